@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/backend/DrawList.h"
+#include "platform/math/Vector2.h"
+
+namespace platform {
+
+class Input;
+
+// What happened to the app since the last poll.
+struct AppEvents {
+    bool quit = false;
+    bool paused = false;   // went to the background (minimised, focus lost, mobile pause)
+    bool resumed = false;  // came back
+};
+
+// What a backend gives the engine: a screen, events, drawing, text metrics and sound voices.
+// The engine knows nothing of how; only src/platform/sdl touches SDL.
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // Screen size in pixels.
+    virtual Vector2 screenSize() const = 0;
+    virtual void pollEvents(Input& input, AppEvents& events) = 0;
+    // Draws and presents a frame.
+    virtual void render(const DrawList& list) = 0;
+    // Draws the list offscreen and writes it as a PNG; false with a reason in error.
+    virtual bool screenshot(const DrawList& list, const std::string& path, std::string& error) = 0;
+    // Size in pixels of a text drawn at fontSize; wrapWidth > 0 wraps at it.
+    virtual Vector2 measureText(const std::string& text, float fontSize, float wrapWidth, bool bold) = 0;
+
+    // Sound: a voice plays one clip file at a time.
+    virtual void playVoice(int voice, const std::string& file, float volume, bool loop) = 0;
+    virtual void setVoiceVolume(int voice, float volume) = 0;
+    virtual void stopVoice(int voice) = 0;
+
+    // Text input with IME composition (the single-line text input turns it on while focused).
+    virtual void setTextInput(bool on) = 0;
+};
+
+}  // namespace platform

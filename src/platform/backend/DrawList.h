@@ -1,0 +1,42 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/math/Color.h"
+#include "platform/math/Rect.h"
+
+namespace platform {
+
+// One thing to draw, in screen pixels (origin top left, y down), back to front.
+struct DrawItem {
+    enum class Kind { Sprite, Rect, Text };
+    enum class Align { Start, Center, End };
+
+    Kind kind = Kind::Sprite;
+    Rect dest;                   // the unrotated box on screen
+    Vector2 pivot{0.5f, 0.5f};   // rotation centre as a fraction of dest
+    float rotation = 0;          // degrees, counter-clockwise as seen on screen
+    bool flipX = false, flipY = false;
+    Color color;
+    std::optional<Rect> clip;    // scroll views clip their content
+
+    std::string file;            // Sprite: the SVG file on disk
+    float cornerRadius = 0;      // Rect: rounded corners in pixels
+    Color outline{0, 0, 0, 0};   // Rect: outline colour (alpha 0 for none)
+    float outlineWidth = 0;
+
+    std::string text;            // Text: UTF-8
+    float fontSize = 0;          // pixels
+    Align hAlign = Align::Start, vAlign = Align::Start;
+    bool wrap = false;           // wraps at dest.width
+    bool bold = false;
+};
+
+struct DrawList {
+    Color clearColor{0, 0, 0, 1};
+    Rect viewport;  // the part of the screen the game draws in (pixels); bars outside it
+    std::vector<DrawItem> items;
+};
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+#include "platform/core/Component.h"
+
+#include "platform/core/Context.h"
+
+namespace platform {
+
+Transform& Component::transform() const { return object_->transform(); }
+
+Context& Component::context() const { return object_->scene().context(); }
+
+void Component::setEnabled(bool e) {
+    if (enabled_ == e) return;
+    enabled_ = e;
+    if (!awoken_ || destroyed_ || !object_->activeInHierarchy()) return;
+    e ? onEnable() : onDisable();
+}
+
+bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && object_->activeInHierarchy(); }
+
+void Component::deliver(const Notification& n) {
+    if (destroyed_) return;
+    auto it = handlers_.find(n.name);
+    if (it != handlers_.end()) it->second(n);
+}
+
+RoutineHandle Component::startRoutine(Routine routine) { return context().routines().start(*this, std::move(routine)); }
+
+void Component::stopRoutine(RoutineHandle handle) { context().routines().stop(handle); }
+
+void Component::stopAllRoutines() { context().routines().stopOwner(*this); }
+
+}  // namespace platform

@@ -1,0 +1,81 @@
+#include "platform/core/Context.h"
+
+#include <stdexcept>
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/backend/Backend.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/render/Renderer.h"
+#include "platform/store/PreferenceStore.h"
+#include "platform/timer/TimerManager.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/EventSystem.h"
+
+namespace platform {
+
+namespace {
+thread_local Context* g_current = nullptr;
+}
+
+Context::Context(const ContextOptions& options)
+    : resources_(options.assetRoots, log_),
+      backend_(options.backend),
+      routines_(time_),
+      tweens_(std::make_unique<TweenManager>()),
+      timers_(std::make_unique<TimerManager>()),
+      physics_(std::make_unique<Physics2D>()),
+      audio_(std::make_unique<AudioSystem>(*options.backend)),
+      events_(std::make_unique<EventSystem>()),
+      scene_(*this) {
+    if (!backend_) throw std::invalid_argument("a context needs a backend");
+    log_.setEcho(options.echoLog);
+    device_.language = options.language;
+    device_.dataFolder = options.dataFolder;
+    random_.reseed(options.seed);
+    if (!options.dataFolder.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(options.dataFolder, ec);
+        log_.openFile((options.dataFolder / "marlo.log").string());
+    }
+    previous_ = g_current;
+    g_current = this;
+}
+
+Context::~Context() {
+    scene_.clear();
+    g_current = previous_;
+}
+
+Context& Context::current() {
+    if (!g_current) throw std::logic_error("no game context on this thread");
+    return *g_current;
+}
+
+bool Context::hasCurrent() { return g_current != nullptr; }
+
+PreferenceStore& Context::prefs() {
+    if (!prefs_) prefs_ = std::make_unique<PreferenceStore>(device_.dataFolder / "prefs.db", log_);
+    return *prefs_;
+}
+
+void Context::runFrame(float dt) {
+    time_.advance(dt);
+    clock_.advance(dt);
+    events_->process(*this);
+    scene_.runStarts();
+    scene_.runUpdates();
+    routines_.tick();
+    tweens_->tick(dt);
+    timers_->tick(dt);
+    physics_->step(scene_);
+    audio_->tick(dt);
+    routines_.tickEndOfFrame();
+    scene_.flushDestroyed();
+    input_.endFrame();
+}
+
+void Context::setPaused(bool paused) { scene_.sendPause(paused); }
+
+DrawList Context::buildDrawList() { return Renderer::build(*this); }
+
+}  // namespace platform

@@ -1,0 +1,121 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/TemplateRegistry.h"
+#include "platform/device/Device.h"
+#include "platform/input/Input.h"
+#include "platform/random/Random.h"
+#include "platform/routine/RoutineScheduler.h"
+#include "platform/time/DeviceClock.h"
+#include "platform/time/GameTime.h"
+
+namespace platform {
+
+class Backend;
+class NotificationCenter;
+class PreferenceStore;
+class TweenManager;
+class TimerManager;
+class Physics2D;
+class AudioSystem;
+class EventSystem;
+struct DrawList;
+
+struct ContextOptions {
+    Backend* backend = nullptr;
+    std::vector<std::filesystem::path> assetRoots;
+    std::filesystem::path dataFolder;
+    std::string language = "en";
+    uint64_t seed = 1;
+    bool echoLog = true;
+};
+
+// Everything mutable of one run: the scene, time, clock, input, the engine services and the
+// game's own "static" state. A boot makes one, a shutdown destroys it; while it lives it is
+// the current context of its thread.
+class Context {
+public:
+    explicit Context(const ContextOptions& options);
+    ~Context();
+    Context(const Context&) = delete;
+    Context& operator=(const Context&) = delete;
+
+    static Context& current();
+    static bool hasCurrent();
+
+    Log& log() { return log_; }
+    Device& device() { return device_; }
+    GameTime& time() { return time_; }
+    DeviceClock& clock() { return clock_; }
+    Random& random() { return random_; }
+    Input& input() { return input_; }
+    Resources& resources() { return resources_; }
+    TemplateRegistry& templates() { return templates_; }
+    Scene& scene() { return scene_; }
+    RoutineScheduler& routines() { return routines_; }
+    TweenManager& tweens() { return *tweens_; }
+    TimerManager& timers() { return *timers_; }
+    Physics2D& physics() { return *physics_; }
+    AudioSystem& audio() { return *audio_; }
+    EventSystem& events() { return *events_; }
+    Backend& backend() { return *backend_; }
+    // The saved-state database of the data folder, opened on first use.
+    PreferenceStore& prefs();
+
+    // State the game keeps "static": one instance of T per run, made on first use.
+    template <class T>
+    T& statics() {
+        auto& slot = statics_[std::type_index(typeid(T))];
+        if (!slot) slot = std::shared_ptr<void>(new T(), [](void* p) { delete static_cast<T*>(p); });
+        return *static_cast<T*>(slot.get());
+    }
+
+    // Instantiates a template object by resource path.
+    SceneObject* instantiate(const std::string& resourcePath, SceneObject* parent = nullptr) {
+        return templates_.instantiate(*this, resourcePath, parent);
+    }
+
+    // One frame: input, starts, updates, routines, tweens, timers, trigger contacts,
+    // end-of-frame routines, deferred destruction.
+    void runFrame(float dt);
+    // The app goes to the background (true) or comes back (false).
+    void setPaused(bool paused);
+    // The frame as it would be drawn now.
+    DrawList buildDrawList();
+
+    Ref<NotificationCenter> defaultNotificationCenter;
+
+private:
+    Log log_;
+    Device device_;
+    GameTime time_;
+    DeviceClock clock_;
+    Random random_;
+    Input input_;
+    Resources resources_;
+    TemplateRegistry templates_;
+    Backend* backend_;
+    RoutineScheduler routines_;
+    std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<TimerManager> timers_;
+    std::unique_ptr<Physics2D> physics_;
+    std::unique_ptr<AudioSystem> audio_;
+    std::unique_ptr<EventSystem> events_;
+    std::unique_ptr<PreferenceStore> prefs_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> statics_;
+    Scene scene_;
+    Context* previous_ = nullptr;
+};
+
+}  // namespace platform

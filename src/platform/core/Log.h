@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// The development log: "[INFO] ", "[WARN] " and "[ERR] " lines to stderr and to a log file.
+// The lines since the last take() are kept for the headless driver's `log` command.
+class Log {
+public:
+    enum class Level { Info, Warn, Error };
+
+    Log() = default;
+    ~Log();
+    Log(const Log&) = delete;
+    Log& operator=(const Log&) = delete;
+
+    void info(const std::string& message) { write(Level::Info, message); }
+    void warn(const std::string& message) { write(Level::Warn, message); }
+    void error(const std::string& message) { write(Level::Error, message); }
+    void write(Level level, const std::string& message);
+
+    // Appends every later line to this file (the data folder's log).
+    void openFile(const std::string& path);
+    void setEcho(bool toStderr) { echo_ = toStderr; }
+
+    std::vector<std::string> take();
+    const std::vector<std::string>& pending() const { return pending_; }
+
+private:
+    std::vector<std::string> pending_;
+    std::FILE* file_ = nullptr;
+    bool echo_ = true;
+};
+
+}  // namespace platform

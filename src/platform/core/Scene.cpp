@@ -1,0 +1,138 @@
+#include "platform/core/Scene.h"
+
+#include <algorithm>
+
+#include "platform/core/SceneObject.h"
+
+namespace platform {
+
+Scene::Scene(Context& context) : context_(context) {}
+
+Scene::~Scene() { clear(); }
+
+SceneObject& Scene::create(const std::string& name, SceneObject* parent) {
+    uint32_t slot;
+    if (!freeSlots_.empty()) {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        slot = static_cast<uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    slots_[slot].object = std::make_unique<SceneObject>(*this, slot, name);
+    SceneObject& obj = *slots_[slot].object;
+    if (parent) obj.transform().setParent(&parent->transform());
+    order_.push_back(&obj);
+    return obj;
+}
+
+void Scene::markDestroyed(SceneObject& obj) {
+    if (obj.destroyed_) return;
+    for (Transform* child : obj.transform().children()) markDestroyed(child->object());
+    bool wasActive = obj.activeInHierarchy();
+    for (auto& c : obj.components_) {
+        if (wasActive && c->enabled_ && c->awoken_) c->onDisable();
+        if (c->awoken_) c->onDestroy();
+        c->destroyed_ = true;
+    }
+    obj.destroyed_ = true;
+    ++slots_[obj.slot_].generation;
+    pendingFree_.push_back(obj.slot_);
+}
+
+void Scene::destroy(SceneObject& obj) { markDestroyed(obj); }
+
+void Scene::keepAcrossScenes(SceneObject& obj) {
+    // Only a root object can be kept; a child is moved to the root like the engine we target.
+    obj.transform().setParent(nullptr, true);
+    if (!keptAcrossScenes(obj)) kept_.push_back(obj.slot_);
+}
+
+bool Scene::keptAcrossScenes(const SceneObject& obj) const {
+    return std::find(kept_.begin(), kept_.end(), obj.slot_) != kept_.end();
+}
+
+void Scene::changeScene() {
+    for (SceneObject* obj : std::vector<SceneObject*>(order_)) {
+        if (!obj->destroyed_ && !obj->transform().parent() && !keptAcrossScenes(*obj)) markDestroyed(*obj);
+    }
+}
+
+SceneObject* Scene::find(const std::string& name) const {
+    for (SceneObject* o : order_) {
+        if (o->name_ == name && o->activeInHierarchy()) return o;
+    }
+    return nullptr;
+}
+
+SceneObject* Scene::findPath(const std::string& path) const {
+    auto slash = path.find('/');
+    if (slash == std::string::npos) return find(path);
+    std::string head = path.substr(0, slash), rest = path.substr(slash + 1);
+    for (SceneObject* o : order_) {
+        if (o->name_ != head || !o->activeInHierarchy() || o->transform().parent()) continue;
+        if (SceneObject* found = o->findChild(rest); found && found->activeInHierarchy()) return found;
+    }
+    return nullptr;
+}
+
+SceneObject* Scene::findWithTag(const std::string& tag) const {
+    for (SceneObject* o : order_) {
+        if (o->tag_ == tag && o->activeInHierarchy()) return o;
+    }
+    return nullptr;
+}
+
+bool Scene::usable(const Component& c) const {
+    return !c.destroyed_ && c.object_->activeInHierarchy();
+}
+
+void Scene::runStarts() {
+    // Index loop: starts may add components, which start next frame.
+    size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c->started_ || !c->enabled_ || !usable(*c)) continue;
+        c->started_ = true;
+        c->start();
+    }
+}
+
+void Scene::runUpdates() {
+    size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->enabled_ && usable(*c)) c->update();
+    }
+}
+
+void Scene::sendPause(bool paused) {
+    size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (!c->destroyed_ && c->awoken_) c->onApplicationPause(paused);
+    }
+}
+
+void Scene::flushDestroyed() {
+    if (pendingFree_.empty()) return;
+    std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+    std::erase_if(order_, [](SceneObject* o) { return o->destroyed_; });
+    std::vector<uint32_t> slots;
+    slots.swap(pendingFree_);
+    // Children first so no freed parent is touched by a later child.
+    for (auto it = slots.rbegin(); it != slots.rend(); ++it) {
+        std::erase(kept_, *it);
+        slots_[*it].object.reset();
+        freeSlots_.push_back(*it);
+    }
+}
+
+void Scene::clear() {
+    for (SceneObject* obj : std::vector<SceneObject*>(order_)) {
+        if (!obj->transform().parent()) markDestroyed(*obj);
+    }
+    flushDestroyed();
+}
+
+}  // namespace platform

@@ -1,0 +1,81 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Component;
+class Context;
+class SceneObject;
+
+// Every scene object of a run, in creation order. Destruction hides an object at once and
+// frees it at the end of the frame.
+class Scene {
+public:
+    explicit Scene(Context& context);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    Context& context() const { return context_; }
+
+    SceneObject& create(const std::string& name, SceneObject* parent = nullptr);
+    void destroy(SceneObject& obj);
+    void keepAcrossScenes(SceneObject& obj);
+    bool keptAcrossScenes(const SceneObject& obj) const;
+    // A new scene: every object not kept across scenes is destroyed.
+    void changeScene();
+
+    // First active match in creation order.
+    SceneObject* find(const std::string& name) const;
+    SceneObject* findPath(const std::string& path) const;
+    SceneObject* findWithTag(const std::string& tag) const;
+    template <class T>
+    T* findOf() const {
+        for (Component* c : components_) {
+            if (auto* t = dynamic_cast<T*>(c); t && usable(*c)) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> findAllOf() const {
+        std::vector<T*> out;
+        for (Component* c : components_) {
+            if (auto* t = dynamic_cast<T*>(c); t && usable(*c)) out.push_back(t);
+        }
+        return out;
+    }
+
+    const std::vector<SceneObject*>& objects() const { return order_; }
+    uint32_t generation(uint32_t slot) const { return slots_[slot].generation; }
+
+    // Frame phases.
+    void runStarts();
+    void runUpdates();
+    void sendPause(bool paused);
+    void flushDestroyed();
+    // Destroys everything at once (end of a run).
+    void clear();
+
+private:
+    friend class SceneObject;
+    struct Slot {
+        std::unique_ptr<SceneObject> object;
+        uint32_t generation = 1;
+    };
+    bool usable(const Component& c) const;
+    void registerComponent(Component& c) { components_.push_back(&c); }
+    void markDestroyed(SceneObject& obj);
+
+    Context& context_;
+    std::vector<Slot> slots_;
+    std::vector<uint32_t> freeSlots_;
+    std::vector<SceneObject*> order_;
+    std::vector<Component*> components_;
+    std::vector<uint32_t> pendingFree_;
+    std::vector<uint32_t> kept_;
+};
+
+}  // namespace platform

@@ -1,0 +1,94 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Transform.h"
+
+namespace platform {
+
+class Scene;
+
+class SceneObject {
+public:
+    SceneObject(Scene& scene, uint32_t slot, std::string name);
+    ~SceneObject();
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+
+    const std::string& name() const { return name_; }
+    void setName(std::string n) { name_ = std::move(n); }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string t) { tag_ = std::move(t); }
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+    Scene& scene() const { return scene_; }
+    uint32_t slot() const { return slot_; }
+    bool destroyed() const { return destroyed_; }
+
+    bool activeSelf() const { return active_; }
+    bool activeInHierarchy() const;
+    void setActive(bool active);
+
+    // Adds a component; init (if given) runs before its creation step, which runs at once
+    // when the object is active in the hierarchy.
+    template <class T, class Init = std::nullptr_t>
+    T& add(Init&& init = nullptr) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto owned = std::make_unique<T>();
+        T& c = *owned;
+        if constexpr (!std::is_same_v<std::decay_t<Init>, std::nullptr_t>) init(c);
+        attach(std::move(owned));
+        return c;
+    }
+
+    template <class T>
+    T* get() const {
+        for (auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+        }
+        return nullptr;
+    }
+    // This object first, then its descendants depth first; includeInactive looks into inactive ones.
+    template <class T>
+    T* getInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return nullptr;
+        if (T* t = get<T>()) return t;
+        for (Transform* child : transform_.children()) {
+            if (T* t = child->object().getInChildren<T>(includeInactive)) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> getAll() const {
+        std::vector<T*> out;
+        for (auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+        }
+        return out;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // A descendant by name or by path ("Panel/Text"), skipping destroyed ones.
+    SceneObject* findChild(const std::string& path) const;
+
+private:
+    friend class Scene;
+    void attach(std::unique_ptr<Component> c);
+    void wakeComponents();
+    void notifyEnabled(bool enabled);
+
+    Scene& scene_;
+    uint32_t slot_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    bool active_ = true;
+    bool destroyed_ = false;
+    Transform transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+#pragma once
+#include <vector>
+
+#include "platform/math/Vector3.h"
+
+namespace platform {
+
+class SceneObject;
+
+// Position, rotation about z (degrees, counter-clockwise) and scale, relative to the parent.
+class Transform {
+public:
+    explicit Transform(SceneObject& owner) : owner_(owner) {}
+
+    SceneObject& object() const { return owner_; }
+    Transform* parent() const { return parent_; }
+    const std::vector<Transform*>& children() const { return children_; }
+
+    Vector3 localPosition() const { return localPosition_; }
+    void setLocalPosition(const Vector3& p) { localPosition_ = p; }
+    float localRotation() const { return localRotation_; }
+    void setLocalRotation(float degrees) { localRotation_ = degrees; }
+    Vector3 localScale() const { return localScale_; }
+    void setLocalScale(const Vector3& s) { localScale_ = s; }
+
+    Vector3 position() const;
+    void setPosition(const Vector3& p);
+    float rotation() const;
+    void setRotation(float degrees);
+    Vector3 lossyScale() const;
+
+    // The local y axis in world space: where the head of a sprite points.
+    Vector3 up() const;
+    Vector3 right() const;
+
+    Vector3 localToWorld(const Vector3& local) const;
+    Vector3 worldToLocal(const Vector3& world) const;
+
+    // Re-parents; keepWorld keeps the world placement instead of the local one.
+    void setParent(Transform* parent, bool keepWorld = false);
+    void setSiblingIndex(int index);
+    int siblingIndex() const;
+
+private:
+    SceneObject& owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vector3 localPosition_;
+    float localRotation_ = 0;
+    Vector3 localScale_ = Vector3::one();
+};
+
+}  // namespace platform

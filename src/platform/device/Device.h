@@ -1,0 +1,37 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// App services of the device: language, build platform, data folder, browser, quit.
+class Device {
+public:
+    enum class BuildPlatform { PC, Android, IOS };
+
+    std::string language = "en";  // "ja" or "en"
+    BuildPlatform platform = BuildPlatform::PC;
+    std::filesystem::path dataFolder;
+    bool internetReachable = true;
+    int targetFrameRate = 60;
+    bool vsync = false;
+
+    // Hands an http(s) address to the browser; anything else is refused.
+    bool openURL(const std::string& url);
+    const std::vector<std::string>& openedURLs() const { return opened_; }
+    std::vector<std::string> takeOpenedURLs();
+
+    void quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // The backend installs how an address actually reaches a browser.
+    void setUrlOpener(bool (*opener)(const std::string&)) { opener_ = opener; }
+
+private:
+    std::vector<std::string> opened_;
+    bool quitRequested_ = false;
+    bool (*opener_)(const std::string&) = nullptr;
+};
+
+}  // namespace platform

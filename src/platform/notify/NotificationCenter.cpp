@@ -1,0 +1,63 @@
+#include "platform/notify/NotificationCenter.h"
+
+#include <algorithm>
+
+#include "platform/core/Context.h"
+
+namespace platform {
+
+NotificationCenter& NotificationCenter::defaultCenter() {
+    Context& ctx = Context::current();
+    if (auto* center = ctx.defaultNotificationCenter.get()) return *center;
+    SceneObject& obj = ctx.scene().create(OBJECT_NAME);
+    auto& center = obj.add<NotificationCenter>();
+    ctx.defaultNotificationCenter = Ref<NotificationCenter>(&center);
+    return center;
+}
+
+void NotificationCenter::addObserver(Component& observer, const std::string& name) {
+    if (name.empty()) {
+        context().log().error("Null name specified for notification in AddObserver.");
+        return;
+    }
+    auto& list = observers_[name];
+    Ref<Component> ref(&observer);
+    if (std::find(list.begin(), list.end(), ref) == list.end()) list.push_back(ref);
+}
+
+void NotificationCenter::postNotification(Component* sender, const std::string& name,
+                                          std::optional<NotificationData> data) {
+    if (name.empty()) {
+        context().log().error("Null name sent to PostNotification.");
+        return;
+    }
+    auto it = observers_.find(name);
+    if (it == observers_.end()) {
+        context().log().info("Notify request sent to " + name + " that has no observers.");
+        return;
+    }
+    Notification n{sender, name, std::move(data)};
+    bool sawDead = false;
+    auto& list = it->second;
+    for (size_t i = 0; i < list.size(); ++i) {
+        Component* observer = list[i].get();
+        if (!observer) {
+            sawDead = true;
+            continue;
+        }
+        // Every component of the observer's object that handles the name, in component order.
+        SceneObject& obj = observer->object();
+        for (size_t k = 0; k < obj.components().size(); ++k) {
+            Component& c = *obj.components()[k];
+            if (c.handlesName(name)) c.deliver(n);
+        }
+    }
+    if (sawDead) std::erase_if(list, [](const Ref<Component>& r) { return !r; });
+}
+
+size_t NotificationCenter::observerCount(const std::string& name) const {
+    auto it = observers_.find(name);
+    return it == observers_.end() ? 0 : it->second.size();
+}
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/notify/Notification.h"
+
+namespace platform {
+
+// The named-notification broadcaster: one default centre per run, on a scene object named
+// "Default Notification Center" made on first use (not kept across scene changes).
+class NotificationCenter : public Component {
+public:
+    static constexpr const char* OBJECT_NAME = "Default Notification Center";
+
+    static NotificationCenter& defaultCenter();
+
+    void addObserver(Component& observer, const std::string& name);
+    void postNotification(Component* sender, const std::string& name,
+                          std::optional<NotificationData> data = std::nullopt);
+
+    size_t observerCount(const std::string& name) const;
+
+private:
+    std::unordered_map<std::string, std::vector<Ref<Component>>> observers_;
+};
+
+}  // namespace platform

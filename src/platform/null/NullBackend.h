@@ -1,0 +1,43 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/backend/Backend.h"
+
+namespace platform {
+
+// No window, no sound: records what it is asked to draw and play, for unit tests.
+class NullBackend : public Backend {
+public:
+    struct VoiceCall {
+        std::string what;  // "play", "volume", "stop"
+        int voice;
+        std::string file;
+        float volume;
+        bool loop;
+    };
+
+    Vector2 screenSize() const override { return size_; }
+    void setScreenSize(Vector2 s) { size_ = s; }
+    void pollEvents(Input&, AppEvents&) override {}
+    void render(const DrawList& list) override { lastFrame = list; }
+    bool screenshot(const DrawList& list, const std::string& path, std::string& error) override;
+    // A fixed-width metric: deterministic and close enough for layout tests.
+    Vector2 measureText(const std::string& text, float fontSize, float wrapWidth, bool bold) override;
+
+    void playVoice(int voice, const std::string& file, float volume, bool loop) override {
+        voiceCalls.push_back({"play", voice, file, volume, loop});
+    }
+    void setVoiceVolume(int voice, float volume) override { voiceCalls.push_back({"volume", voice, "", volume, false}); }
+    void stopVoice(int voice) override { voiceCalls.push_back({"stop", voice, "", 0, false}); }
+    void setTextInput(bool on) override { textInput = on; }
+
+    DrawList lastFrame;
+    std::vector<VoiceCall> voiceCalls;
+    bool textInput = false;
+
+private:
+    Vector2 size_{540, 960};
+};
+
+}  // namespace platform

@@ -1,0 +1,2 @@
+// SDL backend: written next.
+namespace platform {}

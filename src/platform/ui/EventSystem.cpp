@@ -1,0 +1,7 @@
+#include "platform/ui/EventSystem.h"
+
+namespace platform {
+
+void EventSystem::process(Context&) {}
+
+}  // namespace platform

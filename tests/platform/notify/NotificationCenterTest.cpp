@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Context.h"
+#include "platform/notify/NotificationCenter.h"
+#include "support/TestContext.h"
+
+using namespace platform;
+
+namespace {
+
+std::vector<std::string> g_seen;
+
+struct Listener : Component {
+    std::string label;
+    void onGrow(const Notification& n) {
+        g_seen.push_back(label + (n.get<int>("size") ? ":" + std::to_string(*n.get<int>("size")) : ""));
+    }
+    void awake() override { handles("onGrow", &Listener::onGrow); }
+};
+
+struct Deaf : Component {};
+
+class NotificationCenterTest : public ::testing::Test {
+protected:
+    void SetUp() override { g_seen.clear(); }
+    marlo::test::TestContext t;
+    Listener& listener(SceneObject& obj, const std::string& label) {
+        return obj.add<Listener>([&](Listener& l) { l.label = label; });
+    }
+    NotificationCenter& center() { return NotificationCenter::defaultCenter(); }
+};
+
+TEST_F(NotificationCenterTest, CentreIsMadeOnceOnANamedObject) {
+    NotificationCenter& a = center();
+    EXPECT_EQ(&a, &center());
+    EXPECT_NE(t.ctx().scene().find("Default Notification Center"), nullptr);
+}
+
+TEST_F(NotificationCenterTest, DeliversInRegistrationOrderToEveryHandlingComponent) {
+    SceneObject& first = t.ctx().scene().create("first");
+    SceneObject& second = t.ctx().scene().create("second");
+    Listener& b = listener(second, "b");
+    Listener& a1 = listener(first, "a1");
+    first.add<Deaf>();
+    listener(first, "a2");
+    center().addObserver(b, "onGrow");
+    center().addObserver(a1, "onGrow");
+    center().addObserver(a1, "onGrow");  // ignored
+    center().postNotification(nullptr, "onGrow", NotificationData{{"size", 3}});
+    EXPECT_EQ(g_seen, (std::vector<std::string>{"b:3", "a1:3", "a2:3"}));
+    EXPECT_EQ(center().observerCount("onGrow"), 2u);
+}
+
+TEST_F(NotificationCenterTest, DestroyedObserversAreSkippedThenPruned) {
+    SceneObject& gone = t.ctx().scene().create("gone");
+    SceneObject& stays = t.ctx().scene().create("stays");
+    center().addObserver(listener(gone, "gone"), "onGrow");
+    center().addObserver(listener(stays, "stays"), "onGrow");
+    t.ctx().scene().destroy(gone);
+    center().postNotification(nullptr, "onGrow");
+    EXPECT_EQ(g_seen, std::vector<std::string>{"stays"});
+    EXPECT_EQ(center().observerCount("onGrow"), 1u);
+}
+
+TEST_F(NotificationCenterTest, EmptyAndUnknownNamesOnlyLog) {
+    SceneObject& obj = t.ctx().scene().create("o");
+    center().addObserver(listener(obj, "x"), "");
+    center().postNotification(nullptr, "");
+    center().postNotification(nullptr, "onNobody");
+    EXPECT_TRUE(g_seen.empty());
+    auto lines = t.ctx().log().take();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].rfind("[ERR] ", 0), 0u);
+    EXPECT_EQ(lines[1].rfind("[ERR] ", 0), 0u);
+    EXPECT_NE(lines[2].find("onNobody"), std::string::npos);
+}
+
+TEST_F(NotificationCenterTest, MissingPayloadKeyReadsAsNone) {
+    Notification n{nullptr, "onGesture", NotificationData{{"type", 1}}};
+    EXPECT_EQ(n.get<int>("type"), 1);
+    EXPECT_FALSE(n.get<int>("gameObject"));
+    EXPECT_FALSE(n.get<std::string>("type"));
+    EXPECT_FALSE(Notification{}.get<int>("type"));
+}
+
+}  // namespace
