@@ -1,0 +1,35 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/math/Rect.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
+
+namespace platform {
+
+// Orthographic camera looking down -z at the tank. Screen points are pixels with the origin
+// at the top left; viewport points are fractions of the camera's rect with the origin at the
+// bottom left.
+class Camera : public Component {
+public:
+    static constexpr const char* MAIN_TAG = "MainCamera";
+
+    // The first active camera tagged "MainCamera"; none when the scene has none.
+    static Camera* main(Context& ctx);
+
+    float orthographicSize = 5;      // half the view height in world units
+    Rect rect{0, 0, 1, 1};           // viewport as fractions of the screen (bottom-left origin)
+    Color backgroundColor{0, 0, 0, 1};
+
+    // Width / height of the viewport in pixels.
+    float aspect() const;
+    // The viewport in screen pixels (top-left origin, as drawn).
+    Rect pixelRect() const;
+
+    Vector3 screenToWorldPoint(Vector2 screen) const;
+    Vector2 worldToScreenPoint(const Vector3& world) const;
+    Vector3 worldToViewportPoint(const Vector3& world) const;
+    // Pixels per world unit at the current screen size.
+    float pixelsPerUnit() const;
+};
+
+}  // namespace platform

@@ -1,0 +1,7 @@
+#include "platform/ui/UiRenderer.h"
+
+namespace platform {
+
+void UiRenderer::append(Context&, DrawList&) {}
+
+}  // namespace platform
