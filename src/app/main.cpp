@@ -1,1 +1,81 @@
-int main() { return 0; }
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "app/BackendFactory.h"
+#include "app/CommandLine.h"
+#include "app/DesktopLoop.h"
+#include "app/GameSession.h"
+#include "app/ScriptCommand.h"
+#include "app/ScriptDriver.h"
+
+using namespace marlo;
+
+namespace {
+
+int runHeadless(const CommandLine& cl) {
+    std::ifstream file;
+    if (cl.script != "-") {
+        file.open(cl.script);
+        if (!file) {
+            std::cerr << "cannot read script " << cl.script << "\n";
+            return 2;
+        }
+    }
+    std::istream& in = cl.script == "-" ? std::cin : file;
+    int badLine = 0;
+    std::string error;
+    auto commands = ScriptCommand::parseScript(in, badLine, error);
+    if (!commands) {
+        std::cout << nlohmann::json{{"error", error}, {"line", badLine}}.dump() << "\n";
+        return 2;
+    }
+    auto backend = BackendFactory::make(true);
+    GameSession::Settings s;
+    s.backend = backend.get();
+    s.dataDir = cl.dataDir ? std::filesystem::path(*cl.dataDir) : BackendFactory::defaultDataDir();
+    s.language = cl.lang.value_or(BackendFactory::systemLanguage());
+    s.seed = cl.seed.value_or(1);
+    s.nowTicks = cl.nowTicks;
+    s.tzOffsetMinutes = cl.tzOffsetMinutes;
+    s.manualClock = true;
+    GameSession session(s);
+    session.boot(1.0f / cl.fps);
+    ScriptDriver driver(session, cl.fps, std::cout);
+    return driver.run(*commands);
+}
+
+int runWindow(const CommandLine& cl) {
+    auto backend = BackendFactory::make(false);
+    GameSession::Settings s;
+    s.backend = backend.get();
+    s.dataDir = cl.dataDir ? std::filesystem::path(*cl.dataDir) : BackendFactory::defaultDataDir();
+    s.language = cl.lang.value_or(BackendFactory::systemLanguage());
+    s.seed = cl.seed.value_or(BackendFactory::randomSeed());
+    s.nowTicks = cl.nowTicks;
+    s.tzOffsetMinutes = cl.tzOffsetMinutes;
+    GameSession session(s);
+    return DesktopLoop(session).run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto cl = CommandLine::parse(argc, argv, error);
+    if (!cl) {
+        std::cerr << error << "\n" << CommandLine::usage();
+        return 2;
+    }
+    if (cl->help) {
+        std::cout << CommandLine::usage();
+        return 0;
+    }
+    try {
+        return cl->headless ? runHeadless(*cl) : runWindow(*cl);
+    } catch (const std::exception& e) {
+        std::cerr << "[ERR] " << e.what() << "\n";
+        return 1;
+    }
+}

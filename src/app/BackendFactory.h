@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/backend/Backend.h"
+
+namespace marlo {
+
+// The desktop's backend and device facts.
+class BackendFactory {
+public:
+    // Offscreen for the headless driver (falls back to the null backend without a display
+    // driver), a window otherwise.
+    static std::unique_ptr<platform::Backend> make(bool offscreen);
+    static std::filesystem::path defaultDataDir();
+    static std::string systemLanguage();
+    static uint64_t randomSeed();
+};
+
+}  // namespace marlo

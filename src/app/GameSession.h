@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/core/Context.h"
+
+namespace marlo {
+
+// One game run after another on the same data folder: boot, frames, relaunch.
+class GameSession {
+public:
+    struct Settings {
+        platform::Backend* backend = nullptr;
+        std::filesystem::path dataDir;
+        std::string language = "en";
+        uint64_t seed = 1;
+        std::optional<int64_t> nowTicks;  // a manual clock from this instant
+        std::optional<int> tzOffsetMinutes;
+        bool manualClock = false;  // headless: the clock moves only with game time
+        bool echoLog = true;
+    };
+
+    explicit GameSession(Settings settings);
+    ~GameSession();
+
+    platform::Context& ctx() { return *ctx_; }
+    // Builds the game scene; one frame runs.
+    void boot(float dt);
+    // The game is killed (no pause call) and booted again with the same clock.
+    void relaunch(float dt);
+    void frame(float dt) { ctx_->runFrame(dt); }
+
+private:
+    void makeContext(std::optional<int64_t> clockTicks);
+
+    Settings settings_;
+    std::unique_ptr<platform::Context> ctx_;
+};
+
+}  // namespace marlo

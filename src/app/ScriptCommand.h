@@ -1,0 +1,21 @@
+#pragma once
+#include <istream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace marlo {
+
+// One line of a driver script.
+struct ScriptCommand {
+    int line = 0;
+    std::string name;
+    std::vector<std::string> args;
+
+    // Splits a script into commands; arguments in double quotes may hold spaces. Blank lines
+    // and lines starting with '#' are skipped. On an unknown command or bad arguments returns
+    // none with the line and reason set.
+    static std::optional<std::vector<ScriptCommand>> parseScript(std::istream& in, int& badLine, std::string& error);
+};
+
+}  // namespace marlo

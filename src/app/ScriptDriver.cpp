@@ -1,0 +1,139 @@
+#include "app/ScriptDriver.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+#include "app/StateDump.h"
+#include "platform/backend/Backend.h"
+#include "platform/render/Camera.h"
+#include "platform/store/PreferenceStore.h"
+
+namespace marlo {
+
+using nlohmann::json;
+using platform::Vector3;
+
+ScriptDriver::ScriptDriver(GameSession& session, int fps, std::ostream& out)
+    : session_(session), fps_(fps), dt_(1.0f / fps), out_(out) {}
+
+int ScriptDriver::run(const std::vector<ScriptCommand>& commands) {
+    for (const auto& c : commands) {
+        if (auto error = execute(c)) {
+            print(json{{"error", *error}, {"line", c.line}}.dump());
+            return 1;
+        }
+    }
+    return 0;
+}
+
+void ScriptDriver::print(const std::string& line) {
+    out_ << line << '\n';
+    out_.flush();
+}
+
+void ScriptDriver::frames(long n) {
+    for (long i = 0; i < n; ++i) session_.frame(dt_);
+}
+
+namespace {
+float num(const std::string& s) { return std::stof(s); }
+
+std::optional<platform::Vector2> toScreen(platform::Context& ctx, Vector3 world) {
+    // CAMERA-PENDING: wired once the camera lands.
+    (void)ctx;
+    (void)world;
+    return std::nullopt;
+}
+
+json prefsEntry(platform::PreferenceStore& prefs, const std::string& key) {
+    return {{"key", key},
+            {"has", prefs.hasKey(key)},
+            {"int", prefs.getInt(key)},
+            {"float", prefs.getFloat(key)},
+            {"string", prefs.getString(key)}};
+}
+}  // namespace
+
+ScriptDriver::Result ScriptDriver::execute(const ScriptCommand& c) {
+    platform::Context& ctx = session_.ctx();
+    const auto& a = c.args;
+    if (c.name == "advance") {
+        frames(static_cast<long>(std::ceil(num(a[0]) * fps_ - 1e-6)));
+    } else if (c.name == "frames") {
+        frames(std::lround(num(a[0])));
+    } else if (c.name == "clock") {
+        ctx.clock().advance(std::stod(a[0]));
+    } else if (c.name == "pause" || c.name == "resume") {
+        ctx.setPaused(c.name == "pause");
+    } else if (c.name == "relaunch") {
+        session_.relaunch(dt_);
+    } else if (c.name == "tap") {
+        return tap({num(a[0]), num(a[1]), 0});
+    } else if (c.name == "tapobj") {
+        platform::SceneObject* obj = ctx.scene().find(a[0]);
+        if (!obj) return "no object named " + a[0];
+        return tap(obj->transform().position());
+    } else if (c.name == "drag") {
+        return drag({num(a[0]), num(a[1]), 0}, {num(a[2]), num(a[3]), 0}, a.size() > 4 ? num(a[4]) : 0.5);
+    } else if (c.name == "key") {
+        return key(a[0]);
+    } else if (c.name == "dump") {
+        print(StateDump::build(ctx).dump());
+    } else if (c.name == "prefs") {
+        print(prefsEntry(ctx.prefs(), a[0]).dump());
+    } else if (c.name == "log") {
+        print(json{{"log", ctx.log().take()}}.dump());
+    } else if (c.name == "screenshot") {
+        return screenshot(a[0]);
+    } else {
+        return c.name + " is not available in this build";
+    }
+    return std::nullopt;
+}
+
+ScriptDriver::Result ScriptDriver::tap(Vector3 world) {
+    platform::Context& ctx = session_.ctx();
+    auto screen = toScreen(ctx, world);
+    if (!screen) return "no main camera";
+    ctx.input().feedPointerDown(*screen);
+    frames(1);
+    ctx.input().feedPointerUp(*screen);
+    frames(1);
+    return std::nullopt;
+}
+
+ScriptDriver::Result ScriptDriver::drag(Vector3 from, Vector3 to, double seconds) {
+    platform::Context& ctx = session_.ctx();
+    auto start = toScreen(ctx, from);
+    if (!start) return "no main camera";
+    ctx.input().feedPointerDown(*start);
+    frames(1);
+    long steps = std::max(1L, static_cast<long>(std::ceil(seconds * fps_ - 1e-6)));
+    for (long i = 1; i <= steps; ++i) {
+        float t = static_cast<float>(i) / steps;
+        ctx.input().feedPointerMove(*toScreen(ctx, Vector3::lerp(from, to, t)));
+        frames(1);
+    }
+    ctx.input().feedPointerUp(*toScreen(ctx, to));
+    frames(1);
+    return std::nullopt;
+}
+
+ScriptDriver::Result ScriptDriver::key(const std::string& name) {
+    platform::Context& ctx = session_.ctx();
+    ctx.input().feedKeyDown(name);
+    frames(1);
+    ctx.input().feedKeyUp(name);
+    return std::nullopt;
+}
+
+ScriptDriver::Result ScriptDriver::screenshot(const std::string& path) {
+    platform::Context& ctx = session_.ctx();
+    std::string error;
+    if (!ctx.backend().screenshot(ctx.buildDrawList(), path, error)) return "screenshot failed: " + error;
+    print(json{{"screenshot", path}}.dump());
+    return std::nullopt;
+}
+
+}  // namespace marlo

@@ -1,0 +1,37 @@
+#pragma once
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/GameSession.h"
+#include "app/ScriptCommand.h"
+#include "platform/math/Vector3.h"
+
+namespace marlo {
+
+// Runs a driver script against a game session and prints JSON lines.
+class ScriptDriver {
+public:
+    ScriptDriver(GameSession& session, int fps, std::ostream& out);
+
+    // Exit status: 0 when every command ran, 1 when one failed.
+    int run(const std::vector<ScriptCommand>& commands);
+
+private:
+    using Result = std::optional<std::string>;  // an error, or none
+    Result execute(const ScriptCommand& c);
+    Result tap(platform::Vector3 world);
+    Result drag(platform::Vector3 from, platform::Vector3 to, double seconds);
+    Result key(const std::string& name);
+    Result screenshot(const std::string& path);
+    void frames(long n);
+    void print(const std::string& json);
+
+    GameSession& session_;
+    int fps_;
+    float dt_;
+    std::ostream& out_;
+};
+
+}  // namespace marlo
