@@ -31,7 +31,8 @@ const std::map<std::string, Setter>& valueOptions() {
     static const std::map<std::string, Setter> options = {
         {"--script", [](CommandLine& c, const std::string& v) { return c.script = v, true; }},
         {"--data-dir", [](CommandLine& c, const std::string& v) { return c.dataDir = v, true; }},
-        {"--lang", [](CommandLine& c, const std::string& v) { return (v == "ja" || v == "en") && (c.lang = v, true); }},
+        {"--lang",
+         [](CommandLine& c, const std::string& v) { return (v == "ja" || v == "en") && (c.lang = v, true); }},
         {"--seed",
          [](CommandLine& c, const std::string& v) {
              uint64_t s;
@@ -47,7 +48,8 @@ const std::map<std::string, Setter>& valueOptions() {
              int m;
              return parseNumber(v, m) && m >= -1440 && m <= 1440 && (c.tzOffsetMinutes = m, true);
          }},
-        {"--fps", [](CommandLine& c, const std::string& v) { return parseNumber(v, c.fps) && c.fps > 0 && c.fps <= 1000; }},
+        {"--fps", [](CommandLine& c,
+                     const std::string& v) { return parseNumber(v, c.fps) && c.fps > 0 && c.fps <= 1000; }},
     };
     return options;
 }
@@ -57,8 +59,8 @@ const std::map<std::string, Setter>& valueOptions() {
 std::optional<int64_t> CommandLine::parseUtc(const std::string& text) {
     int y, mo, d, h, mi, s;
     char z = 0;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &z) != 7 || z != 'Z' ||
-        text.size() != 20)
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &z) != 7 ||
+        z != 'Z' || text.size() != 20)
         return std::nullopt;
     std::tm tm{};
     tm.tm_year = y - 1900;
@@ -110,7 +112,8 @@ std::string CommandLine::usage() {
            "  --data-dir DIR    folder of the saved state (default: the user data folder)\n"
            "  --lang ja|en      the device language (default: the system's)\n"
            "  --seed N          random seed (default 1 in headless runs)\n"
-           "  --now TIME        the device clock at boot, UTC, \"2026-01-01T09:00:00Z\" (default: the real clock)\n"
+           "  --now TIME        the device clock at boot, UTC, \"2026-01-01T09:00:00Z\" (default: the real "
+           "clock)\n"
            "  --tz-offset MIN   the device's UTC offset in minutes (default: the system's)\n"
            "  --fps N           frames per second of game time (default 60)\n"
            "  --help            this text\n";

@@ -21,10 +21,10 @@ struct Shape {
 
 const std::map<std::string, Shape>& shapes() {
     static const std::map<std::string, Shape> table = {
-        {"advance", {1, 1, 1}}, {"frames", {1, 1, 1}},   {"clock", {1, 1, 1}},      {"pause", {0, 0, 0}},
-        {"resume", {0, 0, 0}},  {"relaunch", {0, 0, 0}}, {"press", {1, 1, 0}},      {"dialog", {1, 1, 0}},
-        {"tap", {2, 2, 2}},     {"tapobj", {1, 1, 0}},   {"drag", {4, 5, 5}},       {"key", {1, 1, 0}},
-        {"type", {1, 1, 0}},    {"dump", {0, 0, 0}},     {"prefs", {1, 1, 0}},      {"log", {0, 0, 0}},
+        {"advance", {1, 1, 1}},    {"frames", {1, 1, 1}},   {"clock", {1, 1, 1}}, {"pause", {0, 0, 0}},
+        {"resume", {0, 0, 0}},     {"relaunch", {0, 0, 0}}, {"press", {1, 1, 0}}, {"dialog", {1, 1, 0}},
+        {"tap", {2, 2, 2}},        {"tapobj", {1, 1, 0}},   {"drag", {4, 5, 5}},  {"key", {1, 1, 0}},
+        {"type", {1, 1, 0}},       {"dump", {0, 0, 0}},     {"prefs", {1, 1, 0}}, {"log", {0, 0, 0}},
         {"screenshot", {1, 1, 0}},
     };
     return table;
@@ -45,7 +45,8 @@ std::optional<std::vector<std::string>> tokenize(const std::string& line) {
             token = line.substr(i + 1, close - i - 1);
             i = close + 1;
         } else {
-            while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) token += line[i++];
+            while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i])))
+                token += line[i++];
         }
         out.push_back(token);
     }

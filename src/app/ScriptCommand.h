@@ -15,7 +15,8 @@ struct ScriptCommand {
     // Splits a script into commands; arguments in double quotes may hold spaces. Blank lines
     // and lines starting with '#' are skipped. On an unknown command or bad arguments returns
     // none with the line and reason set.
-    static std::optional<std::vector<ScriptCommand>> parseScript(std::istream& in, int& badLine, std::string& error);
+    static std::optional<std::vector<ScriptCommand>> parseScript(std::istream& in, int& badLine,
+                                                                 std::string& error);
 };
 
 }  // namespace marlo

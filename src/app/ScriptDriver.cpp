@@ -33,11 +33,14 @@ void ScriptDriver::print(const std::string& line) {
 }
 
 void ScriptDriver::frames(long n) {
-    for (long i = 0; i < n; ++i) session_.frame(dt_);
+    for (long i = 0; i < n; ++i)
+        session_.frame(dt_);
 }
 
 namespace {
-float num(const std::string& s) { return std::stof(s); }
+float num(const std::string& s) {
+    return std::stof(s);
+}
 
 std::optional<platform::Vector2> toScreen(platform::Context& ctx, Vector3 world) {
     // CAMERA-PENDING: wired once the camera lands.

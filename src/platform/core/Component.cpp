@@ -4,9 +4,13 @@
 
 namespace platform {
 
-Transform& Component::transform() const { return object_->transform(); }
+Transform& Component::transform() const {
+    return object_->transform();
+}
 
-Context& Component::context() const { return object_->scene().context(); }
+Context& Component::context() const {
+    return object_->scene().context();
+}
 
 void Component::setEnabled(bool e) {
     if (enabled_ == e) return;
@@ -15,7 +19,9 @@ void Component::setEnabled(bool e) {
     e ? onEnable() : onDisable();
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && object_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && !destroyed_ && object_->activeInHierarchy();
+}
 
 void Component::deliver(const Notification& n) {
     if (destroyed_) return;
@@ -23,10 +29,16 @@ void Component::deliver(const Notification& n) {
     if (it != handlers_.end()) it->second(n);
 }
 
-RoutineHandle Component::startRoutine(Routine routine) { return context().routines().start(*this, std::move(routine)); }
+RoutineHandle Component::startRoutine(Routine routine) {
+    return context().routines().start(*this, std::move(routine));
+}
 
-void Component::stopRoutine(RoutineHandle handle) { context().routines().stop(handle); }
+void Component::stopRoutine(RoutineHandle handle) {
+    context().routines().stop(handle);
+}
 
-void Component::stopAllRoutines() { context().routines().stopOwner(*this); }
+void Component::stopAllRoutines() {
+    context().routines().stopOwner(*this);
+}
 
 }  // namespace platform

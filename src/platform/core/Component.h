@@ -19,7 +19,7 @@ class BoxCollider2D;
 // object is active and the component enabled, onApplicationPause() when the app goes to the
 // background or comes back.
 class Component {
-public:
+  public:
     virtual ~Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -57,10 +57,10 @@ public:
     void stopRoutine(RoutineHandle handle);
     void stopAllRoutines();
 
-protected:
+  protected:
     Component() = default;
 
-private:
+  private:
     friend class SceneObject;
     friend class Scene;
     SceneObject* object_ = nullptr;

@@ -51,7 +51,9 @@ Context& Context::current() {
     return *g_current;
 }
 
-bool Context::hasCurrent() { return g_current != nullptr; }
+bool Context::hasCurrent() {
+    return g_current != nullptr;
+}
 
 PreferenceStore& Context::prefs() {
     if (!prefs_) prefs_ = std::make_unique<PreferenceStore>(device_.dataFolder / "prefs.db", log_);
@@ -74,8 +76,12 @@ void Context::runFrame(float dt) {
     input_.endFrame();
 }
 
-void Context::setPaused(bool paused) { scene_.sendPause(paused); }
+void Context::setPaused(bool paused) {
+    scene_.sendPause(paused);
+}
 
-DrawList Context::buildDrawList() { return Renderer::build(*this); }
+DrawList Context::buildDrawList() {
+    return Renderer::build(*this);
+}
 
 }  // namespace platform

@@ -5,9 +5,12 @@ namespace platform {
 namespace {
 const char* prefix(Log::Level level) {
     switch (level) {
-        case Log::Level::Info: return "[INFO] ";
-        case Log::Level::Warn: return "[WARN] ";
-        case Log::Level::Error: return "[ERR] ";
+        case Log::Level::Info:
+            return "[INFO] ";
+        case Log::Level::Warn:
+            return "[WARN] ";
+        case Log::Level::Error:
+            return "[ERR] ";
     }
     return "";
 }

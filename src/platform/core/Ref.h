@@ -11,7 +11,7 @@ class SceneObject;
 // from the moment the object is destroyed, even before its memory is freed.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target);
@@ -28,7 +28,7 @@ public:
         return Ref<U>(dynamic_cast<U*>(get()));
     }
 
-private:
+  private:
     T* ptr_ = nullptr;
     Scene* scene_ = nullptr;
     uint32_t slot_ = 0;

@@ -8,7 +8,9 @@ namespace platform {
 
 Scene::Scene(Context& context) : context_(context) {}
 
-Scene::~Scene() { clear(); }
+Scene::~Scene() {
+    clear();
+}
 
 SceneObject& Scene::create(const std::string& name, SceneObject* parent) {
     uint32_t slot;
@@ -28,7 +30,8 @@ SceneObject& Scene::create(const std::string& name, SceneObject* parent) {
 
 void Scene::markDestroyed(SceneObject& obj) {
     if (obj.destroyed_) return;
-    for (Transform* child : obj.transform().children()) markDestroyed(child->object());
+    for (Transform* child : obj.transform().children())
+        markDestroyed(child->object());
     bool wasActive = obj.activeInHierarchy();
     for (auto& c : obj.components_) {
         if (wasActive && c->enabled_ && c->awoken_) c->onDisable();
@@ -40,7 +43,9 @@ void Scene::markDestroyed(SceneObject& obj) {
     pendingFree_.push_back(obj.slot_);
 }
 
-void Scene::destroy(SceneObject& obj) { markDestroyed(obj); }
+void Scene::destroy(SceneObject& obj) {
+    markDestroyed(obj);
+}
 
 void Scene::keepAcrossScenes(SceneObject& obj) {
     // Only a root object can be kept; a child is moved to the root like the engine we target.

@@ -13,7 +13,7 @@ class SceneObject;
 // Every scene object of a run, in creation order. Destruction hides an object at once and
 // frees it at the end of the frame.
 class Scene {
-public:
+  public:
     explicit Scene(Context& context);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -59,7 +59,7 @@ public:
     // Destroys everything at once (end of a run).
     void clear();
 
-private:
+  private:
     friend class SceneObject;
     struct Slot {
         std::unique_ptr<SceneObject> object;

@@ -11,7 +11,8 @@ SceneObject::SceneObject(Scene& scene, uint32_t slot, std::string name)
 
 SceneObject::~SceneObject() {
     // Children are freed in the same pass; only cut the links.
-    for (Transform* child : std::vector<Transform*>(transform_.children())) child->setParent(nullptr);
+    for (Transform* child : std::vector<Transform*>(transform_.children()))
+        child->setParent(nullptr);
     transform_.setParent(nullptr);
 }
 

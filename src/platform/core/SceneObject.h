@@ -12,7 +12,7 @@ namespace platform {
 class Scene;
 
 class SceneObject {
-public:
+  public:
     SceneObject(Scene& scene, uint32_t slot, std::string name);
     ~SceneObject();
     SceneObject(const SceneObject&) = delete;
@@ -75,7 +75,7 @@ public:
     // A descendant by name or by path ("Panel/Text"), skipping destroyed ones.
     SceneObject* findChild(const std::string& path) const;
 
-private:
+  private:
     friend class Scene;
     void attach(std::unique_ptr<Component> c);
     void wakeComponents();

@@ -4,7 +4,8 @@
 
 namespace platform {
 
-SceneObject* TemplateRegistry::instantiate(Context& ctx, const std::string& resourcePath, SceneObject* parent) const {
+SceneObject* TemplateRegistry::instantiate(Context& ctx, const std::string& resourcePath,
+                                           SceneObject* parent) const {
     auto it = builders_.find(resourcePath);
     if (it == builders_.end()) {
         ctx.log().error("template not found: " + resourcePath);

@@ -10,15 +10,18 @@ class Context;
 
 // Template objects by resource path ("Prefabs/UIs/DialogView"): builders assembled in code.
 class TemplateRegistry {
-public:
+  public:
     using Builder = std::function<SceneObject&(Context&, SceneObject* parent)>;
 
-    void add(const std::string& resourcePath, Builder builder) { builders_[resourcePath] = std::move(builder); }
+    void add(const std::string& resourcePath, Builder builder) {
+        builders_[resourcePath] = std::move(builder);
+    }
     bool has(const std::string& resourcePath) const { return builders_.count(resourcePath) > 0; }
     // Builds a new instance; none (with an error in the log) for an unknown path.
-    SceneObject* instantiate(Context& ctx, const std::string& resourcePath, SceneObject* parent = nullptr) const;
+    SceneObject* instantiate(Context& ctx, const std::string& resourcePath,
+                             SceneObject* parent = nullptr) const;
 
-private:
+  private:
     std::map<std::string, Builder> builders_;
 };
 

@@ -28,22 +28,34 @@ Vector3 Transform::worldToLocal(const Vector3& world) const {
     return {safeDiv(v.x, localScale_.x), safeDiv(v.y, localScale_.y), safeDiv(v.z, localScale_.z)};
 }
 
-Vector3 Transform::position() const { return parent_ ? parent_->localToWorld(localPosition_) : localPosition_; }
+Vector3 Transform::position() const {
+    return parent_ ? parent_->localToWorld(localPosition_) : localPosition_;
+}
 
-void Transform::setPosition(const Vector3& p) { localPosition_ = parent_ ? parent_->worldToLocal(p) : p; }
+void Transform::setPosition(const Vector3& p) {
+    localPosition_ = parent_ ? parent_->worldToLocal(p) : p;
+}
 
-float Transform::rotation() const { return localRotation_ + (parent_ ? parent_->rotation() : 0.0f); }
+float Transform::rotation() const {
+    return localRotation_ + (parent_ ? parent_->rotation() : 0.0f);
+}
 
-void Transform::setRotation(float degrees) { localRotation_ = degrees - (parent_ ? parent_->rotation() : 0.0f); }
+void Transform::setRotation(float degrees) {
+    localRotation_ = degrees - (parent_ ? parent_->rotation() : 0.0f);
+}
 
 Vector3 Transform::lossyScale() const {
     Vector3 p = parent_ ? parent_->lossyScale() : Vector3::one();
     return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
 }
 
-Vector3 Transform::up() const { return rotate({0, 1, 0}, rotation()); }
+Vector3 Transform::up() const {
+    return rotate({0, 1, 0}, rotation());
+}
 
-Vector3 Transform::right() const { return rotate({1, 0, 0}, rotation()); }
+Vector3 Transform::right() const {
+    return rotate({1, 0, 0}, rotation());
+}
 
 void Transform::setParent(Transform* parent, bool keepWorld) {
     if (parent == parent_ || parent == this) return;

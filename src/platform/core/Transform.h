@@ -9,7 +9,7 @@ class SceneObject;
 
 // Position, rotation about z (degrees, counter-clockwise) and scale, relative to the parent.
 class Transform {
-public:
+  public:
     explicit Transform(SceneObject& owner) : owner_(owner) {}
 
     SceneObject& object() const { return owner_; }
@@ -41,7 +41,7 @@ public:
     void setSiblingIndex(int index);
     int siblingIndex() const;
 
-private:
+  private:
     SceneObject& owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

@@ -41,11 +41,17 @@ void WaitAwaiter::await_suspend(Routine::Handle h) noexcept {
     task->resumePoint = h;
 }
 
-WaitAwaiter waitSeconds(double seconds) { return {{RoutineWait::Kind::Seconds, seconds, 0, {}}}; }
-WaitAwaiter nextFrame() { return {{RoutineWait::Kind::NextFrame, 0, 0, {}}}; }
+WaitAwaiter waitSeconds(double seconds) {
+    return {{RoutineWait::Kind::Seconds, seconds, 0, {}}};
+}
+WaitAwaiter nextFrame() {
+    return {{RoutineWait::Kind::NextFrame, 0, 0, {}}};
+}
 WaitAwaiter waitUntil(std::function<bool()> predicate) {
     return {{RoutineWait::Kind::Until, 0, 0, std::move(predicate)}};
 }
-WaitAwaiter endOfFrame() { return {{RoutineWait::Kind::EndOfFrame, 0, 0, {}}}; }
+WaitAwaiter endOfFrame() {
+    return {{RoutineWait::Kind::EndOfFrame, 0, 0, {}}};
+}
 
 }  // namespace platform

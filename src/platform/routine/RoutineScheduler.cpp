@@ -13,7 +13,8 @@ constexpr double TIME_EPSILON = 1e-6;
 }  // namespace
 
 RoutineScheduler::~RoutineScheduler() {
-    for (auto& t : tasks_) t->root.destroy();
+    for (auto& t : tasks_)
+        t->root.destroy();
 }
 
 RoutineHandle RoutineScheduler::start(Component& owner, Routine routine) {
@@ -52,10 +53,14 @@ bool RoutineScheduler::ready(const RoutineTask& t, bool endOfFrame) const {
     using K = RoutineWait::Kind;
     if (endOfFrame) return t.wait.kind == K::EndOfFrame;
     switch (t.wait.kind) {
-        case K::Seconds: return time_.time() + TIME_EPSILON >= t.wait.wakeTime;
-        case K::NextFrame: return time_.frameCount() > t.wait.frame;
-        case K::Until: return t.wait.predicate();
-        default: return false;
+        case K::Seconds:
+            return time_.time() + TIME_EPSILON >= t.wait.wakeTime;
+        case K::NextFrame:
+            return time_.frameCount() > t.wait.frame;
+        case K::Until:
+            return t.wait.predicate();
+        default:
+            return false;
     }
 }
 

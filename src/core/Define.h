@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+// The app's constants. The ones that identify the deployed app come from its configuration.
+class Define {
+  public:
+    static constexpr const char* APP_UNIQ_ID = "marlo";
+    static constexpr int VIDEO_REWARD_INTERVAL_HOUR = 24;
+    static constexpr int VIDEO_REWARD_POINT = 50;
+    static constexpr int SHARE_REWARD_INTERVAL_HOUR = 24;
+    static constexpr int SHARE_REWARD_POINT = 5;
+    static constexpr int TWEET_REWARD_POINT = 5;
+    static constexpr int REVIEW_REWARD_DATE = 5;
+    static constexpr int REVIEW_REWARD_POINT = 10;
+
+    static std::string SHARE_URL();
+    static std::string IOS_APP_ID();
+    static std::string ANDROID_APP_ID();
+    static std::string IOS_STORE_URL();
+    static std::string AN_STORE_URL();
+    static std::string REVIEW_URL() { return AN_STORE_URL(); }
+    static std::string SECRET_CODE();
+};

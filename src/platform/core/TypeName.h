@@ -1,0 +1,23 @@
+#pragma once
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+namespace platform {
+
+// The full name of a type, namespaces joined with '.' ("Brell.NetworkService").
+template <class T>
+std::string typeName() {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> raw(
+        abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status), std::free);
+    std::string name = status == 0 && raw ? raw.get() : typeid(T).name();
+    for (size_t pos; (pos = name.find("::")) != std::string::npos;)
+        name.replace(pos, 2, ".");
+    return name;
+}
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "core/Define.h"
+#include "core/GameUtil.h"
+#include "support/TestContext.h"
+
+namespace {
+
+TEST(GameUtilTest, WaitOutlivesItsCaller) {
+    marlo::test::TestContext t;
+    int calls = 0;
+    auto& caller = t.ctx().scene().create("caller");
+    GameUtil::wait(1.5f, [&] { ++calls; });
+    t.ctx().scene().destroy(caller);
+    t.seconds(1.4);
+    EXPECT_EQ(calls, 0);
+    t.seconds(0.2);
+    EXPECT_EQ(calls, 1);
+    t.seconds(2);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(GameUtilTest, RandStringIsLowerHexOfTheAskedLength) {
+    marlo::test::TestContext t;
+    std::string a = GameUtil::getRandString(12), b = GameUtil::getRandString(12);
+    EXPECT_EQ(a.size(), 12u);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a.find_first_not_of("0123456789abcdef"), std::string::npos);
+    EXPECT_EQ(GameUtil::getRandString(40).size(), 32u);
+}
+
+TEST(GameUtilTest, LanguageIsJaOrEn) {
+    for (auto [device, expected] : {std::pair{"ja", "ja"}, {"en", "en"}, {"fr", "en"}}) {
+        marlo::test::TestContext t(device);
+        EXPECT_EQ(GameUtil::getLang(), expected) << device;
+    }
+}
+
+TEST(DefineTest, StoreAddressesComeFromTheConfiguration) {
+    marlo::test::TestContext t;
+    EXPECT_EQ(Define::SECRET_CODE().size(), 1u);
+    EXPECT_NE(Define::AN_STORE_URL().find("/store/apps/details?id=" + Define::ANDROID_APP_ID()),
+              std::string::npos);
+    EXPECT_EQ(Define::REVIEW_URL(), Define::AN_STORE_URL());
+    EXPECT_NE(Define::IOS_STORE_URL().find("/jp/app/id" + Define::IOS_APP_ID()), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "core/GameUtil.h"
+#include "services/BrellSingletonMonoBehaviour.h"
+#include "services/SimpleLogger.h"
+#include "services/SingletonMonoBehaviour.h"
+#include "support/TestContext.h"
+
+namespace BrellAD {
+struct ADService : Brell::SingletonMonoBehaviour<ADService> {};
+}  // namespace BrellAD
+
+namespace {
+
+struct FindOnly : SingletonMonoBehaviour<FindOnly> {};
+
+class SingletonTest : public ::testing::Test {
+  protected:
+    marlo::test::TestContext t;
+    platform::Scene& scene() { return t.ctx().scene(); }
+};
+
+TEST_F(SingletonTest, FindOrCreateMakesExactlyOneNamedObject) {
+    BrellAD::ADService& a = BrellAD::ADService::Instance();
+    EXPECT_EQ(&a, &BrellAD::ADService::Instance());
+    EXPECT_EQ(scene().findAllOf<BrellAD::ADService>().size(), 1u);
+    ASSERT_NE(scene().find("BrellAD.ADService"), nullptr);
+    EXPECT_TRUE(scene().keptAcrossScenes(a.object()));
+}
+
+TEST_F(SingletonTest, LaterComponentStaysUnregistered) {
+    auto& first = scene().create("first").add<BrellAD::ADService>();
+    auto& second = scene().create("second").add<BrellAD::ADService>();
+    EXPECT_EQ(&BrellAD::ADService::Instance(), &first);
+    EXPECT_NE(scene().find("second"), nullptr);
+    (void)second;
+}
+
+TEST_F(SingletonTest, NamesWithoutServiceAreNotKept) {
+    GameUtil& util = GameUtil::Instance();
+    EXPECT_EQ(util.object().name(), "GameUtil");
+    EXPECT_FALSE(scene().keptAcrossScenes(util.object()));
+    scene().changeScene();
+    t.frames(1);
+    EXPECT_NE(&GameUtil::Instance(), nullptr);
+    EXPECT_EQ(scene().findAllOf<GameUtil>().size(), 1u);
+}
+
+TEST_F(SingletonTest, FindOnlyNeverMakesOneAndLogs) {
+    EXPECT_EQ(FindOnly::Instance(), nullptr);
+    auto lines = t.ctx().log().take();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("is nothing"), std::string::npos);
+    auto& placed = scene().create("placed").add<FindOnly>();
+    EXPECT_EQ(FindOnly::Instance(), &placed);
+}
+
+TEST_F(SingletonTest, DestroyedInstanceCountsAsNone) {
+    GameUtil& old = GameUtil::Instance();
+    scene().destroy(old.object());
+    EXPECT_NE(&GameUtil::Instance(), &old);
+}
+
+TEST(SimpleLoggerTest, NewestLineFirstAndSameInstanceByName) {
+    marlo::test::TestContext t;
+    auto& log = Brell::SimpleLogger::getInstance("default");
+    EXPECT_EQ(&log, &Brell::SimpleLogger::getInstance("default"));
+    log.info("a");
+    log.error("b");
+    EXPECT_EQ(log.renderText(), "[ERR] b\n[INFO] a\n");
+}
+
+}  // namespace
