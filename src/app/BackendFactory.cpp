@@ -3,6 +3,7 @@
 #include <random>
 
 #include "platform/null/NullBackend.h"
+#include "platform/sdl/SdlSystem.h"
 
 namespace marlo {
 

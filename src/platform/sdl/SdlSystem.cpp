@@ -1,0 +1,27 @@
+#include "platform/sdl/SdlSystem.h"
+
+#include <SDL.h>
+
+#include <cstring>
+
+namespace platform {
+
+std::filesystem::path SdlSystem::prefPath(const std::string& org, const std::string& app) {
+    char* path = SDL_GetPrefPath(org.c_str(), app.c_str());
+    if (!path) return {};
+    std::filesystem::path out(path);
+    SDL_free(path);
+    return out;
+}
+
+std::string SdlSystem::preferredLanguage() {
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    std::string lang = "en";
+    if (locales && locales[0].language && std::strcmp(locales[0].language, "ja") == 0) lang = "ja";
+    SDL_free(locales);
+    return lang;
+}
+
+bool SdlSystem::openUrl(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+
+}  // namespace platform

@@ -1,0 +1,18 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+namespace platform {
+
+// Facts of the desktop the app runs on, as SDL reports them.
+class SdlSystem {
+public:
+    // The per-user folder for saved data (created if needed); empty when SDL cannot tell.
+    static std::filesystem::path prefPath(const std::string& org, const std::string& app);
+    // "ja" when the first preferred locale is Japanese, else "en".
+    static std::string preferredLanguage();
+    // Hands an address to the desktop's browser.
+    static bool openUrl(const std::string& url);
+};
+
+}  // namespace platform
