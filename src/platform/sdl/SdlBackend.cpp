@@ -1,2 +1,185 @@
-// SDL backend: written next.
-namespace platform {}
+#include "platform/sdl/SdlBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "platform/device/Device.h"
+#include "platform/sdl/DrawListPainter.h"
+#include "platform/sdl/EventTranslator.h"
+#include "platform/sdl/FontCache.h"
+#include "platform/sdl/FontLocator.h"
+#include "platform/sdl/MixerVoices.h"
+#include "platform/sdl/SdlSystem.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int SCREEN_WIDTH = 540, SCREEN_HEIGHT = 960;
+
+void warnToStderr(const std::string& message) {
+    std::fprintf(stderr, "[WARN] %s\n", message.c_str());
+}
+
+// Hints outlive SDL_Quit, so each start sets (or clears) every one it depends on.
+void setHints(bool offscreen) {
+    if (offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        // Else SDL loads a GL driver just to show a window nobody sees.
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+    } else {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+        SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    }
+    // The app paces frames itself.
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+    // The mouse is not a finger; the back key reaches the game instead of closing it.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend(SdlBackendOptions options)
+    : offscreen_(options.offscreen), warn_(options.warn ? std::move(options.warn) : warnToStderr) {
+    setHints(offscreen_);
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) fail("cannot start SDL video");
+    sdlStarted_ = true;
+    imgStarted_ = IMG_Init(IMG_INIT_PNG) != 0;
+    ttfStarted_ = TTF_Init() == 0;
+    if (!ttfStarted_) warn_(std::string("cannot start SDL_ttf, texts are not drawn: ") + TTF_GetError());
+    createWindow();
+
+    auto faces = ttfStarted_ ? FontLocator::find() : std::nullopt;
+    if (faces) fontFamily_ = faces->family;
+    if (ttfStarted_ && !faces) warn_("no font covering Japanese found, texts are not drawn");
+    fonts_ = std::make_unique<FontCache>(std::move(faces));
+    painter_ = std::make_unique<DrawListPainter>(renderer_, *fonts_, warn_);
+    events_ = std::make_unique<EventTranslator>(window_, renderer_);
+    voices_ = std::make_unique<MixerVoices>(warn_);
+    // SDL starts with text input on; the game turns it on while an input field has focus.
+    SDL_StopTextInput();
+}
+
+SdlBackend::~SdlBackend() {
+    release();
+}
+
+void SdlBackend::createWindow() {
+    Uint32 flags = offscreen_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    window_ = SDL_CreateWindow("Marlo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SCREEN_WIDTH,
+                               SCREEN_HEIGHT, flags);
+    if (!window_) fail("cannot open the window");
+    // Offscreen there is no GPU to ask; in a window, software drawing is the fallback.
+    if (!offscreen_)
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_)
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_) fail("cannot create a renderer");
+}
+
+void SdlBackend::fail(const std::string& what) {
+    std::string reason = what + ": " + SDL_GetError();
+    release();
+    throw std::runtime_error(reason);
+}
+
+void SdlBackend::release() {
+    voices_.reset();
+    events_.reset();
+    painter_.reset();
+    fonts_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    renderer_ = nullptr;
+    window_ = nullptr;
+    if (ttfStarted_) TTF_Quit();
+    if (imgStarted_) IMG_Quit();
+    if (sdlStarted_) SDL_Quit();
+    ttfStarted_ = imgStarted_ = sdlStarted_ = false;
+}
+
+Vector2 SdlBackend::screenSize() const {
+    int w = SCREEN_WIDTH, h = SCREEN_HEIGHT;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void SdlBackend::pollEvents(Input& input, AppEvents& events) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_RENDER_DEVICE_RESET) painter_->forgetTextures();
+        events_->translate(event, input, events);
+    }
+}
+
+void SdlBackend::render(const DrawList& list) {
+    if (offscreen_) return;
+    Vector2 size = screenSize();
+    painter_->paint(list, static_cast<int>(size.x), static_cast<int>(size.y));
+    SDL_RenderPresent(renderer_);
+}
+
+bool SdlBackend::screenshot(const DrawList& list, const std::string& path, std::string& error) {
+    Vector2 size = screenSize();
+    int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+    SDL_Texture* target =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    bool ok = target && picture && SDL_SetRenderTarget(renderer_, target) == 0;
+    if (ok) {
+        painter_->paint(list, w, h);
+        ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, picture->pixels,
+                                  picture->pitch) == 0;
+        SDL_SetRenderTarget(renderer_, nullptr);
+    }
+    if (!ok) error = std::string("cannot draw the picture: ") + SDL_GetError();
+    if (ok && IMG_SavePNG(picture, path.c_str()) != 0) {
+        error = "cannot write " + path + ": " + IMG_GetError();
+        ok = false;
+    }
+    if (picture) SDL_FreeSurface(picture);
+    if (target) SDL_DestroyTexture(target);
+    return ok;
+}
+
+Vector2 SdlBackend::measureText(const std::string& text, float fontSize, float wrapWidth, bool bold) {
+    return painter_->measureText(text, fontSize, wrapWidth, bold);
+}
+
+void SdlBackend::playVoice(int voice, const std::string& file, float volume, bool loop) {
+    voices_->play(voice, file, volume, loop);
+}
+
+void SdlBackend::setVoiceVolume(int voice, float volume) {
+    voices_->setVolume(voice, volume);
+}
+
+void SdlBackend::stopVoice(int voice) {
+    voices_->stop(voice);
+}
+
+void SdlBackend::setTextInput(bool on) {
+    if (on)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+}
+
+bool SdlBackend::audioOpen() const {
+    return voices_->isOpen();
+}
+
+void SdlBackend::installUrlOpener(Device& device) {
+    device.setUrlOpener(&SdlSystem::openUrl);
+}
+
+}  // namespace platform

@@ -1,0 +1,278 @@
+#include "platform/sdl/DrawListPainter.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/sdl/RoundedRectMask.h"
+
+namespace platform {
+
+namespace {
+
+// Unused textures live this many frames (two seconds at 60 fps).
+constexpr uint64_t KEEP_FRAMES = 120;
+// Nothing on a phone-shaped screen needs a bigger raster; it guards against runaway scales.
+constexpr int MAX_RASTER = 4096;
+
+Uint8 channel(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+
+// How far along the free space an alignment puts the content.
+float share(DrawItem::Align align) {
+    switch (align) {
+        case DrawItem::Align::Center:
+            return 0.5f;
+        case DrawItem::Align::End:
+            return 1.0f;
+        default:
+            return 0.0f;
+    }
+}
+
+int wrappedAlign(DrawItem::Align align) {
+    switch (align) {
+        case DrawItem::Align::Center:
+            return TTF_WRAPPED_ALIGN_CENTER;
+        case DrawItem::Align::End:
+            return TTF_WRAPPED_ALIGN_RIGHT;
+        default:
+            return TTF_WRAPPED_ALIGN_LEFT;
+    }
+}
+
+// Sizes and radii in cache keys, to a quarter pixel.
+std::string quarter(float v) {
+    return std::to_string(std::lround(v * 4));
+}
+
+// The SVG at a size covering width x height: SDL_image keeps the aspect ratio, so scale by
+// the width first and by the height if that falls short.
+SDL_Surface* rasteriseSvg(const std::string& file, int width, int height) {
+    SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
+    if (!source) return nullptr;
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, width, 0);
+    if (surface && surface->h + 1 < height) {
+        SDL_FreeSurface(surface);
+        SDL_RWseek(source, 0, RW_SEEK_SET);
+        surface = IMG_LoadSizedSVG_RW(source, 0, height);
+    }
+    SDL_RWclose(source);
+    return surface;
+}
+
+}  // namespace
+
+DrawListPainter::DrawListPainter(SDL_Renderer* renderer, FontCache& fonts, Warn warn)
+    : renderer_(renderer),
+      fonts_(fonts),
+      warn_(std::move(warn)),
+      cache_(KEEP_FRAMES),
+      maxTextureSize_(MAX_RASTER) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        if (info.max_texture_width > 0) maxTextureSize_ = std::min(maxTextureSize_, info.max_texture_width);
+        if (info.max_texture_height > 0) maxTextureSize_ = std::min(maxTextureSize_, info.max_texture_height);
+    }
+}
+
+void DrawListPainter::paint(const DrawList& list, int width, int height) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const Color& clear = list.clearColor;
+    SDL_SetRenderDrawColor(renderer_, channel(clear.r), channel(clear.g), channel(clear.b), 255);
+    SDL_RenderClear(renderer_);
+    for (const DrawItem& item : list.items) {
+        if (item.color.a <= 0 && !(item.kind == DrawItem::Kind::Rect && item.outline.a > 0)) continue;
+        if (!applyClip(item)) continue;
+        switch (item.kind) {
+            case DrawItem::Kind::Sprite:
+                drawSprite(item);
+                break;
+            case DrawItem::Kind::Rect:
+                drawRect(item);
+                break;
+            case DrawItem::Kind::Text:
+                drawText(item);
+                break;
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    drawBars(list.viewport, width, height);
+    cache_.endFrame();
+}
+
+Vector2 DrawListPainter::measureText(const std::string& text, float fontSize, float wrapWidth, bool bold) {
+    TTF_Font* font = fonts_.get(fontSize, bold);
+    if (!font) return {0, 0};
+    if (text.empty()) return {0, static_cast<float>(TTF_FontHeight(font))};
+    SDL_Texture* texture = textTexture(text, fontSize, bold, wrapWidth, DrawItem::Align::Start);
+    int w = 0, h = 0;
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void DrawListPainter::drawSprite(const DrawItem& item) {
+    int w = clampSize(item.dest.width), h = clampSize(item.dest.height);
+    if (w <= 0 || h <= 0 || item.file.empty()) return;
+    if (SDL_Texture* texture = spriteTexture(item.file, w, h))
+        blit(texture, {item.dest.x, item.dest.y, item.dest.width, item.dest.height}, item, item.color);
+}
+
+void DrawListPainter::drawRect(const DrawItem& item) {
+    int w = clampSize(item.dest.width), h = clampSize(item.dest.height);
+    if (w <= 0 || h <= 0) return;
+    SDL_FRect box{item.dest.x, item.dest.y, item.dest.width, item.dest.height};
+    float radius = std::clamp(item.cornerRadius, 0.0f, std::min(w, h) / 2.0f);
+    bool outlined = item.outline.a > 0 && item.outlineWidth > 0;
+    if (radius <= 0 && !outlined) {
+        auto solid = [] { return std::vector<uint8_t>{255}; };
+        blit(maskTexture("solid", 1, 1, solid), box, item, item.color);
+        return;
+    }
+    // Under an outline the fill stops halfway into it, so no fill colour fringes its outer edge.
+    float inset = outlined ? item.outlineWidth / 2 : 0;
+    std::string size = std::to_string(w) + "x" + std::to_string(h) + "|" + quarter(radius) + "|";
+    if (item.color.a > 0) {
+        auto fill = [&] { return RoundedRectMask::fill(w, h, radius, inset); };
+        blit(maskTexture("fill|" + size + quarter(inset), w, h, fill), box, item, item.color);
+    }
+    if (outlined) {
+        auto ring = [&] { return RoundedRectMask::ring(w, h, radius, item.outlineWidth); };
+        blit(maskTexture("ring|" + size + quarter(item.outlineWidth), w, h, ring), box, item, item.outline);
+    }
+}
+
+void DrawListPainter::drawText(const DrawItem& item) {
+    if (item.text.empty()) return;
+    float wrapWidth = item.wrap ? std::max(item.dest.width, 1.0f) : 0;
+    SDL_Texture* texture = textTexture(item.text, item.fontSize, item.bold, wrapWidth, item.hAlign);
+    if (!texture) return;
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    float x = item.dest.x + (item.dest.width - w) * share(item.hAlign);
+    float y = item.dest.y + (item.dest.height - h) * share(item.vAlign);
+    // Glyphs land on whole pixels unless turned, so filtering does not blur them.
+    if (item.rotation == 0) {
+        x = std::round(x);
+        y = std::round(y);
+    }
+    blit(texture, {x, y, static_cast<float>(w), static_cast<float>(h)}, item, item.color);
+}
+
+void DrawListPainter::drawBars(const Rect& viewport, int width, int height) {
+    if (viewport.width <= 0 || viewport.height <= 0) return;
+    float right = viewport.x + viewport.width, bottom = viewport.y + viewport.height;
+    const SDL_FRect bars[] = {
+        {0, 0, static_cast<float>(width), viewport.y},
+        {0, bottom, static_cast<float>(width), height - bottom},
+        {0, viewport.y, viewport.x, viewport.height},
+        {right, viewport.y, width - right, viewport.height},
+    };
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    for (const SDL_FRect& bar : bars)
+        if (bar.w > 0 && bar.h > 0) SDL_RenderFillRectF(renderer_, &bar);
+}
+
+bool DrawListPainter::applyClip(const DrawItem& item) {
+    if (!item.clip) return SDL_RenderSetClipRect(renderer_, nullptr) == 0;
+    const Rect& c = *item.clip;
+    int left = static_cast<int>(std::floor(c.x)), top = static_cast<int>(std::floor(c.y));
+    SDL_Rect rect{left, top, static_cast<int>(std::ceil(c.x + c.width)) - left,
+                  static_cast<int>(std::ceil(c.y + c.height)) - top};
+    // SDL reads an empty clip rectangle as "no clipping"; an empty clip shows nothing.
+    if (rect.w <= 0 || rect.h <= 0) return false;
+    return SDL_RenderSetClipRect(renderer_, &rect) == 0;
+}
+
+void DrawListPainter::blit(SDL_Texture* texture, SDL_FRect box, const DrawItem& item, const Color& color) {
+    if (!texture) return;
+    int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
+    // A negative size mirrors the box.
+    if (box.w < 0) {
+        box.x += box.w;
+        box.w = -box.w;
+        flip ^= SDL_FLIP_HORIZONTAL;
+    }
+    if (box.h < 0) {
+        box.y += box.h;
+        box.h = -box.h;
+        flip ^= SDL_FLIP_VERTICAL;
+    }
+    SDL_FPoint pivot{item.dest.x + item.pivot.x * item.dest.width - box.x,
+                     item.dest.y + item.pivot.y * item.dest.height - box.y};
+    SDL_SetTextureColorMod(texture, channel(color.r), channel(color.g), channel(color.b));
+    SDL_SetTextureAlphaMod(texture, channel(color.a));
+    // SDL turns clockwise; the list's angles are counter-clockwise.
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &box, -item.rotation, &pivot,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+SDL_Texture* DrawListPainter::spriteTexture(const std::string& file, int width, int height) {
+    std::string key = "svg|" + std::to_string(width) + "x" + std::to_string(height) + "|" + file;
+    return cache_.get(key, [&]() -> SDL_Texture* {
+        SDL_Surface* surface = rasteriseSvg(file, width, height);
+        if (!surface) {
+            warn_("cannot draw the sprite " + file + ": " + SDL_GetError());
+            return nullptr;
+        }
+        return fromSurface(surface);
+    });
+}
+
+template <class Mask>
+SDL_Texture* DrawListPainter::maskTexture(const std::string& key, int width, int height, Mask mask) {
+    return cache_.get(key, [&]() -> SDL_Texture* {
+        std::vector<uint8_t> alpha = mask();
+        std::vector<uint8_t> pixels(alpha.size() * 4, 255);
+        for (size_t i = 0; i < alpha.size(); ++i)
+            pixels[i * 4 + 3] = alpha[i];
+        SDL_Texture* texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+        if (!texture) return nullptr;
+        SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        return texture;
+    });
+}
+
+SDL_Texture* DrawListPainter::textTexture(const std::string& text, float fontSize, bool bold, float wrapWidth,
+                                          DrawItem::Align align) {
+    int wrap = wrapWidth > 0 ? std::max(1, static_cast<int>(wrapWidth)) : 0;
+    // Alignment only changes the picture when there is more than one line.
+    bool lines = wrap > 0 || text.find('\n') != std::string::npos;
+    std::string key = "text|" + std::to_string(std::lround(fontSize)) + "|" + (bold ? "b" : "r") + "|" +
+                      std::to_string(wrap) + "|" + std::to_string(lines ? wrappedAlign(align) : 0) + "|" +
+                      text;
+    return cache_.get(key, [&]() -> SDL_Texture* {
+        TTF_Font* font = fonts_.get(fontSize, bold);
+        if (!font) return nullptr;
+        TTF_SetFontWrappedAlign(font, wrappedAlign(align));
+        // White, tinted when drawn, so a colour change needs no new raster.
+        SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), {255, 255, 255, 255}, wrap);
+        if (!surface) {
+            warn_("cannot draw the text \"" + text + "\": " + TTF_GetError());
+            return nullptr;
+        }
+        return fromSurface(surface);
+    });
+}
+
+SDL_Texture* DrawListPainter::fromSurface(SDL_Surface* surface) {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+
+int DrawListPainter::clampSize(float pixels) const {
+    return std::min(static_cast<int>(std::lround(std::abs(pixels))), maxTextureSize_);
+}
+
+}  // namespace platform

@@ -1,0 +1,83 @@
+#include "platform/sdl/MixerVoices.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+constexpr int INITIAL_CHANNELS = 32;
+// Voices are small numbers; a huge one is a bug, not a reason to allocate thousands of channels.
+constexpr int MAX_CHANNELS = 256;
+
+int mixerVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+MixerVoices::MixerVoices(Warn warn) : warn_(std::move(warn)) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        warn_(std::string("no audio device, the game is silent: ") + SDL_GetError());
+        return;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        warn_(std::string("cannot open audio, the game is silent: ") + Mix_GetError());
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    open_ = true;
+    channels_ = Mix_AllocateChannels(INITIAL_CHANNELS);
+}
+
+MixerVoices::~MixerVoices() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    for (auto& [file, chunk] : chunks_)
+        if (chunk) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MixerVoices::play(int voice, const std::string& file, float volume, bool loop) {
+    if (!reachable(voice)) return;
+    Mix_Chunk* sound = chunk(file);
+    if (!sound) return;
+    Mix_Volume(voice, mixerVolume(volume));
+    if (Mix_PlayChannel(voice, sound, loop ? -1 : 0) < 0)
+        warn_("cannot play " + file + ": " + Mix_GetError());
+}
+
+void MixerVoices::setVolume(int voice, float volume) {
+    if (reachable(voice)) Mix_Volume(voice, mixerVolume(volume));
+}
+
+void MixerVoices::stop(int voice) {
+    if (reachable(voice)) Mix_HaltChannel(voice);
+}
+
+bool MixerVoices::reachable(int voice) {
+    if (!open_) return false;
+    if (voice < 0 || voice >= MAX_CHANNELS) {
+        warn_("no such sound voice: " + std::to_string(voice));
+        return false;
+    }
+    if (voice >= channels_) channels_ = Mix_AllocateChannels(voice + 1);
+    return voice < channels_;
+}
+
+Mix_Chunk* MixerVoices::chunk(const std::string& file) {
+    auto it = chunks_.find(file);
+    if (it != chunks_.end()) return it->second;
+    Mix_Chunk* loaded = Mix_LoadWAV(file.c_str());
+    if (!loaded) warn_("cannot load the sound " + file + ": " + Mix_GetError());
+    return chunks_.emplace(file, loaded).first->second;
+}
+
+}  // namespace platform

@@ -1,0 +1,74 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/backend/Backend.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace platform {
+
+class Device;
+class DrawListPainter;
+class EventTranslator;
+class FontCache;
+class MixerVoices;
+
+struct SdlBackendOptions {
+    // No window: SDL's offscreen video and dummy audio, a 540x960 screen drawn only for screenshots.
+    bool offscreen = false;
+    // Problems the game carries on through (no sound device, a missing file); stderr when unset.
+    std::function<void(const std::string&)> warn;
+};
+
+// The desktop backend on SDL2: a 540x960 portrait window (resizable, high-DPI), SVG sprites
+// through SDL_image, text through SDL_ttf, sound through SDL_mixer. One at a time per process.
+// Throws std::runtime_error when SDL has no video driver or no renderer.
+class SdlBackend : public Backend {
+  public:
+    explicit SdlBackend(SdlBackendOptions options = {});
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    // Drawable pixels, which on a high-DPI screen are more than the window's points.
+    Vector2 screenSize() const override;
+    void pollEvents(Input& input, AppEvents& events) override;
+    // Offscreen, nothing is drawn until a screenshot is asked for.
+    void render(const DrawList& list) override;
+    bool screenshot(const DrawList& list, const std::string& path, std::string& error) override;
+    Vector2 measureText(const std::string& text, float fontSize, float wrapWidth, bool bold) override;
+
+    void playVoice(int voice, const std::string& file, float volume, bool loop) override;
+    void setVoiceVolume(int voice, float volume) override;
+    void stopVoice(int voice) override;
+    void setTextInput(bool on) override;
+
+    bool offscreen() const { return offscreen_; }
+    bool audioOpen() const;
+    // The font family texts are drawn in; empty when none was found.
+    const std::string& fontFamily() const { return fontFamily_; }
+
+    // Lets the device hand http(s) addresses to the desktop's browser.
+    static void installUrlOpener(Device& device);
+
+  private:
+    void createWindow();
+    void release();
+    [[noreturn]] void fail(const std::string& what);
+
+    bool offscreen_;
+    std::function<void(const std::string&)> warn_;
+    std::string fontFamily_;
+    bool sdlStarted_ = false, ttfStarted_ = false, imgStarted_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<FontCache> fonts_;
+    std::unique_ptr<DrawListPainter> painter_;
+    std::unique_ptr<EventTranslator> events_;
+    std::unique_ptr<MixerVoices> voices_;
+};
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+#include "OffscreenBackendTest.h"
+
+TEST_F(OffscreenBackendTest, FindsAFontThatCoversJapanese) {
+    EXPECT_FALSE(backend->fontFamily().empty());
+}
+
+TEST_F(OffscreenBackendTest, MeasuresTextLikeItDrawsIt) {
+    platform::Vector2 one = backend->measureText("Hello", 30, 0, false);
+    platform::Vector2 two = backend->measureText("Hello Hello", 30, 0, false);
+    EXPECT_GT(one.x, 30);
+    EXPECT_GT(two.x, one.x * 1.8f);
+    EXPECT_NEAR(two.y, one.y, 0.5f);
+    EXPECT_GE(one.y, 30);
+    EXPECT_LT(one.y, 60);
+    EXPECT_GE(backend->measureText("Hello", 30, 0, true).x, one.x);
+
+    platform::Vector2 empty = backend->measureText("", 30, 0, false);
+    EXPECT_EQ(empty.x, 0);
+    EXPECT_NEAR(empty.y, one.y, 0.5f);
+}
+
+TEST_F(OffscreenBackendTest, WrapsAtTheWidthEvenWithoutSpaces) {
+    struct Case {
+        const char* text;
+        float wrap;
+    };
+    for (Case c : {Case{"one two three four five six seven eight", 200},
+                   Case{"あいうえおかきくけこさしすせそ", 100}}) {
+        platform::Vector2 line = backend->measureText(c.text, 30, 0, false);
+        platform::Vector2 wrapped = backend->measureText(c.text, 30, c.wrap, false);
+        EXPECT_LE(wrapped.x, c.wrap) << c.text;
+        EXPECT_GE(wrapped.y, line.y * 2) << c.text;
+    }
+}
