@@ -1,23 +1,50 @@
 #include "app/BackendFactory.h"
 
+#include <iostream>
 #include <random>
+#include <stdexcept>
 
+#include "platform/core/Context.h"
 #include "platform/null/NullBackend.h"
+#include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlSystem.h"
 
 namespace marlo {
 
-std::unique_ptr<platform::Backend> BackendFactory::make(bool) {
-    return std::make_unique<platform::NullBackend>();
+namespace {
+void warn(const std::string& message) {
+    if (platform::Context::hasCurrent()) {
+        platform::Context::current().log().warn(message);
+    } else {
+        std::cerr << "[WARN] " << message << "\n";
+    }
+}
+}  // namespace
+
+std::unique_ptr<platform::Backend> BackendFactory::make(bool offscreen) {
+    try {
+        return std::make_unique<platform::SdlBackend>(platform::SdlBackendOptions{offscreen, warn});
+    } catch (const std::runtime_error& e) {
+        // Headless runs still work without a display driver; they only lose screenshots.
+        if (!offscreen) throw;
+        warn(std::string("no offscreen renderer, screenshots are off: ") + e.what());
+        return std::make_unique<platform::NullBackend>();
+    }
+}
+
+void BackendFactory::installDevice(platform::Device& device) {
+    platform::SdlBackend::installUrlOpener(device);
 }
 
 std::filesystem::path BackendFactory::defaultDataDir() {
+    auto path = platform::SdlSystem::prefPath("Brell", "Marlo");
+    if (!path.empty()) return path;
     const char* home = std::getenv("HOME");
-    return std::filesystem::path(home ? home : ".") / ".local/share/Marlo";
+    return std::filesystem::path(home ? home : ".") / ".marlo";
 }
 
 std::string BackendFactory::systemLanguage() {
-    return "en";
+    return platform::SdlSystem::preferredLanguage();
 }
 
 uint64_t BackendFactory::randomSeed() {

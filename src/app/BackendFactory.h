@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/backend/Backend.h"
+#include "platform/device/Device.h"
 
 namespace marlo {
 
@@ -14,6 +15,8 @@ class BackendFactory {
     // Offscreen for the headless driver (falls back to the null backend without a display
     // driver), a window otherwise.
     static std::unique_ptr<platform::Backend> make(bool offscreen);
+    // Desktop services of the device (the browser).
+    static void installDevice(platform::Device& device);
     static std::filesystem::path defaultDataDir();
     static std::string systemLanguage();
     static uint64_t randomSeed();

@@ -1,5 +1,6 @@
 #include "app/GameSession.h"
 
+#include "app/BackendFactory.h"
 #include "scene/GameScene.h"
 
 namespace marlo {
@@ -20,6 +21,7 @@ void GameSession::makeContext(std::optional<int64_t> clockTicks) {
     ctx_ = std::make_unique<platform::Context>(o);
     if (clockTicks) ctx_->clock().setManual(*clockTicks);
     if (settings_.tzOffsetMinutes) ctx_->clock().setFixedOffset(*settings_.tzOffsetMinutes);
+    if (settings_.openBrowser) BackendFactory::installDevice(ctx_->device());
 }
 
 void GameSession::boot(float dt) {

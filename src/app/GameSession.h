@@ -21,6 +21,7 @@ class GameSession {
         std::optional<int> tzOffsetMinutes;
         bool manualClock = false;  // headless: the clock moves only with game time
         bool echoLog = true;
+        bool openBrowser = false;  // the window hands addresses to the real browser
     };
 
     explicit GameSession(Settings settings);

@@ -53,6 +53,7 @@ int runWindow(const CommandLine& cl) {
     s.dataDir = cl.dataDir ? std::filesystem::path(*cl.dataDir) : BackendFactory::defaultDataDir();
     s.language = cl.lang.value_or(BackendFactory::systemLanguage());
     s.seed = cl.seed.value_or(BackendFactory::randomSeed());
+    s.openBrowser = true;
     s.nowTicks = cl.nowTicks;
     s.tzOffsetMinutes = cl.tzOffsetMinutes;
     GameSession session(s);
