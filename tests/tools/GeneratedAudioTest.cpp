@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <numbers>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The sounds the game asks for by name.
+const std::vector<std::string> kEffects = {"one23",    "one26",    "Menu3A",
+                                           "button",   "button34", "button35",
+                                           "button82", "faucet02", "DROP_Designed_mono",
+                                           "C",        "E",        "F",
+                                           "G",        "B",        "C+"};
+const std::vector<std::string> kTracks = {"bgm_lagoon", "bgm_moonlight", "bgm_bubbles"};
+
+struct Wav {
+    int rate = 0;
+    std::vector<double> samples;  // full scale is ±1
+
+    double seconds() const { return static_cast<double>(samples.size()) / rate; }
+};
+
+std::uint32_t le(const std::string& bytes, std::size_t at, int count) {
+    std::uint32_t v = 0;
+    for (int i = count - 1; i >= 0; --i)
+        v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return v;
+}
+
+// Reads a mono 16-bit PCM file, walking its chunks; fails the test and returns nothing when the
+// header is not what a player expects.
+std::optional<Wav> readWav(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (b.size() < 12 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 4, "WAVE") != 0) {
+        ADD_FAILURE() << path << " is not a RIFF/WAVE file";
+        return std::nullopt;
+    }
+    EXPECT_EQ(le(b, 4, 4), b.size() - 8) << path << ": RIFF size";
+    Wav wav;
+    bool format = false;
+    for (std::size_t at = 12; at + 8 <= b.size();) {
+        const std::string id = b.substr(at, 4);
+        const std::uint32_t size = le(b, at + 4, 4);
+        if (at + 8 + size > b.size()) break;
+        if (id == "fmt " && size >= 16) {
+            EXPECT_EQ(le(b, at + 8, 2), 1u) << path << ": not PCM";
+            EXPECT_EQ(le(b, at + 10, 2), 1u) << path << ": not mono";
+            wav.rate = static_cast<int>(le(b, at + 12, 4));
+            EXPECT_EQ(le(b, at + 16, 4), static_cast<std::uint32_t>(wav.rate) * 2) << path << ": byte rate";
+            EXPECT_EQ(le(b, at + 20, 2), 2u) << path << ": block align";
+            EXPECT_EQ(le(b, at + 22, 2), 16u) << path << ": bits per sample";
+            format = true;
+        }
+        if (id == "data" && format) {
+            for (std::size_t i = 0; i + 1 < size; i += 2)
+                wav.samples.push_back(static_cast<std::int16_t>(le(b, at + 8 + i, 2)) / 32768.0);
+            return wav;
+        }
+        at += 8 + size + (size & 1);
+    }
+    ADD_FAILURE() << path << ": no fmt chunk followed by a data chunk";
+    return std::nullopt;
+}
+
+std::filesystem::path effectPath(const std::string& name) {
+    return std::filesystem::path(MARLO_GEN_ASSET_DIR) / "Audio" / "SE" / (name + ".wav");
+}
+
+std::filesystem::path trackPath(const std::string& name) {
+    return std::filesystem::path(MARLO_GEN_ASSET_DIR) / "Audio" / "BGM" / (name + ".wav");
+}
+
+double db(double meanSquare) {
+    return 10.0 * std::log10(std::max(meanSquare, 1e-20));
+}
+
+double peak(const Wav& w) {
+    double p = 0;
+    for (double s : w.samples)
+        p = std::max(p, std::fabs(s));
+    return p;
+}
+
+// The loudest 400 ms in dB RMS (a shorter sound counts as padded with silence).
+double loudestMomentDb(const Wav& w) {
+    const auto window = static_cast<std::size_t>(0.4 * w.rate);
+    double best = 0;
+    for (std::size_t start = 0; start == 0 || start + window <= w.samples.size(); start += window / 4) {
+        double sum = 0;
+        for (std::size_t i = start; i < std::min(start + window, w.samples.size()); ++i)
+            sum += w.samples[i] * w.samples[i];
+        best = std::max(best, sum / window);
+    }
+    return db(best);
+}
+
+double overallDb(const Wav& w) {
+    double sum = 0;
+    for (double s : w.samples)
+        sum += s * s;
+    return db(sum / static_cast<double>(w.samples.size()));
+}
+
+double medianEffectMomentDb() {
+    std::vector<double> levels;
+    for (const std::string& name : kEffects)
+        if (const auto w = readWav(effectPath(name))) levels.push_back(loudestMomentDb(*w));
+    std::sort(levels.begin(), levels.end());
+    return levels.empty() ? 0 : levels[levels.size() / 2];
+}
+
+// Power of one frequency over the first half second (Goertzel).
+double powerAt(const Wav& w, double hz) {
+    const double k = 2 * std::cos(2 * std::numbers::pi * hz / w.rate);
+    double s1 = 0, s2 = 0;
+    for (std::size_t i = 0; i < std::min<std::size_t>(w.samples.size(), w.rate / 2); ++i) {
+        const double s0 = w.samples[i] + k * s1 - s2;
+        s2 = s1;
+        s1 = s0;
+    }
+    return s1 * s1 + s2 * s2 - k * s1 * s2;
+}
+
+// The equal-tempered note (MIDI number, C4 = 60) that carries the most power.
+int strongestNote(const Wav& w) {
+    int best = 0;
+    double bestPower = -1;
+    for (int midi = 48; midi <= 96; ++midi) {
+        const double p = powerAt(w, 440.0 * std::pow(2.0, (midi - 69) / 12.0));
+        if (p > bestPower) std::tie(best, bestPower) = std::pair{midi, p};
+    }
+    return best;
+}
+
+void expectPlayable(const Wav& w, const std::string& name) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(w.rate == 22050 || w.rate == 44100) << w.rate;
+    EXPECT_GT(loudestMomentDb(w), -30.0) << "silent";
+    EXPECT_LT(peak(w), 0.95) << "clipping or without headroom";
+}
+
+TEST(GeneratedAudio, EveryEffectIsAPlayableOneShotStartingAndEndingAtRest) {
+    for (const std::string& name : kEffects) {
+        const auto w = readWav(effectPath(name));
+        if (!w) continue;
+        expectPlayable(*w, name);
+        ASSERT_FALSE(w->samples.empty()) << name;
+        EXPECT_LT(std::fabs(w->samples.front()), 0.01) << name << " starts with a click";
+        EXPECT_LT(std::fabs(w->samples.back()), 0.01) << name << " is cut off";
+        EXPECT_LT(w->seconds(), 5.0) << name;
+    }
+}
+
+TEST(GeneratedAudio, EffectsShareOneLoudness) {
+    const double median = medianEffectMomentDb();
+    for (const std::string& name : kEffects) {
+        if (const auto w = readWav(effectPath(name))) {
+            EXPECT_NEAR(loudestMomentDb(*w), median, 3.0) << name;
+        }
+    }
+}
+
+TEST(GeneratedAudio, TapNotesAreBellsOfTheirNamedPitches) {
+    const std::vector<std::pair<std::string, int>> notes = {{"C", 72}, {"E", 76}, {"F", 77},
+                                                            {"G", 79}, {"B", 83}, {"C+", 84}};
+    for (const auto& [name, midi] : notes) {
+        if (const auto w = readWav(effectPath(name))) {
+            EXPECT_EQ(strongestNote(*w), midi) << name;
+        }
+    }
+}
+
+TEST(GeneratedAudio, RunningWaterLastsAFewSeconds) {
+    const auto w = readWav(effectPath("faucet02"));
+    ASSERT_TRUE(w);
+    EXPECT_GE(w->seconds(), 2.0);
+}
+
+TEST(GeneratedAudio, TracksLoopWithoutAClickAndSitUnderTheEffects) {
+    const double effects = medianEffectMomentDb();
+    for (const std::string& name : kTracks) {
+        const auto w = readWav(trackPath(name));
+        if (!w) continue;
+        expectPlayable(*w, name);
+        EXPECT_GE(w->seconds(), 30.0) << name;
+        EXPECT_LE(w->seconds(), 60.0) << name;
+        EXPECT_LT(overallDb(*w), effects - 6.0) << name;
+        // Across the seam the wave must bend no more than it does at most places inside the loop.
+        const std::vector<double>& x = w->samples;
+        const std::size_t n = x.size();
+        std::vector<double> bends;
+        for (std::size_t i = 1; i + 1 < n; ++i)
+            bends.push_back(std::fabs(x[i + 1] - 2 * x[i] + x[i - 1]));
+        std::sort(bends.begin(), bends.end());
+        const double seam =
+            std::max(std::fabs(x[0] - 2 * x[n - 1] + x[n - 2]), std::fabs(x[1] - 2 * x[0] + x[n - 1]));
+        EXPECT_LE(seam, bends[bends.size() * 9 / 10]) << name << " clicks at the loop point";
+    }
+}
+
+}  // namespace

@@ -1,0 +1,20 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "Score.h"
+
+namespace gen_audio {
+
+// The game's music tracks by name, all in C major so they sit with the tap notes.
+class ScoreBook {
+  public:
+    static std::optional<Score> find(const std::string& name);
+
+  private:
+    static Score lagoon();
+    static Score moonlight();
+    static Score bubbles();
+};
+
+}  // namespace gen_audio
