@@ -1,0 +1,32 @@
+#pragma once
+#include <array>
+
+#include "platform/core/Component.h"
+#include "platform/math/Rect.h"
+#include "platform/math/Vector2.h"
+
+namespace platform {
+
+// A box in the object's local space (size and offset in local units). Its world shape follows
+// the transform: position, rotation and scale, parents included.
+class BoxCollider2D final : public Component {
+  public:
+    Vector2 size{1, 1};
+    Vector2 offset;
+    // Triggers report contacts (onTriggerEnter2D / onTriggerExit2D) instead of blocking; a
+    // contact needs at least one trigger of the two.
+    bool isTrigger = false;
+
+    // The corners in world space, in order around the box.
+    std::array<Vector2, 4> worldCorners() const;
+    // The axis-aligned world box around the corners (x, y = lower left).
+    Rect worldBounds() const;
+    // Edges count as inside. A box of no area contains nothing.
+    bool overlapsPoint(Vector2 point) const;
+    bool overlaps(const BoxCollider2D& other) const;
+
+    void awake() override;
+    void onDestroy() override;
+};
+
+}  // namespace platform

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+#include "support/TestContext.h"
+
+using namespace platform;
+
+namespace {
+
+class ParticleEmitterTest : public ::testing::Test {
+  protected:
+    ParticleEmitterTest() {
+        SceneObject& cam = t.ctx().scene().create("Main Camera");
+        cam.setTag(Camera::MAIN_TAG);
+        cam.add<Camera>();
+        SceneObject& obj = t.ctx().scene().create("TapEffect");
+        obj.transform().setPosition({1, 2, 0});
+        emitter = &obj.add<ParticleEmitter>([&](ParticleEmitter& p) {
+            p.sprite = &spark;
+            p.minSpeed = 1;
+            p.maxSpeed = 2;
+            p.minLifetime = p.maxLifetime = 1;
+            p.setSortingLayerName("Effect");
+        });
+    }
+    marlo::test::TestContext t;
+    Sprite spark{"Sprite/spark", "spark.svg", {0.5f, 0.5f}};
+    ParticleEmitter* emitter = nullptr;
+};
+
+TEST_F(ParticleEmitterTest, BurstFliesOutFadesShrinksAndEnds) {
+    emitter->emit(6);
+    ASSERT_EQ(emitter->particles().size(), 6u);
+    t.frames(30, 1.0f / 60);  // half the lifetime
+    ASSERT_EQ(emitter->particles().size(), 6u);
+    for (const auto& p : emitter->particles()) {
+        float travelled = Vector3::distance(p.position, {1, 2, 0});
+        EXPECT_GE(travelled, 0.5f - 1e-3f);
+        EXPECT_LE(travelled, 1.0f + 1e-3f);
+    }
+    // Random directions: not all particles went the same way.
+    EXPECT_NE(emitter->particles()[0].velocity, emitter->particles()[1].velocity);
+
+    DrawList list = Renderer::build(t.ctx());
+    ASSERT_EQ(list.items.size(), 6u);
+    for (const DrawItem& item : list.items) {
+        EXPECT_NEAR(item.color.a, 0.5f, 0.02f);
+        EXPECT_NEAR(item.dest.width, 0.5f * 96 * 0.5f, 1);
+        EXPECT_EQ(item.file, "spark.svg");
+    }
+    t.frames(31, 1.0f / 60);
+    EXPECT_TRUE(emitter->particles().empty());
+    EXPECT_TRUE(Renderer::build(t.ctx()).items.empty());
+}
+
+TEST_F(ParticleEmitterTest, ParticlesStayWhereTheyWereEmittedAndDrawOnTheirLayer) {
+    Sprite fish{"Sprite/fish", "fish.svg", {1, 1}};
+    t.ctx().scene().create("fish").add<SpriteRenderer>([&](SpriteRenderer& r) {
+        r.sprite = &fish;
+        r.sortingOrder = 1000;
+    });
+    emitter->emit(1);
+    Vector3 first = emitter->particles()[0].position;
+    emitter->transform().setPosition({-3, -3, 0});
+    emitter->emit(1);
+    EXPECT_EQ(emitter->particles()[0].position, first);
+    EXPECT_EQ(emitter->particles()[1].position, (Vector3{-3, -3, 0}));
+    DrawList list = Renderer::build(t.ctx());
+    ASSERT_EQ(list.items.size(), 3u);
+    EXPECT_EQ(list.items[0].file, "fish.svg");  // "Default" is behind "Effect", whatever the order
+}
+
+TEST_F(ParticleEmitterTest, BurstsStopAtTheParticleLimit) {
+    emitter->maxParticles = 4;
+    emitter->emit(3);
+    emitter->emit(3);
+    EXPECT_EQ(emitter->particles().size(), 4u);
+}
+
+}  // namespace
