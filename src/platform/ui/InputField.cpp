@@ -1,0 +1,93 @@
+#include "platform/ui/InputField.h"
+
+#include "platform/core/Context.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Text.h"
+
+namespace platform {
+
+namespace {
+
+bool isContinuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// The first `limit` code points of a UTF-8 text.
+std::string firstCodePoints(const std::string& s, int limit) {
+    int seen = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (isContinuation(s[i])) continue;
+        if (seen++ == limit) return s.substr(0, i);
+    }
+    return s;
+}
+
+void dropLastCodePoint(std::string& s) {
+    while (!s.empty() && isContinuation(s.back()))
+        s.pop_back();
+    if (!s.empty()) s.pop_back();
+}
+
+}  // namespace
+
+void InputField::setText(std::string text) {
+    if (characterLimit > 0) text = firstCodePoints(text, characterLimit);
+    if (text == text_) return;
+    text_ = std::move(text);
+    refresh();
+    onValueChanged.invoke(text_);
+}
+
+bool InputField::isFocused() const {
+    return context().events().focusedInputField() == this;
+}
+
+void InputField::focus() {
+    context().events().focus(this);
+}
+
+void InputField::endEdit() {
+    if (isFocused()) context().events().focus(nullptr);
+}
+
+void InputField::focusChanged(bool focused) {
+    refresh();
+    if (!focused) onEndEdit.invoke(text_);
+}
+
+void InputField::handleKeyboard(const Input& input) {
+    std::string next = text_ + input.textInput();
+    if (input.keyDown("backspace") && input.composition().empty()) dropLastCodePoint(next);
+    setText(std::move(next));
+    refresh();
+    if (input.keyDown("return") || input.keyDown("keypad enter")) endEdit();
+}
+
+void InputField::onDisable() {
+    endEdit();
+}
+
+Text* InputField::label() const {
+    if (Text* t = textComponent.get()) return t;
+    SceneObject* o = object().findChild("Text");
+    return o ? o->get<Text>() : nullptr;
+}
+
+Graphic* InputField::placeholderGraphic() const {
+    if (Graphic* g = placeholder.get()) return g;
+    SceneObject* o = object().findChild("Placeholder");
+    return o ? o->get<Graphic>() : nullptr;
+}
+
+void InputField::refresh() {
+    bool focused = isFocused();
+    const std::string& composing = focused ? context().input().composition() : std::string();
+    if (Text* t = label()) {
+        t->text = text_;
+        t->composition = composing;
+        t->caret = focused;
+    }
+    if (Graphic* p = placeholderGraphic()) p->setEnabled(text_.empty() && composing.empty());
+}
+
+}  // namespace platform

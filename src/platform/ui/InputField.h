@@ -1,0 +1,50 @@
+#pragma once
+#include <string>
+
+#include "platform/core/Ref.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/UiEvent.h"
+
+namespace platform {
+
+class Input;
+class Text;
+
+// A single-line text entry. A press on it starts editing (the system's text input and input
+// method turn on); typed text and backspace change it, return ends the editing, as does a press
+// elsewhere or deactivating the field.
+class InputField : public Component {
+  public:
+    UiEvent<const std::string&> onValueChanged;
+    UiEvent<const std::string&> onEndEdit;
+    Ref<Text> textComponent;   // none: the child "Text"
+    Ref<Graphic> placeholder;  // none: the child "Placeholder"; shown while the entry is empty
+    int characterLimit = 0;    // characters (code points); 0: no limit
+    bool interactable = true;
+
+    const std::string& text() const { return text_; }
+    // Replaces the text (cut to the limit); the listeners hear of it when it changed.
+    void setText(std::string text);
+
+    bool isFocused() const;
+    // Starts or ends editing through the event system, which keeps the one focused field.
+    void focus();
+    void endEdit();
+
+    // Typing of this frame, while focused.
+    void handleKeyboard(const Input& input);
+    // Editing starts or ends (told by the event system).
+    void focusChanged(bool focused);
+
+    void update() override { refresh(); }
+    void onDisable() override;
+
+  private:
+    Text* label() const;
+    Graphic* placeholderGraphic() const;
+    void refresh();
+
+    std::string text_;
+};
+
+}  // namespace platform

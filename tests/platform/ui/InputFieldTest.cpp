@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/UiFixture.h"
+#include "platform/ui/UiRenderer.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr Vector2 ON_FIELD{320, 568};
+constexpr Vector2 ELSEWHERE{320, 100};
+
+class InputFieldTest : public marlo::test::UiFixture {
+  protected:
+    InputFieldTest() {
+        SceneObject& root = canvas("Canvas");
+        panel("Backdrop", root, {0, 0}, {640, 1136});
+        SceneObject& obj = panel("NameInput", root, {0, 0}, {400, 80});
+        field = &obj.add<InputField>();
+        SceneObject& text = scene().create("Text", &obj);
+        text.add<RectTransform>().stretch();
+        label = &text.add<Text>();
+        SceneObject& hint = scene().create("Placeholder", &obj);
+        hint.add<RectTransform>().stretch();
+        placeholder = &hint.add<Text>([](Text& t) { t.text = "Name"; });
+        field->onValueChanged.add([this](const std::string& s) { changes.push_back(s); });
+        field->onEndEdit.add([this](const std::string& s) { ended.push_back(s); });
+    }
+
+    // A field still focused at the end ends its editing, while the records still exist.
+    ~InputFieldTest() override { scene().clear(); }
+
+    void type(const std::string& text) {
+        ctx().input().feedText(text);
+        t.frames(1);
+    }
+    void key(const std::string& name) {
+        ctx().input().feedKeyDown(name);
+        t.frames(1);
+        ctx().input().feedKeyUp(name);
+    }
+    std::vector<DrawItem> drawnTexts() {
+        DrawList list;
+        UiRenderer::append(ctx(), list);
+        std::vector<DrawItem> out;
+        for (const DrawItem& item : list.items) {
+            if (item.kind == DrawItem::Kind::Text) out.push_back(item);
+        }
+        return out;
+    }
+
+    InputField* field = nullptr;
+    Text* label = nullptr;
+    Text* placeholder = nullptr;
+    std::vector<std::string> changes, ended;
+};
+
+TEST_F(InputFieldTest, PressFocusesTypingChangesTextAndReturnEndsEditing) {
+    tap(ON_FIELD);
+    EXPECT_TRUE(field->isFocused());
+    EXPECT_TRUE(t.backend().textInput);
+    EXPECT_EQ(ctx().events().activeInputField(ctx()), field);
+
+    type("Ma");
+    type("ル");
+    key("backspace");
+    EXPECT_EQ(changes, (std::vector<std::string>{"Ma", "Maル", "Ma"}));
+    EXPECT_EQ(label->text, "Ma");
+    EXPECT_FALSE(placeholder->enabled());
+
+    key("return");
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_FALSE(t.backend().textInput);
+    EXPECT_EQ(ended, std::vector<std::string>{"Ma"});
+    type("x");
+    EXPECT_EQ(field->text(), "Ma") << "no typing once editing ended";
+}
+
+TEST_F(InputFieldTest, CompositionIsDrawnGreyedAndUnderlinedAfterTheText) {
+    tap(ON_FIELD);
+    type("ab");
+    ctx().input().feedComposition("かな");
+    t.frames(1);
+    EXPECT_EQ(field->text(), "ab") << "composing changes nothing yet";
+
+    DrawList list;
+    UiRenderer::append(ctx(), list);
+    auto composing = std::find_if(list.items.begin(), list.items.end(),
+                                  [](const DrawItem& i) { return i.text == "かな"; });
+    ASSERT_NE(composing, list.items.end());
+    auto typed =
+        std::find_if(list.items.begin(), list.items.end(), [](const DrawItem& i) { return i.text == "ab"; });
+    ASSERT_NE(typed, list.items.end());
+    EXPECT_EQ(composing->color, label->compositionColor);
+    EXPECT_FLOAT_EQ(composing->dest.x, typed->dest.x + typed->dest.width);
+    const DrawItem& underline = *(composing + 1);
+    EXPECT_EQ(underline.kind, DrawItem::Kind::Rect);
+    EXPECT_FLOAT_EQ(underline.dest.x, composing->dest.x);
+    EXPECT_FLOAT_EQ(underline.dest.width, composing->dest.width);
+
+    ctx().input().feedComposition("");
+    type("かな");
+    EXPECT_EQ(changes.back(), "abかな");
+    for (const DrawItem& item : drawnTexts())
+        EXPECT_NE(item.color, label->compositionColor);
+}
+
+TEST_F(InputFieldTest, PressElsewhereOrDeactivatingEndsEditing) {
+    tap(ON_FIELD);
+    tap(ELSEWHERE);
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_FALSE(t.backend().textInput);
+
+    tap(ON_FIELD);
+    field->object().setActive(false);
+    EXPECT_FALSE(t.backend().textInput);
+    field->object().setActive(true);
+    EXPECT_EQ(ended.size(), 2u);
+    EXPECT_EQ(ctx().events().focusedInputField(), nullptr);
+}
+
+TEST_F(InputFieldTest, SetTextFiresOnlyOnChangeAndKeepsTheLimit) {
+    field->characterLimit = 3;
+    field->setText("ありがとう");
+    field->setText("ありが");
+    EXPECT_EQ(changes, std::vector<std::string>{"ありが"});
+    EXPECT_EQ(label->text, "ありが");
+    EXPECT_FALSE(placeholder->enabled());
+    field->setText("");
+    EXPECT_TRUE(placeholder->enabled());
+    EXPECT_EQ(drawnTexts().back().text, "Name");
+}
+
+TEST_F(InputFieldTest, ListenerMayRewriteTheText) {
+    field->onValueChanged.add([this](const std::string& s) {
+        if (s.find('\n') != std::string::npos) field->setText(s.substr(0, s.find('\n')));
+    });
+    tap(ON_FIELD);
+    type("Kai\n");
+    EXPECT_EQ(field->text(), "Kai");
+    EXPECT_EQ(changes, (std::vector<std::string>{"Kai\n", "Kai"}));
+}
+
+}  // namespace
