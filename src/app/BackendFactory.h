@@ -11,7 +11,7 @@ namespace marlo {
 
 // The desktop's backend and device facts.
 class BackendFactory {
-  public:
+public:
     // Offscreen for the headless driver (falls back to the null backend without a display
     // driver), a window otherwise.
     static std::unique_ptr<platform::Backend> make(bool offscreen);

@@ -6,11 +6,11 @@ namespace marlo {
 
 // The windowed game: events, a frame, drawing, paced to the device's frame rate without vsync.
 class DesktopLoop {
-  public:
+public:
     explicit DesktopLoop(GameSession& session) : session_(session) {}
     int run();
 
-  private:
+private:
     GameSession& session_;
 };
 

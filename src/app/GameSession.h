@@ -11,7 +11,7 @@ namespace marlo {
 
 // One game run after another on the same data folder: boot, frames, relaunch.
 class GameSession {
-  public:
+public:
     struct Settings {
         platform::Backend* backend = nullptr;
         std::filesystem::path dataDir;
@@ -34,7 +34,7 @@ class GameSession {
     void relaunch(float dt);
     void frame(float dt) { ctx_->runFrame(dt); }
 
-  private:
+private:
     void makeContext(std::optional<int64_t> clockTicks);
 
     Settings settings_;

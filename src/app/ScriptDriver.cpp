@@ -8,6 +8,9 @@
 #include "platform/backend/Backend.h"
 #include "platform/render/Camera.h"
 #include "platform/store/PreferenceStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/InputField.h"
 
 namespace marlo {
 
@@ -43,10 +46,9 @@ float num(const std::string& s) {
 }
 
 std::optional<platform::Vector2> toScreen(platform::Context& ctx, Vector3 world) {
-    // CAMERA-PENDING: wired once the camera lands.
-    (void)ctx;
-    (void)world;
-    return std::nullopt;
+    platform::Camera* camera = platform::Camera::main(ctx);
+    if (!camera) return std::nullopt;
+    return camera->worldToScreenPoint(world);
 }
 
 json prefsEntry(platform::PreferenceStore& prefs, const std::string& key) {
@@ -79,6 +81,13 @@ ScriptDriver::Result ScriptDriver::execute(const ScriptCommand& c) {
         return tap(obj->transform().position());
     } else if (c.name == "drag") {
         return drag({num(a[0]), num(a[1]), 0}, {num(a[2]), num(a[3]), 0}, a.size() > 4 ? num(a[4]) : 0.5);
+    } else if (c.name == "press") {
+        return press(a[0]);
+    } else if (c.name == "type") {
+        platform::InputField* field = ctx.events().activeInputField(ctx);
+        if (!field) return std::string("no active input field");
+        field->setText(a[0]);
+        frames(1);
     } else if (c.name == "key") {
         return key(a[0]);
     } else if (c.name == "dump") {
@@ -121,6 +130,18 @@ ScriptDriver::Result ScriptDriver::drag(Vector3 from, Vector3 to, double seconds
     ctx.input().feedPointerUp(*toScreen(ctx, to));
     frames(1);
     return std::nullopt;
+}
+
+ScriptDriver::Result ScriptDriver::press(const std::string& name) {
+    platform::Context& ctx = session_.ctx();
+    for (platform::SceneObject* obj : ctx.scene().objects()) {
+        auto* button = obj->get<platform::Button>();
+        if (obj->name() != name || !button || !obj->activeInHierarchy() || !button->interactable()) continue;
+        button->press();
+        frames(1);
+        return std::nullopt;
+    }
+    return "no active button named " + name;
 }
 
 ScriptDriver::Result ScriptDriver::key(const std::string& name) {

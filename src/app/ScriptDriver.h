@@ -12,17 +12,18 @@ namespace marlo {
 
 // Runs a driver script against a game session and prints JSON lines.
 class ScriptDriver {
-  public:
+public:
     ScriptDriver(GameSession& session, int fps, std::ostream& out);
 
     // Exit status: 0 when every command ran, 1 when one failed.
     int run(const std::vector<ScriptCommand>& commands);
 
-  private:
+private:
     using Result = std::optional<std::string>;  // an error, or none
     Result execute(const ScriptCommand& c);
     Result tap(platform::Vector3 world);
     Result drag(platform::Vector3 from, platform::Vector3 to, double seconds);
+    Result press(const std::string& name);
     Result key(const std::string& name);
     Result screenshot(const std::string& path);
     void frames(long n);

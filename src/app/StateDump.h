@@ -9,7 +9,7 @@ namespace marlo {
 
 // The driver's state object: a field appears once the piece of the game that gives it exists.
 class StateDump {
-  public:
+public:
     static nlohmann::json build(platform::Context& ctx);
 };
 

@@ -15,7 +15,12 @@ namespace platform {
 
 namespace {
 thread_local Context* g_current = nullptr;
+
+Backend& required(Backend* backend) {
+    if (!backend) throw std::invalid_argument("a context needs a backend");
+    return *backend;
 }
+}  // namespace
 
 Context::Context(const ContextOptions& options)
     : resources_(options.assetRoots, log_),
@@ -24,10 +29,9 @@ Context::Context(const ContextOptions& options)
       tweens_(std::make_unique<TweenManager>()),
       timers_(std::make_unique<TimerManager>()),
       physics_(std::make_unique<Physics2D>()),
-      audio_(std::make_unique<AudioSystem>(*options.backend)),
+      audio_(std::make_unique<AudioSystem>(required(options.backend))),
       events_(std::make_unique<EventSystem>()),
       scene_(*this) {
-    if (!backend_) throw std::invalid_argument("a context needs a backend");
     log_.setEcho(options.echoLog);
     device_.language = options.language;
     device_.dataFolder = options.dataFolder;
