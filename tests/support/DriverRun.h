@@ -1,0 +1,31 @@
+#pragma once
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace marlo::test {
+
+// Runs the real `marlo --headless --script` in a fresh data folder and collects its output.
+class DriverRun {
+public:
+    struct Output {
+        int status = -1;
+        std::vector<nlohmann::json> lines;
+        std::string stderrText;
+    };
+
+    DriverRun();
+    ~DriverRun();
+
+    Output script(const std::string& text,
+                  const std::string& options = "--now 2026-01-01T00:00:00Z --tz-offset 0");
+    std::string file(const std::string& name) const { return (dir_ / name).string(); }
+    const std::filesystem::path& dataDir() const { return data_; }
+
+private:
+    std::filesystem::path dir_;
+    std::filesystem::path data_;
+};
+
+}  // namespace marlo::test
