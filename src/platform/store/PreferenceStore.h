@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace platform {
@@ -9,6 +10,10 @@ class Log;
 
 // Typed key-value preferences in SQLite (WAL, synchronous=NORMAL). Every write is its own
 // committed transaction unless it runs inside transaction().
+//
+// One row per key holding an int, a float or a text; a typed read of a key that holds another
+// kind gives the fallback. Database failures never leave the store: they are logged, and a file
+// that cannot be opened leaves an empty store that lives in memory for this run.
 class PreferenceStore {
 public:
     PreferenceStore(const std::filesystem::path& file, Log& log);
@@ -27,8 +32,28 @@ public:
     void deleteKey(const std::string& key);
     void deleteAll();
 
-    // Runs fn with every write inside it in one committed transaction.
+    // Runs fn with every write inside it in one committed transaction. Nested calls are safe: an
+    // exception out of fn undoes the writes of that call only, and it goes on to the caller. A
+    // write that fails inside undoes the whole outermost call.
     void transaction(const std::function<void()>& fn);
+
+    // False when the file could not be opened and nothing of this run is kept.
+    bool persistent() const { return persistent_; }
+
+private:
+    struct Db;
+
+    template <class T, class Read>
+    T read(const std::string& key, T fallback, Read&& value) const;
+    void write(const std::string& what, const std::function<void(Db&)>& action);
+    void endSavepoint(bool keep);
+    void failed(const std::string& what, const std::exception& error) const;
+
+    Log& log_;
+    std::unique_ptr<Db> db_;
+    bool persistent_ = false;
+    int depth_ = 0;
+    bool broken_ = false;
 };
 
 }  // namespace platform

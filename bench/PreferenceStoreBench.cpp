@@ -1,0 +1,94 @@
+// One flushed preference write with 50 keys in the store, against the usual mobile preference
+// file: the whole map rewritten to a new file, fsynced and renamed over the old one per commit.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+#include <random>
+#include <stdexcept>
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/store/PreferenceStore.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int KEYS = 50;
+
+class TempDir {
+public:
+    TempDir() {
+        std::random_device rd;
+        path = fs::temp_directory_path() / ("marlo-bench-" + std::to_string(rd()) + std::to_string(rd()));
+        fs::create_directories(path);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+    fs::path path;
+};
+
+std::string keyName(int i) {
+    return "saved_key_" + std::to_string(i);
+}
+
+class WholeFileStore {
+public:
+    explicit WholeFileStore(fs::path file) : file_(std::move(file)) {}
+
+    void setFloat(const std::string& key, float value) {
+        values_[key] = value;
+        commit();
+    }
+
+private:
+    void commit() {
+        std::string xml = "<?xml version='1.0' encoding='utf-8' standalone='yes' ?>\n<map>\n";
+        for (const auto& [key, value] : values_) {
+            xml += "    <float name=\"" + key + "\" value=\"" + std::to_string(value) + "\" />\n";
+        }
+        xml += "</map>\n";
+        fs::path temp = file_;
+        temp += ".new";
+        int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd < 0) throw std::runtime_error("cannot write " + temp.string());
+        bool ok = ::write(fd, xml.data(), xml.size()) == static_cast<ssize_t>(xml.size()) && ::fsync(fd) == 0;
+        ::close(fd);
+        if (!ok || ::rename(temp.c_str(), file_.c_str()) != 0)
+            throw std::runtime_error("cannot commit " + file_.string());
+    }
+
+    fs::path file_;
+    std::map<std::string, float> values_;
+};
+
+void PreferenceStoreWrite(benchmark::State& state) {
+    TempDir dir;
+    platform::Log log;
+    log.setEcho(false);
+    platform::PreferenceStore store(dir.path / "prefs.db", log);
+    for (int i = 0; i < KEYS; ++i)
+        store.setFloat(keyName(i), static_cast<float>(i));
+    float value = 0;
+    for (auto _ : state)
+        store.setFloat(keyName(7), value += 0.5f);
+}
+BENCHMARK(PreferenceStoreWrite);
+
+void WholeFileFsyncWrite(benchmark::State& state) {
+    TempDir dir;
+    WholeFileStore store(dir.path / "prefs.xml");
+    for (int i = 0; i < KEYS; ++i)
+        store.setFloat(keyName(i), static_cast<float>(i));
+    float value = 0;
+    for (auto _ : state)
+        store.setFloat(keyName(7), value += 0.5f);
+}
+BENCHMARK(WholeFileFsyncWrite);
+
+}  // namespace

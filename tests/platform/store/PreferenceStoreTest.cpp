@@ -1,0 +1,210 @@
+#include "platform/store/PreferenceStore.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <fstream>
+#include <random>
+#include <stdexcept>
+
+#include "platform/core/Log.h"
+#include "platform/store/Sqlite.h"
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+class PreferenceStoreTest : public ::testing::Test {
+protected:
+    PreferenceStoreTest() {
+        std::random_device rd;
+        dir = fs::temp_directory_path() / ("marlo-prefs-" + std::to_string(rd()) + std::to_string(rd()));
+        fs::create_directories(dir);
+        log.setEcho(false);
+    }
+    ~PreferenceStoreTest() override {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+
+    fs::path file() const { return dir / "prefs.db"; }
+
+    // What another process would see in the file right now.
+    int committedCount() {
+        Sqlite other(file());
+        SqliteStatement count = other.prepare("SELECT count(*) FROM prefs");
+        count.step();
+        int n = count.columnInt(0);
+        count.reset();
+        return n;
+    }
+
+    bool loggedError() const {
+        for (const auto& line : log.pending()) {
+            if (line.rfind("[ERR] ", 0) == 0) return true;
+        }
+        return false;
+    }
+
+    fs::path dir;
+    Log log;
+};
+
+TEST_F(PreferenceStoreTest, EachKindReadsBackExactly) {
+    PreferenceStore store(file(), log);
+    store.setInt("min", INT_MIN);
+    store.setInt("max", INT_MAX);
+    store.setFloat("whole", 3.0f);
+    store.setFloat("tiny", 1e-30f);
+    store.setString("quoted", "it's \"x\"; DROP TABLE prefs; --");
+    store.setString("empty", "");
+    store.setString("nul", std::string("a\0b", 3));
+    store.setString("unicode", "\xE3\x83\x9E\xE3\x83\xAB");
+
+    EXPECT_EQ(store.getInt("min"), INT_MIN);
+    EXPECT_EQ(store.getInt("max"), INT_MAX);
+    EXPECT_EQ(store.getFloat("whole"), 3.0f);
+    EXPECT_EQ(store.getFloat("tiny"), 1e-30f);
+    EXPECT_EQ(store.getString("quoted"), "it's \"x\"; DROP TABLE prefs; --");
+    EXPECT_TRUE(store.hasKey("empty"));
+    EXPECT_EQ(store.getString("empty", "fallback"), "");
+    EXPECT_EQ(store.getString("nul"), std::string("a\0b", 3));
+    EXPECT_EQ(store.getString("unicode"), "\xE3\x83\x9E\xE3\x83\xAB");
+}
+
+TEST_F(PreferenceStoreTest, AbsentKeysAndOtherKindsGiveTheFallback) {
+    PreferenceStore store(file(), log);
+    store.setFloat("f", 2.5f);
+    store.setString("s", "7");
+    store.setInt("i", 7);
+
+    EXPECT_FALSE(store.hasKey("none"));
+    EXPECT_EQ(store.getInt("none"), 0);
+    EXPECT_EQ(store.getInt("none", 9), 9);
+    EXPECT_EQ(store.getFloat("none"), 0.0f);
+    EXPECT_EQ(store.getString("none"), "");
+    // A kind is kept as written: a text "7" is no int, an int is no float.
+    EXPECT_EQ(store.getInt("s", -1), -1);
+    EXPECT_EQ(store.getInt("f", -1), -1);
+    EXPECT_EQ(store.getFloat("i", -1), -1.0f);
+    EXPECT_EQ(store.getString("i", "x"), "x");
+
+    store.setString("f", "now text");
+    EXPECT_EQ(store.getFloat("f", -1), -1.0f);
+    EXPECT_EQ(store.getString("f"), "now text");
+}
+
+TEST_F(PreferenceStoreTest, DeletesOneKeyOrAll) {
+    PreferenceStore store(file(), log);
+    store.setInt("a", 1);
+    store.setInt("b", 2);
+    store.deleteKey("a");
+    store.deleteKey("never there");
+    EXPECT_FALSE(store.hasKey("a"));
+    EXPECT_EQ(store.getInt("b"), 2);
+    store.deleteAll();
+    EXPECT_FALSE(store.hasKey("b"));
+    EXPECT_EQ(committedCount(), 0);
+}
+
+TEST_F(PreferenceStoreTest, EveryWriteIsCommittedAtOnceInWalMode) {
+    PreferenceStore store(file(), log);
+    store.setInt("a", 1);
+    EXPECT_EQ(committedCount(), 1);
+    store.setString("b", "x");
+    EXPECT_EQ(committedCount(), 2);
+
+    Sqlite other(file());
+    SqliteStatement mode = other.prepare("PRAGMA journal_mode");
+    ASSERT_TRUE(mode.step());
+    EXPECT_EQ(mode.columnText(0), "wal");
+    mode.reset();
+}
+
+TEST_F(PreferenceStoreTest, ValuesSurviveClosingAndReopening) {
+    {
+        PreferenceStore store(file(), log);
+        store.setInt("points", 42);
+        store.setFloat("size", 61.25f);
+        store.setString("name", "Marlo");
+    }
+    PreferenceStore again(file(), log);
+    EXPECT_TRUE(again.persistent());
+    EXPECT_EQ(again.getInt("points"), 42);
+    EXPECT_EQ(again.getFloat("size"), 61.25f);
+    EXPECT_EQ(again.getString("name"), "Marlo");
+}
+
+TEST_F(PreferenceStoreTest, TransactionCommitsItsWritesTogether) {
+    PreferenceStore store(file(), log);
+    store.transaction([&] {
+        store.setInt("points", 5);
+        store.setString("items", "one more");
+        EXPECT_EQ(store.getInt("points"), 5);
+        EXPECT_EQ(committedCount(), 0);
+    });
+    EXPECT_EQ(committedCount(), 2);
+}
+
+TEST_F(PreferenceStoreTest, ExceptionUndoesTheTransactionAndPassesOn) {
+    PreferenceStore store(file(), log);
+    store.setInt("points", 10);
+    EXPECT_THROW(store.transaction([&] {
+        store.setInt("points", 0);
+        store.setString("items", "bought");
+        throw std::runtime_error("purchase failed");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(store.getInt("points"), 10);
+    EXPECT_FALSE(store.hasKey("items"));
+    store.setInt("after", 1);
+    EXPECT_EQ(committedCount(), 2);
+}
+
+TEST_F(PreferenceStoreTest, NestedTransactionUndoesOnlyItsOwnWrites) {
+    PreferenceStore store(file(), log);
+    store.transaction([&] {
+        store.setInt("outer", 1);
+        store.transaction([&] { store.setInt("inner", 1); });
+        try {
+            store.transaction([&] {
+                store.setInt("failed", 1);
+                throw std::runtime_error("inner");
+            });
+        } catch (const std::runtime_error&) {
+        }
+        EXPECT_EQ(committedCount(), 0);
+    });
+    EXPECT_EQ(store.getInt("outer"), 1);
+    EXPECT_EQ(store.getInt("inner"), 1);
+    EXPECT_FALSE(store.hasKey("failed"));
+    EXPECT_EQ(committedCount(), 2);
+}
+
+TEST_F(PreferenceStoreTest, UnreadableFileLeavesAWorkingStoreInMemory) {
+    const std::string garbage = "this is not a database, and it must stay as it is";
+    std::ofstream(file(), std::ios::binary) << garbage;
+    {
+        PreferenceStore store(file(), log);
+        EXPECT_FALSE(store.persistent());
+        EXPECT_TRUE(loggedError());
+        EXPECT_FALSE(store.hasKey("a"));
+        store.setInt("a", 3);
+        store.transaction([&] { store.setString("b", "x"); });
+        EXPECT_EQ(store.getInt("a"), 3);
+        EXPECT_EQ(store.getString("b"), "x");
+    }
+    std::ifstream in(file(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), garbage);
+}
+
+TEST_F(PreferenceStoreTest, MissingFolderLeavesAWorkingStoreInMemory) {
+    PreferenceStore store(dir / "no" / "such" / "folder" / "prefs.db", log);
+    EXPECT_FALSE(store.persistent());
+    EXPECT_TRUE(loggedError());
+    store.setFloat("f", 1.5f);
+    EXPECT_EQ(store.getFloat("f"), 1.5f);
+}
+
+}  // namespace
