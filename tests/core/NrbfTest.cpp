@@ -13,21 +13,21 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-// Bytes from a readable spec: hex pairs, 'raw text', and "text" preceded by its one-byte length.
-Bytes bytes(const std::string& spec) {
+// Bytes from readable text: hex pairs, 'raw text', and "text" preceded by its one-byte length.
+Bytes bytes(const std::string& layout) {
     Bytes out;
-    for (size_t i = 0; i < spec.size();) {
-        char c = spec[i];
+    for (size_t i = 0; i < layout.size();) {
+        char c = layout[i];
         if (c == ' ') {
             ++i;
         } else if (c == '\'' || c == '"') {
-            size_t close = spec.find(c, i + 1);
-            std::string text = spec.substr(i + 1, close - i - 1);
+            size_t close = layout.find(c, i + 1);
+            std::string text = layout.substr(i + 1, close - i - 1);
             if (c == '"') out.push_back(static_cast<uint8_t>(text.size()));
             out.insert(out.end(), text.begin(), text.end());
             i = close + 1;
         } else {
-            out.push_back(static_cast<uint8_t>(std::stoi(spec.substr(i, 2), nullptr, 16)));
+            out.push_back(static_cast<uint8_t>(std::stoi(layout.substr(i, 2), nullptr, 16)));
             i += 2;
         }
     }
