@@ -11,7 +11,7 @@
 // pointer); Load fills them from the cells of a row by column name. A field stays absent
 // until a cell sets it.
 class MasterBase {
-  public:
+public:
     template <class Record>
     using Member = std::variant<std::optional<int32_t> Record::*, std::optional<std::string> Record::*,
                                 std::optional<double> Record::*, std::optional<float> Record::*>;
@@ -28,7 +28,7 @@ class MasterBase {
     void Load(const std::map<std::string, std::string>& param);
     void SetField(const std::string& key, const std::string& value);
 
-  protected:
+protected:
     using Target = std::variant<std::monostate, std::optional<int32_t>*, std::optional<std::string>*,
                                 std::optional<double>*, std::optional<float>*>;
 

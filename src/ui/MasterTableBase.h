@@ -29,7 +29,7 @@ template <class T>
 class MasterTableBase {
     static_assert(std::is_base_of_v<MasterBase, T> && std::is_default_constructible_v<T>);
 
-  public:
+public:
     const std::vector<T>& All() const { return masters; }
 
     // Loads the text resource at filePath; a missing resource keeps the rows already loaded.
@@ -47,10 +47,10 @@ class MasterTableBase {
             ParseLine(lines[i], headerElements);
     }
 
-  protected:
+protected:
     std::vector<T> masters;
 
-  private:
+private:
     void ParseLine(const std::string& line, const std::vector<std::string>& headerElements) {
         std::vector<std::string> elements = master_table::cells(line);
         if (elements.size() == 1) return;

@@ -11,7 +11,7 @@
 
 // The player's texts by text id, in the device language picked once per run.
 class StringManager : public platform::Component {
-  public:
+public:
     // The run's single instance; the first call makes it and loads the table.
     static StringManager& Instance();
 
@@ -31,7 +31,7 @@ class StringManager : public platform::Component {
     // "ja" or "en".
     const std::string& lang() const;
 
-  private:
+private:
     struct Statics {
         platform::Ref<StringManager> _instance;
         std::string _lang = "ja";

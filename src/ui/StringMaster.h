@@ -6,11 +6,11 @@
 
 // One row of the string table: a text id and its text in each language.
 class StringMaster : public MasterBase {
-  public:
+public:
     std::optional<std::string> key;
     std::optional<std::string> ja;
     std::optional<std::string> en;
 
-  protected:
+protected:
     Target fieldNamed(std::string_view name) override;
 };

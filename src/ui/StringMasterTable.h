@@ -6,7 +6,7 @@
 
 // The string table: every text the player reads, by text id, in each language.
 class StringMasterTable : public MasterTableBase<StringMaster> {
-  public:
+public:
     static constexpr const char* FilePath = "Master/StringMaster";
 
     using MasterTableBase::Load;
@@ -15,6 +15,6 @@ class StringMasterTable : public MasterTableBase<StringMaster> {
     // The first row with this id, or a row with every field absent.
     const StringMaster& get(const std::string& key) const;
 
-  private:
+private:
     StringMaster notFound_;
 };

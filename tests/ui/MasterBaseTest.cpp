@@ -12,7 +12,7 @@ namespace {
 
 // A record with one field of every type a master can hold.
 class SampleMaster : public MasterBase {
-  public:
+public:
     std::optional<int32_t> count;
     std::optional<double> rate;
     std::optional<float> scale;
@@ -35,7 +35,7 @@ class SampleMaster : public MasterBase {
         return os.str();
     }
 
-  protected:
+protected:
     Target fieldNamed(std::string_view name) override;
 };
 
@@ -81,7 +81,7 @@ void PrintTo(const FieldCase& c, std::ostream* os) {
 }
 
 class MasterBaseField : public ::testing::TestWithParam<FieldCase> {
-  protected:
+protected:
     marlo::test::TestContext t;
 };
 

@@ -95,7 +95,7 @@ std::set<int> firstN(int n) {
 }
 
 class ShippedStringTable : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         t.ctx().log().take();
         table.Load();

@@ -69,7 +69,7 @@ void PrintTo(const LoadCase& c, std::ostream* os) {
 }
 
 class StringMasterTableLoad : public ::testing::TestWithParam<LoadCase> {
-  protected:
+protected:
     marlo::test::TestContext t;
 };
 

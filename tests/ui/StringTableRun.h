@@ -10,13 +10,13 @@ namespace marlo::test {
 
 // A run whose only asset is the given string table, on a device set to `language`.
 class StringTableRun {
-  public:
+public:
     StringTableRun(const std::string& csv, const std::string& language);
     ~StringTableRun();
 
     platform::Context& ctx() { return *ctx_; }
 
-  private:
+private:
     std::filesystem::path assets_;
     platform::NullBackend backend_;
     std::unique_ptr<platform::Context> ctx_;
