@@ -1,0 +1,53 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+
+#include "growth/GrowModel.h"
+#include "platform/core/Context.h"
+#include "platform/notify/NotificationCenter.h"
+#include "platform/null/NullBackend.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Stands for the game's listeners, so a post is delivered as in play rather than logged as unheard.
+class GrowListener : public platform::Component {
+  public:
+    void awake() override {
+        handles("onGrow", &GrowListener::onGrow);
+        platform::NotificationCenter::defaultCenter().addObserver(*this, "onGrow");
+    }
+    void onGrow(const platform::Notification&) { benchmark::ClobberMemory(); }
+};
+
+// One recomputation: five keys read, the two saved moments parsed, four committed writes, one post.
+void BM_GrowModelRecomputation(benchmark::State& state) {
+    std::random_device rd;
+    fs::path dir = fs::temp_directory_path() / ("marlo-bench-grow-" + std::to_string(rd()));
+    fs::create_directories(dir);
+    platform::NullBackend backend;
+    platform::ContextOptions o;
+    o.backend = &backend;
+    o.assetRoots = {MARLO_ASSET_DIR, MARLO_GEN_ASSET_DIR};
+    o.dataFolder = dir;
+    o.echoLog = false;
+    {
+        platform::Context ctx(o);
+        ctx.clock().setManual(platform::DeviceClock::fromUnixSeconds(1767225600));
+        ctx.scene().create("Listener").add<GrowListener>();
+        // Recompute on every update so each iteration is exactly one recomputation.
+        auto& model = ctx.scene().create("GrowModel").add<GrowModel>([](GrowModel& m) { m.UPDATE_TIME = 0; });
+        ctx.runFrame(0);
+        for (auto _ : state) {
+            ctx.clock().advance(0.5);
+            model.update();
+        }
+        benchmark::DoNotOptimize(model.param.fullness);
+    }
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_GrowModelRecomputation)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
