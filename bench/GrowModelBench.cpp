@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 // Stands for the game's listeners, so a post is delivered as in play rather than logged as unheard.
 class GrowListener : public platform::Component {
-  public:
+public:
     void awake() override {
         handles("onGrow", &GrowListener::onGrow);
         platform::NotificationCenter::defaultCenter().addObserver(*this, "onGrow");

@@ -10,7 +10,7 @@ namespace marlo::test {
 
 // Counts the "onGrow" notifications it receives.
 class GrowCounter : public platform::Component {
-  public:
+public:
     int count = 0;
     void awake() override;
     void onGrow(const platform::Notification&) { ++count; }
@@ -18,7 +18,7 @@ class GrowCounter : public platform::Component {
 
 // A run holding the growth model the way the game scene does, with its "onGrow" counted.
 class GrowRun {
-  public:
+public:
     explicit GrowRun(const std::string& language = "en") : t(language) {}
 
     // Places the model and runs its start step in a frame that takes no time, so the device clock
