@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
+#include "ui/DialogManager.h"
 
 namespace marlo {
 
@@ -81,6 +82,11 @@ ScriptDriver::Result ScriptDriver::execute(const ScriptCommand& c) {
         return tap(obj->transform().position());
     } else if (c.name == "drag") {
         return drag({num(a[0]), num(a[1]), 0}, {num(a[2]), num(a[3]), 0}, a.size() > 4 ? num(a[4]) : 0.5);
+    } else if (c.name == "dialog") {
+        auto* dialogs = ctx.scene().findOf<DialogManager>();
+        if (!dialogs || !dialogs->window()) return std::string("no dialog on screen");
+        if (!dialogs->press(a[0])) return "no button labelled " + a[0];
+        frames(1);
     } else if (c.name == "press") {
         return press(a[0]);
     } else if (c.name == "type") {

@@ -1,11 +1,146 @@
 #include "core/GameService.h"
 
-GameService::Statics& GameService::statics() { return platform::Context::current().statics<Statics>(); }
+#include <sstream>
 
-GameService::STATE GameService::state() { return statics().state; }
+#include "core/BrellPlatform.h"
+#include "core/GameUtil.h"
+#include "core/KeyDefine.h"
+#include "core/SaveWrapper.h"
+#include "growth/GrowModel.h"
+#include "platform/notify/NotificationCenter.h"
+#include "ui/DialogManager.h"
+#include "ui/StringManager.h"
+#include "ui/TickerManager.h"
 
-GameService::LAYOUT_STATE GameService::layout_state() { return statics().layout_state; }
+namespace {
+// The float's default text: up to seven significant digits, no trailing zeros.
+std::string floatText(float value) {
+    std::ostringstream out;
+    out.precision(7);
+    out << value;
+    return out.str();
+}
+}  // namespace
 
-void GameService::changeState(STATE to_state) { statics().state = to_state; }
+GameService::Statics& GameService::statics() {
+    return platform::Context::current().statics<Statics>();
+}
 
-void GameService::changeLayoutState(LAYOUT_STATE to_state) { statics().layout_state = to_state; }
+GameService::STATE GameService::state() {
+    return statics().state;
+}
+
+GameService::LAYOUT_STATE GameService::layout_state() {
+    return statics().layout_state;
+}
+
+void GameService::changeState(STATE to_state) {
+    statics().state = to_state;
+}
+
+void GameService::changeLayoutState(LAYOUT_STATE to_state) {
+    statics().layout_state = to_state;
+}
+
+bool GameService::is_escape_clickable() {
+    return statics().is_escape_clickable;
+}
+
+void GameService::awake() {
+    GameService* single = Instance();
+    if (single && single != this) {
+        context().scene().destroy(object());
+        return;
+    }
+    context().scene().keepAcrossScenes(object());
+    context().device().vsync = false;
+    context().device().targetFrameRate = 60;
+    isLangJa = context().device().language == "ja";
+}
+
+void GameService::start() {
+    _hookBeforeBoot();
+    handles("onGrow", &GameService::onGrow);
+    platform::NotificationCenter::defaultCenter().addObserver(*this, "onGrow");
+    growModel = platform::Ref<GrowModel>(context().scene().findOf<GrowModel>());
+    dialogManager = platform::Ref<DialogManager>(context().scene().findOf<DialogManager>());
+    tickerManager = platform::Ref<Pelk::TickerManager>(context().scene().findOf<Pelk::TickerManager>());
+    if (SaveWrapper::getBool(KeyDefine::IS_FIRST_BOOT, true)) {
+        SaveWrapper::setBool(KeyDefine::IS_FIRST_BOOT, false);
+        if (growModel) growModel->init();
+    }
+    _showSizeTicker();
+    platform::NotificationCenter::defaultCenter().postNotification(this, "onBoot");
+    changeState(STATE::NONE);
+    _hookAfterBoot();
+    statics().is_escape_clickable = true;
+}
+
+void GameService::_showSizeTicker() {
+    if (!growModel) {
+        context().log().error("GrowModel is nothing");
+        return;
+    }
+    float gain = growModel->makeDiffSizeFromLastAndSave();
+    if (gain <= 0) return;
+    if (!tickerManager) {
+        context().log().error("TickerManager is nothing");
+        return;
+    }
+    auto& strings = StringManager::Instance();
+    tickerManager->add(strings.get("TICKER_LASTSIZE_MESSAGE", {floatText(gain), strings.get("SIZE_UNIT")}));
+}
+
+void GameService::update() {
+    // The back key stands for the desktop's Escape key too (the Android-only gate would leave
+    // desktop players without a way to quit from the keyboard).
+    bool backKeyPlatform = GameUtil::isAndroid() || Brell::Platform::isPc();
+    if (statics().is_escape_clickable && backKeyPlatform && state() == STATE::NONE &&
+        context().input().keyHeld("back")) {
+        appQuit();
+    }
+}
+
+void GameService::onApplicationPause(bool paused) {
+    if (paused) _hookOnPause();
+}
+
+void GameService::appQuit() {
+    statics().is_escape_clickable = false;
+    changeState(STATE::WAIT);
+    auto* dialogs = context().scene().findOf<DialogManager>();
+    if (!dialogs) {
+        context().log().error("DialogManager is nothing");
+        return;
+    }
+    auto& strings = StringManager::Instance();
+    DialogManager::Param p = DialogManager::createParam();
+    p.title = strings.get("DIALOG_PLAY_INTERRUPTION_TITLE");
+    p.message = strings.get("DIALOG_PLAY_INTERRUPTION_MESSAGE");
+    p.buttonNames = {DialogManager::OK, DialogManager::CANCEL};
+    p.cancel_index = 1;
+    p.callback = [self = platform::Ref<GameService>(this)](const std::string& button) {
+        if (self) self->_onQuitAnswer(button);
+    };
+    dialogs->add(std::move(p));
+}
+
+void GameService::_onQuitAnswer(const std::string& button) {
+    if (button == DialogManager::OK) {
+        quit();
+        return;
+    }
+    statics().is_escape_clickable = true;
+    changeState(STATE::NONE);
+}
+
+void GameService::quit() {
+    context().device().quit();
+}
+
+void GameService::onGrow(const platform::Notification&) {
+    if (state() == STATE::WAIT) return;
+    if (!growModel || !growModel->param.is_dead) return;
+    _hookOnDie();
+    platform::NotificationCenter::defaultCenter().postNotification(this, "onDie");
+}

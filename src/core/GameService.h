@@ -1,6 +1,15 @@
 #pragma once
 
+#include <string>
+
+#include "platform/core/Ref.h"
 #include "services/SingletonMonoBehaviour.h"
+
+class GrowModel;
+class DialogManager;
+namespace Pelk {
+class TickerManager;
+}
 
 // The game's entry: play and layout states, the boot sequence, the death check, the quit dialog.
 class GameService : public SingletonMonoBehaviour<GameService> {
@@ -12,6 +21,21 @@ public:
     static LAYOUT_STATE layout_state();
     static void changeState(STATE to_state);
     static void changeLayoutState(LAYOUT_STATE to_state);
+    static bool is_escape_clickable();
+
+    bool isLangJa = true;
+    platform::Ref<GrowModel> growModel;
+    platform::Ref<DialogManager> dialogManager;
+    platform::Ref<Pelk::TickerManager> tickerManager;
+
+    void awake() override;
+    void start() override;
+    void update() override;
+    void onApplicationPause(bool paused) override;
+
+    void appQuit();
+    void quit();
+    void onGrow(const platform::Notification& n);
 
 private:
     struct Statics {
@@ -20,4 +44,14 @@ private:
         bool is_escape_clickable = false;
     };
     static Statics& statics();
+
+    // Where the boot-time service hooks plug in: analytics before the boot, advertising and
+    // push registration after "onBoot", the death event, and the reminders on pause.
+    void _hookBeforeBoot() {}
+    void _hookAfterBoot() {}
+    void _hookOnDie() {}
+    void _hookOnPause() {}
+
+    void _showSizeTicker();
+    void _onQuitAnswer(const std::string& button);
 };

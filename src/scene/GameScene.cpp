@@ -1,15 +1,43 @@
 #include "scene/GameScene.h"
 
+#include "core/GameService.h"
+#include "growth/GrowModel.h"
 #include "platform/core/Context.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/Canvas.h"
+#include "scene/DialogViewTemplate.h"
 #include "scene/TankObjects.h"
+#include "scene/TickerStripTemplate.h"
+#include "ui/DialogManager.h"
+#include "ui/TickerManager.h"
 
 namespace marlo {
 
-void GameScene::build(platform::Context& ctx) {
+using platform::Context;
+using platform::SceneObject;
+
+namespace {
+
+template <class T>
+T& manager(Context& ctx, const char* name) {
+    return ctx.scene().create(name).add<T>();
+}
+
+SceneObject& canvas(Context& ctx, const char* name, int sortOrder, SceneObject* parent = nullptr) {
+    SceneObject& obj = ctx.scene().create(name, parent);
+    obj.add<platform::Canvas>([sortOrder](platform::Canvas& c) { c.sortOrder = sortOrder; });
+    return obj;
+}
+
+void registerTemplates(Context& ctx) {
+    DialogViewTemplate::registerIn(ctx.templates());
+    TickerStripTemplate::registerIn(ctx.templates());
+}
+
+void buildWorld(Context& ctx) {
     TankObjects::camera(ctx);
     TankObjects::background(ctx);
-    platform::SceneObject& animal = TankObjects::animal(ctx);
+    SceneObject& animal = TankObjects::animal(ctx);
     animal.transform().setLocalScale({0.6f, 0.6f, 1});
     // Until the behaviour states arrive, the animal glides to and fro.
     animal.transform().setPosition({-1.5f, 0, 0});
@@ -18,6 +46,26 @@ void GameScene::build(platform::Context& ctx) {
         .setEase(platform::Ease::InOutSine)
         .setLoops(-1, platform::LoopType::Yoyo)
         .setTarget(platform::TweenTarget(animal.transform()));
+}
+
+void buildCanvases(Context& ctx) {
+    canvas(ctx, "Canvas", 0);
+    SceneObject& canvases = ctx.scene().create("Canvases");
+    canvas(ctx, "DialogCanvas", 90, &canvases);
+    canvas(ctx, "DialogCanvas", 100);
+}
+
+}  // namespace
+
+// Start steps run in creation order, so the order below is the boot order (see README.md here).
+void GameScene::build(Context& ctx) {
+    registerTemplates(ctx);
+    buildWorld(ctx);
+    buildCanvases(ctx);
+    manager<GrowModel>(ctx, "GrowModel");
+    manager<Pelk::TickerManager>(ctx, "TickerManager");
+    manager<GameService>(ctx, "GameService");
+    manager<DialogManager>(ctx, "DialogManager");
 }
 
 }  // namespace marlo
