@@ -27,7 +27,7 @@ void Log::write(Level level, const std::string& message) {
         std::fprintf(file_, "%s\n", line.c_str());
         std::fflush(file_);
     }
-    pending_.push_back(std::move(line));
+    if (keep_) pending_.push_back(std::move(line));
 }
 
 void Log::openFile(const std::string& path) {

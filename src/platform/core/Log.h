@@ -24,6 +24,8 @@ class Log {
     // Appends every later line to this file (the data folder's log).
     void openFile(const std::string& path);
     void setEcho(bool toStderr) { echo_ = toStderr; }
+    // Only a reader of take() needs the lines kept; a long windowed run must not pile them up.
+    void setKeepPending(bool keep) { keep_ = keep; }
 
     std::vector<std::string> take();
     const std::vector<std::string>& pending() const { return pending_; }
@@ -32,6 +34,7 @@ class Log {
     std::vector<std::string> pending_;
     std::FILE* file_ = nullptr;
     bool echo_ = true;
+    bool keep_ = true;
 };
 
 }  // namespace platform
