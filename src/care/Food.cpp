@@ -1,0 +1,31 @@
+#include "care/Food.h"
+
+#include "care/FoodManager.h"
+#include "platform/core/Context.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/render/SpriteRenderer.h"
+
+void Food::start() {
+    platform::Context& ctx = context();
+    param.speed = SPEED;
+    param.value = ctx.random().range(VALUE_MIN, VALUE_MAX);
+    if (platform::SceneObject* animal = ctx.scene().findWithTag("Player")) mouse = animal->findChild("Mouse");
+    if (platform::SceneObject* manager = ctx.scene().find("FoodManager"))
+        foodManager = manager->get<FoodManager>();
+    if (auto* renderer = object().get<platform::SpriteRenderer>()) {
+        renderer->color = COLORS[ctx.random().rangeInt(0, static_cast<int>(COLORS.size()) - 1)];
+    }
+}
+
+void Food::update() {
+    platform::Vector3 p = transform().position();
+    p.y -= param.speed * context().time().deltaTime();
+    transform().setPosition(p);
+    if (p.y <= FLOOR_Y && foodManager) foodManager->removeFood(object(), FoodManager::REMOVE_TYPE::FALL);
+}
+
+void Food::onTriggerEnter2D(platform::BoxCollider2D& other) {
+    if (other.object().tag() == "Player" && foodManager) {
+        foodManager->removeFood(object(), FoodManager::REMOVE_TYPE::EAT);
+    }
+}
