@@ -21,7 +21,9 @@ SceneObject& FoodTemplate::build(platform::Context& ctx, SceneObject* parent) {
     renderer.sprite = platform::Sprite::load(ctx, SPRITE);
     obj.add<platform::BoxCollider2D>([&](platform::BoxCollider2D& c) {
         c.isTrigger = true;
-        if (renderer.sprite) c.size = renderer.sprite->size();
+        // Smaller than the pellet, so a chasing animal takes it with its mouth and the touch
+        // catches only pieces that sink onto its body.
+        if (renderer.sprite) c.size = renderer.sprite->size() * CONTACT_RATE;
     });
     obj.add<Food>();
     return obj;

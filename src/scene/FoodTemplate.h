@@ -16,6 +16,7 @@ public:
     static platform::SceneObject& build(platform::Context& ctx, platform::SceneObject* parent);
 
     static constexpr const char* SPRITE = "Sprite/Food/food";
+    static constexpr float CONTACT_RATE = 0.4f;
 };
 
 }  // namespace marlo
