@@ -1,0 +1,69 @@
+#include "services/AudioControlService.h"
+
+#include "platform/core/Context.h"
+
+void AudioControlService::awake() {
+    SingletonMonoBehaviour::awake();
+    bgmController = platform::Ref<AudioController>(&AudioController::createInstance());
+    seController = platform::Ref<AudioController>(&AudioController::createInstance());
+    // The players go wherever the facade goes.
+    platform::Scene& scene = context().scene();
+    if (scene.keptAcrossScenes(object())) {
+        scene.keepAcrossScenes(bgmController->object());
+        scene.keepAcrossScenes(seController->object());
+    }
+}
+
+void AudioControlService::onDestroy() {
+    for (AudioController* player : {bgmController.get(), seController.get()}) {
+        if (player) context().scene().destroy(player->object());
+    }
+}
+
+void AudioControlService::playSe(const std::string& s, float volume) {
+    seController->PlaySe(s, volume);
+}
+
+void AudioControlService::PlayBgmCrossFade(const std::string& s) {
+    if (bgmController->IsMuteMode()) {
+        bgmController->SetBgmClip(s);
+    } else {
+        bgmController->PlayBgmCrossFade(s);
+    }
+}
+
+void AudioControlService::playBgm(const std::string& s) {
+    if (bgmController->IsMuteMode()) {
+        bgmController->SetBgmClip(s);
+    } else {
+        bgmController->PlayBgm(s);
+    }
+}
+
+void AudioControlService::stopBgm() {
+    bgmController->StopBgm();
+}
+
+void AudioControlService::setIsMuteBgm(bool is_mute) {
+    bgmController->SetMuteMode(is_mute);
+}
+
+void AudioControlService::setIsMuteSe(bool is_mute) {
+    seController->SetMuteMode(is_mute);
+}
+
+std::vector<std::string> AudioControlService::takePlayedSe() {
+    return seController->takePlayedSe();
+}
+
+std::optional<std::string> AudioControlService::currentBgm() const {
+    return bgmController->currentBgmName();
+}
+
+bool AudioControlService::isMuteBgm() const {
+    return bgmController->IsMuteMode();
+}
+
+bool AudioControlService::isMuteSe() const {
+    return seController->IsMuteMode();
+}

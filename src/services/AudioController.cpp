@@ -1,0 +1,361 @@
+#include "services/AudioController.h"
+
+#include <cstdio>
+#include <functional>
+#include <utility>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Context.h"
+#include "platform/math/Mathf.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/VerticalLayout.h"
+
+using platform::AudioClip;
+using platform::AudioSource;
+using platform::Ref;
+using platform::SceneObject;
+
+namespace {
+
+constexpr const char* BGM_FOLDER = "Audio/BGM/";
+constexpr const char* SE_FOLDER = "Audio/SE/";
+// Nobody may read the list of played effects for a long time; keep only the newest.
+constexpr size_t PLAYED_SE_KEPT = 256;
+
+AudioSource& addChannel(SceneObject& obj, float volume, bool loop) {
+    return obj.add<AudioSource>([&](AudioSource& s) {
+        s.playOnAwake = false;
+        s.setVolume(volume);
+        s.loop = loop;
+    });
+}
+
+}  // namespace
+
+AudioController& AudioController::createInstance() {
+    return platform::Context::current().scene().create("AudioController").add<AudioController>();
+}
+
+void AudioController::awake() {
+    for (int i = 0; i < 2; ++i)
+        AudioSources.emplace_back(&addChannel(object(), 0, true));
+    SeAudioSource = Ref<AudioSource>(&addChannel(object(), 1, false));
+    addListenerIfNone();
+}
+
+void AudioController::addListenerIfNone() {
+    for (platform::AudioListener* listener : context().scene().findAllOf<platform::AudioListener>()) {
+        if (listener->enabled()) return;
+    }
+    object().add<platform::AudioListener>();
+}
+
+const AudioClip* AudioController::findClip(const std::string& folder, const std::string& name) {
+    if (auto it = AudioClipDict.find(name); it != AudioClipDict.end()) return it->second;
+    const AudioClip* clip = context().audio().loadClip(folder + name);
+    if (clip) AudioClipDict[clip->name()] = clip;
+    return clip;
+}
+
+bool AudioController::isExistBgm(const std::string& fileName) {
+    return findClip(BGM_FOLDER, fileName) != nullptr;
+}
+
+bool AudioController::isExistSe(const std::string& fileName) {
+    return findClip(SE_FOLDER, fileName) != nullptr;
+}
+
+AudioSource* AudioController::SubAudioSource() const {
+    for (const Ref<AudioSource>& channel : AudioSources) {
+        if (!(channel == CurrentAudioSource)) return channel.get();
+    }
+    return nullptr;
+}
+
+const AudioClip* AudioController::nextBgm(const std::string& bgmName) {
+    const AudioClip* clip = findClip(BGM_FOLDER, bgmName);
+    if (!clip) {
+        context().log().error("BGM名[" + bgmName + "]が見つかりません。");
+        return nullptr;
+    }
+    if (CurrentAudioSource && CurrentAudioSource->clip == clip) return nullptr;
+    return clip;
+}
+
+void AudioController::PlayBgm(const std::string& bgmName) {
+    const AudioClip* clip = nextBgm(bgmName);
+    if (clip && !MuteMode) switchNow(*clip);
+}
+
+void AudioController::SetBgmClip(const std::string& s) {
+    if (!MuteMode) return;
+    // The same as unmuting, switching and muting again, without sending full volume to the
+    // backend in between.
+    if (const AudioClip* clip = nextBgm(s)) switchNow(*clip);
+}
+
+void AudioController::switchNow(const AudioClip& clip) {
+    stopFadeOut();
+    stopFadeIn();
+    StopBgmImmediately();
+    AudioSource& channel = *SubAudioSource();
+    CurrentAudioSource = Ref<AudioSource>(&channel);
+    channel.clip = &clip;
+    channel.setVolume(TargetVolume);
+    channel.play();
+}
+
+void AudioController::PlayBgmCrossFade(const std::string& bgmName) {
+    if (MuteMode) return;
+    const AudioClip* clip = nextBgm(bgmName);
+    if (!clip) return;
+    stopFadeOut();
+    stopFadeIn();
+    StopBgm();
+    AudioSource& channel = *SubAudioSource();
+    CurrentAudioSource = Ref<AudioSource>(&channel);
+    channel.clip = clip;
+    startFade(channel, true,
+              fadeIn(CurrentAudioSource, TimeToFade, channel.volume(), TargetVolume,
+                     TimeToFade * (1 - CrossFadeRatio)));
+}
+
+void AudioController::StopBgm() {
+    AudioSource* channel = CurrentAudioSource.get();
+    if (!channel) return;
+    startFade(*channel, false, fadeOut(CurrentAudioSource, TimeToFade, channel->volume(), 0));
+}
+
+void AudioController::StopBgmImmediately() {
+    // Stopped, not just forgotten: a fade left running would later stop a reused channel.
+    stopFadeOut();
+    stopFadeIn();
+    for (const Ref<AudioSource>& channel : AudioSources)
+        channel->stop();
+    CurrentAudioSource.reset();
+}
+
+void AudioController::PlaySe(const std::string& seName, float volume) {
+    if (MuteMode) return;
+    const AudioClip* clip = findClip(SE_FOLDER, seName);
+    if (!clip) {
+        context().log().error("SE名[" + seName + "]が見つかりません。");
+        return;
+    }
+    SeAudioSource->playOneShot(clip, volume);
+    if (playedSe_.size() == PLAYED_SE_KEPT) playedSe_.erase(playedSe_.begin());
+    playedSe_.push_back(seName);
+}
+
+std::vector<std::string> AudioController::takePlayedSe() {
+    return std::exchange(playedSe_, {});
+}
+
+std::optional<std::string> AudioController::currentBgmName() const {
+    if (!CurrentAudioSource || !CurrentAudioSource->clip) return std::nullopt;
+    return CurrentAudioSource->clip->name();
+}
+
+void AudioController::SetMuteMode(bool flag) {
+    // Left alone, a fade keeps writing the volume it was given, whatever the mode now says.
+    if (anyFade() && flag == MuteMode) return;
+    finishFades();
+    MuteMode = flag;
+    TargetVolume = flag ? 0 : 1;
+    for (const Ref<AudioSource>& channel : AudioSources)
+        channel->setVolume(TargetVolume);
+}
+
+platform::Routine AudioController::fadeIn(Ref<AudioSource> bgm, float timeToFade, float fromVolume,
+                                          float toVolume, float delay) {
+    if (delay > 0) co_await platform::waitSeconds(delay);
+    double start = context().time().time();
+    bgm->play();
+    for (;;) {
+        double elapsed = context().time().time() - start;
+        if (elapsed > timeToFade) break;
+        bgm->setVolume(platform::Mathf::lerp(fromVolume, toVolume, static_cast<float>(elapsed / timeToFade)));
+        co_await platform::nextFrame();
+    }
+    bgm->setVolume(toVolume);
+    fadeEnded(*bgm);
+}
+
+platform::Routine AudioController::fadeOut(Ref<AudioSource> bgm, float timeToFade, float fromVolume,
+                                           float toVolume) {
+    double start = context().time().time();
+    for (;;) {
+        double elapsed = context().time().time() - start;
+        if (elapsed > timeToFade) break;
+        bgm->setVolume(platform::Mathf::lerp(fromVolume, toVolume, static_cast<float>(elapsed / timeToFade)));
+        co_await platform::nextFrame();
+    }
+    bgm->setVolume(toVolume);
+    bgm->stop();
+    bgm->clip = nullptr;
+    fadeEnded(*bgm);
+}
+
+AudioController::Fade& AudioController::fadeOf(const AudioSource& channel) {
+    return fades_[AudioSources[0].get() == &channel ? 0 : 1];
+}
+
+void AudioController::startFade(AudioSource& channel, bool in, platform::Routine routine) {
+    Fade& fade = fadeOf(channel);
+    if (fade.running) stopRoutine(fade.routine);
+    fade = {{}, true, in};
+    platform::RoutineHandle handle = startRoutine(std::move(routine));
+    // A fade with nothing to do ends inside startRoutine and has already cleared its slot.
+    if (fade.running) fade.routine = handle;
+}
+
+void AudioController::fadeEnded(const AudioSource& channel) {
+    fadeOf(channel) = {};
+}
+
+void AudioController::stopFades(bool in) {
+    for (Fade& fade : fades_) {
+        if (!fade.running || fade.in != in) continue;
+        stopRoutine(fade.routine);
+        fade = {};
+    }
+}
+
+void AudioController::stopFadeIn() {
+    stopFades(true);
+}
+
+void AudioController::stopFadeOut() {
+    stopFades(false);
+}
+
+bool AudioController::anyFade() const {
+    return fades_[0].running || fades_[1].running;
+}
+
+void AudioController::finishFades() {
+    for (size_t i = 0; i < fades_.size(); ++i) {
+        if (!fades_[i].running) continue;
+        AudioSource& channel = *AudioSources[i];
+        if (fades_[i].in && !channel.isPlaying()) channel.play();  // still waiting out its delay
+        if (!fades_[i].in) {
+            channel.stop();
+            channel.clip = nullptr;
+        }
+    }
+    stopFadeIn();
+    stopFadeOut();
+}
+
+// Development overlay
+
+namespace {
+
+constexpr float ROW_HEIGHT = 34;
+constexpr float FONT_SIZE = 20;
+
+SceneObject& uiObject(SceneObject& parent, const std::string& name, float height = ROW_HEIGHT) {
+    SceneObject& obj = parent.scene().create(name, &parent);
+    obj.add<platform::RectTransform>();
+    obj.add<platform::LayoutElement>([&](platform::LayoutElement& e) { e.preferredHeight = height; });
+    return obj;
+}
+
+platform::Text& addText(SceneObject& obj, std::string text) {
+    return obj.add<platform::Text>([&](platform::Text& t) {
+        t.text = std::move(text);
+        t.fontSize = FONT_SIZE;
+        t.wrap = false;
+        t.raycastTarget = false;
+    });
+}
+
+void addButton(SceneObject& parent, const std::string& caption, std::function<void()> action) {
+    SceneObject& obj = uiObject(parent, caption);
+    obj.add<platform::Image>([](platform::Image& img) {
+        img.color = platform::Color::hex(0x4a6078);
+        img.cornerRadius = 6;
+    });
+    obj.add<platform::Button>().onClick.add([action = std::move(action)](SceneObject&) { action(); });
+    SceneObject& label = parent.scene().create("Text", &obj);
+    label.add<platform::RectTransform>().stretch();
+    addText(label, caption).hAlign = platform::DrawItem::Align::Center;
+}
+
+std::string twoDecimals(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", v);
+    return buf;
+}
+
+}  // namespace
+
+void AudioController::update() {
+    if (DebugMode) {
+        showOverlay();
+    } else if (SceneObject* overlay = overlay_.get()) {
+        context().scene().destroy(*overlay);
+        overlay_.reset();
+    }
+}
+
+void AudioController::showOverlay() {
+    if (!overlay_ || overlayClips_ != AudioClipDict.size()) buildOverlay();
+    refreshOverlay();
+}
+
+void AudioController::buildOverlay() {
+    if (SceneObject* old = overlay_.get()) context().scene().destroy(*old);
+    SceneObject& root = context().scene().create("AudioControllerOverlay", &object());
+    root.add<platform::Canvas>([](platform::Canvas& c) { c.sortOrder = 30000; });
+    overlay_ = Ref<SceneObject>(&root);
+    overlayClips_ = AudioClipDict.size();
+    overlayTexts_.clear();
+
+    SceneObject& panel = context().scene().create("Panel", &root);
+    panel.add<platform::RectTransform>([](platform::RectTransform& rt) {
+        rt.setAnchor({0, 1});
+        rt.pivot = {0, 1};
+        rt.anchoredPosition = {10, -10};
+        rt.sizeDelta = {420, 0};
+    });
+    panel.add<platform::Image>([](platform::Image& img) { img.color = platform::Color(0, 0, 0, 0.7f); });
+    panel.add<platform::VerticalLayout>([](platform::VerticalLayout& v) {
+        v.padding = {10, 10, 10, 10};
+        v.spacing = 4;
+        v.fitHeight = true;
+    });
+    for (const char* setting : {"TargetVolume", "TimeToFade", "CrossFadeRatio"})
+        overlayTexts_.emplace_back(&addText(uiObject(panel, setting), ""));
+    if (AudioClipDict.empty()) addText(uiObject(panel, "NoClips"), "Audio clips not found.");
+    for (const auto& [name, clip] : AudioClipDict) {
+        SceneObject& row = uiObject(panel, name);
+        SceneObject& label = context().scene().create("Name", &row);
+        label.add<platform::RectTransform>().stretch({0, 0}, {90, 0});
+        overlayTexts_.emplace_back(&addText(label, ""));
+        SceneObject& play = context().scene().create("Buttons", &row);
+        play.add<platform::RectTransform>().stretch({320, 0}, {0, 0});
+        play.add<platform::VerticalLayout>();
+        addButton(play, "Play", [this, name = name] { PlayBgm(name); });
+    }
+    addButton(panel, "Stop", [this] { StopBgm(); });
+    addButton(panel, "Stop Immediately", [this] { StopBgmImmediately(); });
+}
+
+void AudioController::refreshOverlay() {
+    overlayTexts_[0]->text = "Target Volume : " + twoDecimals(TargetVolume);
+    overlayTexts_[1]->text = "Time to Fade : " + twoDecimals(TimeToFade);
+    overlayTexts_[2]->text = "Crossfade Ratio : " + twoDecimals(CrossFadeRatio);
+    const AudioClip* playing = CurrentAudioSource ? CurrentAudioSource->clip : nullptr;
+    size_t i = 3;
+    for (const auto& [name, clip] : AudioClipDict)
+        overlayTexts_[i++]->text = std::string("[") + (clip == playing ? "X" : "_") + "] " + name;
+}
