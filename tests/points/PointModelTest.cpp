@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/KeyDefine.h"
@@ -127,14 +129,13 @@ TEST_F(PointModelTest, DecreaseIsSilentAndMayGoBelowZero) {
 TEST_F(PointModelTest, NegativeAmountsAreRefusedWithALogLine) {
     boot();
     watcher->seen.clear();
-    struct Case {
-        const char* what;
-        void (PointModel::*op)(int);
+    const std::vector<std::pair<const char*, std::function<void()>>> refused{
+        {"increase", [&] { wallet->increasePoint(-5); }},
+        {"decrease", [&] { wallet->decreasePoint(-5); }},
     };
-    for (const Case& c :
-         {Case{"increase", &PointModel::increasePoint}, Case{"decrease", &PointModel::decreasePoint}}) {
-        SCOPED_TRACE(c.what);
-        (wallet->*c.op)(-5);
+    for (const auto& [what, call] : refused) {
+        SCOPED_TRACE(what);
+        call();
         EXPECT_TRUE(logged("value must be plus"));
         EXPECT_EQ(wallet->param.point, 10);
         EXPECT_EQ(SaveWrapper::getInt(KeyDefine::POINT_KEY), 10);
