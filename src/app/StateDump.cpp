@@ -2,6 +2,7 @@
 
 #include "core/GameService.h"
 #include "growth/GrowModel.h"
+#include "services/AudioControlService.h"
 #include "platform/core/Context.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -45,6 +46,15 @@ void addTickers(platform::Context& ctx, nlohmann::json& out) {
     out["ticker_queue"] = tickers->queueLength();
 }
 
+void addAudio(platform::Context& ctx, nlohmann::json& out) {
+    auto* audio = ctx.scene().findOf<AudioControlService>();
+    if (!audio) return;
+    auto track = audio->currentBgm();
+    out["bgm"] = {{"track", track ? nlohmann::json(*track) : nlohmann::json(nullptr)}, {"muted", audio->isMuteBgm()}};
+    out["se_muted"] = audio->isMuteSe();
+    out["sounds"] = audio->takePlayedSe();
+}
+
 }  // namespace
 
 nlohmann::json StateDump::build(platform::Context& ctx) {
@@ -57,6 +67,7 @@ nlohmann::json StateDump::build(platform::Context& ctx) {
     }
     addDialogs(ctx, out);
     addTickers(ctx, out);
+    addAudio(ctx, out);
     if (auto* grow = ctx.scene().findOf<GrowModel>()) {
         const GrowModel::Param& p = grow->param;
         out["grow"] = {{"name", p.name},         {"days", p.days},         {"size", p.size},
