@@ -2,10 +2,11 @@
 
 #include "core/GameService.h"
 #include "growth/GrowModel.h"
-#include "services/AudioControlService.h"
 #include "platform/core/Context.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "points/PointModel.h"
+#include "services/AudioControlService.h"
 #include "ui/DialogManager.h"
 #include "ui/DialogUI.h"
 #include "ui/TickerManager.h"
@@ -50,7 +51,8 @@ void addAudio(platform::Context& ctx, nlohmann::json& out) {
     auto* audio = ctx.scene().findOf<AudioControlService>();
     if (!audio) return;
     auto track = audio->currentBgm();
-    out["bgm"] = {{"track", track ? nlohmann::json(*track) : nlohmann::json(nullptr)}, {"muted", audio->isMuteBgm()}};
+    out["bgm"] = {{"track", track ? nlohmann::json(*track) : nlohmann::json(nullptr)},
+                  {"muted", audio->isMuteBgm()}};
     out["se_muted"] = audio->isMuteSe();
     out["sounds"] = audio->takePlayedSe();
 }
@@ -68,6 +70,7 @@ nlohmann::json StateDump::build(platform::Context& ctx) {
     addDialogs(ctx, out);
     addTickers(ctx, out);
     addAudio(ctx, out);
+    if (auto* wallet = ctx.scene().findOf<PointModel>()) out["point"] = wallet->param.point;
     if (auto* grow = ctx.scene().findOf<GrowModel>()) {
         const GrowModel::Param& p = grow->param;
         out["grow"] = {{"name", p.name},         {"days", p.days},         {"size", p.size},

@@ -1,10 +1,16 @@
 #include "scene/GameScene.h"
 
+#include "animal/GestureManager.h"
+#include "animal/TapEffect.h"
 #include "core/GameService.h"
 #include "growth/GrowModel.h"
+#include "items/LayoutManager.h"
 #include "platform/core/Context.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleEmitter.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Canvas.h"
+#include "points/PointModel.h"
 #include "scene/DialogViewTemplate.h"
 #include "scene/TankObjects.h"
 #include "scene/TickerStripTemplate.h"
@@ -48,6 +54,21 @@ void buildWorld(Context& ctx) {
         .setTarget(platform::TweenTarget(animal.transform()));
 }
 
+// The splash where a finger touches the glass.
+void buildTapEffect(Context& ctx) {
+    SceneObject& obj = ctx.scene().create("TapEffect");
+    auto& emitter = obj.add<platform::ParticleEmitter>([](platform::ParticleEmitter& e) {
+        e.setSortingLayerName("Effect");
+        e.startSize = 1;
+        e.endSize = 1.6f;
+        e.minSpeed = e.maxSpeed = 0;
+    });
+    obj.add<TapEffect>([&](TapEffect& t) {
+        t.tapEffect = platform::Ref<platform::ParticleEmitter>(&emitter);
+        t._camera = platform::Ref<platform::Camera>(platform::Camera::main(ctx));
+    });
+}
+
 void buildCanvases(Context& ctx) {
     canvas(ctx, "Canvas", 0);
     SceneObject& canvases = ctx.scene().create("Canvases");
@@ -61,8 +82,12 @@ void buildCanvases(Context& ctx) {
 void GameScene::build(Context& ctx) {
     registerTemplates(ctx);
     buildWorld(ctx);
+    buildTapEffect(ctx);
     buildCanvases(ctx);
     manager<GrowModel>(ctx, "GrowModel");
+    manager<PointModel>(ctx, "PointModel");
+    manager<LayoutManager>(ctx, "LayoutManager");
+    manager<GestureManager>(ctx, "GestureManager");
     manager<Pelk::TickerManager>(ctx, "TickerManager");
     manager<GameService>(ctx, "GameService");
     manager<DialogManager>(ctx, "DialogManager");
