@@ -1,0 +1,97 @@
+#include "scene/DialogViewTemplate.h"
+
+#include "platform/core/Context.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiStyle.h"
+#include "platform/ui/VerticalLayout.h"
+#include "ui/DialogManager.h"
+#include "ui/DialogUI.h"
+
+namespace marlo {
+
+using platform::Color;
+using platform::DrawItem;
+using platform::SceneObject;
+using platform::Vector2;
+
+namespace {
+
+constexpr float INNER_WIDTH = DialogViewTemplate::PANEL_WIDTH - 2 * DialogViewTemplate::PADDING;
+// Deep water behind the panel, so the tank reads as paused.
+constexpr Color BACKDROP = Color::hex(0x0A2238, 0.45f);
+
+SceneObject& child(SceneObject& parent, const char* name, Vector2 size) {
+    SceneObject& obj = parent.scene().create(name, &parent);
+    obj.add<platform::RectTransform>([size](platform::RectTransform& rt) { rt.sizeDelta = size; });
+    return obj;
+}
+
+void label(SceneObject& obj, float fontSize, bool bold, Color color) {
+    obj.add<platform::Text>([=](platform::Text& t) {
+        t.fontSize = fontSize;
+        t.bold = bold;
+        t.color = color;
+        t.hAlign = DrawItem::Align::Center;
+    });
+}
+
+void buildButton(SceneObject& container) {
+    SceneObject& button = child(container, "Button", {INNER_WIDTH, DialogViewTemplate::BUTTON_HEIGHT});
+    button.add<platform::Image>([](platform::Image& i) {
+        i.color = platform::UiStyle::PRIMARY;
+        i.cornerRadius = DialogViewTemplate::BUTTON_HEIGHT / 2;
+    });
+    button.add<platform::LayoutElement>(
+        [](platform::LayoutElement& e) { e.preferredHeight = DialogViewTemplate::BUTTON_HEIGHT; });
+    button.add<platform::Button>();
+    SceneObject& text = child(button, "Text", {});
+    text.get<platform::RectTransform>()->stretch({16, 0}, {16, 0});
+    label(text, 30, true, Color::white());
+    text.get<platform::Text>()->wrap = false;
+}
+
+SceneObject& buildContainer(SceneObject& root) {
+    SceneObject& container = child(root, "Container", {DialogViewTemplate::PANEL_WIDTH, 0});
+    container.add<platform::Image>([](platform::Image& i) {
+        i.color = platform::UiStyle::PANEL;
+        i.cornerRadius = platform::UiStyle::PANEL_RADIUS;
+    });
+    container.add<platform::VerticalLayout>([](platform::VerticalLayout& v) {
+        float p = DialogViewTemplate::PADDING;
+        v.padding = {p, p, p + 4, p};
+        v.spacing = 22;
+        v.controlChildWidth = false;
+        v.fitHeight = true;
+    });
+    label(child(container, "TitleText", {INNER_WIDTH, 0}), 36, true, platform::UiStyle::TEXT);
+    label(child(container, "MessageText", {INNER_WIDTH, 0}), 28, false, platform::UiStyle::TEXT);
+    SceneObject& picture = child(container, "Image", {INNER_WIDTH, DialogUI::PICTURE_HEIGHT});
+    picture.add<platform::Image>([](platform::Image& i) { i.raycastTarget = false; });
+    picture.add<platform::LayoutElement>();
+    picture.setActive(false);
+    buildButton(container);
+    return container;
+}
+
+}  // namespace
+
+void DialogViewTemplate::registerIn(platform::TemplateRegistry& registry) {
+    registry.add(DialogManager::TEMPLATE_PATH, &DialogViewTemplate::build);
+}
+
+SceneObject& DialogViewTemplate::build(platform::Context& ctx, SceneObject* parent) {
+    SceneObject& root = ctx.scene().create("DialogView", parent);
+    // The whole screen, dimmed; it also keeps presses from reaching the game behind.
+    root.add<platform::RectTransform>([](platform::RectTransform& rt) { rt.stretch(); });
+    root.add<platform::Image>([](platform::Image& i) { i.color = BACKDROP; });
+    buildContainer(root);
+    // Last: it looks its parts up by name when it is made.
+    root.add<DialogUI>();
+    return root;
+}
+
+}  // namespace marlo

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace platform {
+class Context;
+class SceneObject;
+class TemplateRegistry;
+}  // namespace platform
+
+namespace marlo {
+
+// The dialog window "Prefabs/UIs/DialogView": a dimmed screen with a rounded panel that stacks
+// the title, the message, the picture and the buttons.
+class DialogViewTemplate {
+public:
+    static void registerIn(platform::TemplateRegistry& registry);
+    static platform::SceneObject& build(platform::Context& ctx, platform::SceneObject* parent);
+
+    static constexpr float PANEL_WIDTH = 520;
+    static constexpr float PADDING = 40;
+    static constexpr float BUTTON_HEIGHT = 84;
+};
+
+}  // namespace marlo

@@ -1,0 +1,52 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+class DialogUI;
+
+// The one queue of modal messages: one window at a time; of the requests that wait, the one
+// added last is shown next.
+class DialogManager : public platform::Component {
+public:
+    static constexpr const char* OK = "OK";
+    static constexpr const char* CANCEL = "CANCEL";
+    static constexpr int32_t CANCEL_INDEX = 1;
+    static constexpr const char* TEMPLATE_PATH = "Prefabs/UIs/DialogView";
+
+    struct Param {
+        std::optional<std::string> title;    // none: no title line
+        std::optional<std::string> message;  // none: no message body
+        // One button per name, in order; the name is the label and what the callback gets.
+        std::vector<std::string> buttonNames{OK};
+        int32_t cancel_index = -1;  // the button drawn as the cancel one; outside the list: none
+        std::function<void(const std::string&)> callback;
+        std::optional<std::string> sprite;  // resource path of a picture above the buttons
+    };
+
+    static Param createParam();
+    // Queues the request; it is shown once no window is open and nothing was added after it.
+    void add(Param param);
+
+    // The window on screen (also while it closes), none when idle.
+    DialogUI* window() const;
+    size_t waitingCount() const { return task.size(); }
+    // Presses the button of the open window that shows this label; false when there is none
+    // that takes the press.
+    bool press(const std::string& label) const;
+
+    void awake() override;
+    void update() override;
+
+private:
+    void _doTask(Param param);
+
+    std::vector<Param> task;  // the top of the pile is the back
+    platform::Ref<platform::SceneObject> ui;
+};

@@ -1,0 +1,243 @@
+#include "ui/DialogUI.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/core/Context.h"
+#include "platform/render/Sprite.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+using platform::Button;
+using platform::Component;
+using platform::Graphic;
+using platform::Image;
+using platform::LayoutElement;
+using platform::RectTransform;
+using platform::SceneObject;
+using platform::Text;
+
+namespace {
+
+void copyGraphic(const Graphic& from, Graphic& to) {
+    to.color = from.color;
+    to.raycastTarget = from.raycastTarget;
+}
+
+// The widgets a button is made of; anything else on the template button is not carried over.
+void cloneComponent(const Component& from, SceneObject& to) {
+    if (auto* rt = dynamic_cast<const RectTransform*>(&from)) {
+        to.add<RectTransform>([rt](RectTransform& c) {
+            c.anchorMin = rt->anchorMin;
+            c.anchorMax = rt->anchorMax;
+            c.pivot = rt->pivot;
+            c.anchoredPosition = rt->anchoredPosition;
+            c.sizeDelta = rt->sizeDelta;
+        });
+    } else if (auto* image = dynamic_cast<const Image*>(&from)) {
+        to.add<Image>([image](Image& c) {
+            copyGraphic(*image, c);
+            c.sprite = image->sprite;
+            c.cornerRadius = image->cornerRadius;
+            c.outlineColor = image->outlineColor;
+            c.outlineWidth = image->outlineWidth;
+        });
+    } else if (auto* text = dynamic_cast<const Text*>(&from)) {
+        to.add<Text>([text](Text& c) {
+            copyGraphic(*text, c);
+            c.text = text->text;
+            c.fontSize = text->fontSize;
+            c.hAlign = text->hAlign;
+            c.vAlign = text->vAlign;
+            c.wrap = text->wrap;
+            c.bold = text->bold;
+        });
+    } else if (auto* layout = dynamic_cast<const LayoutElement*>(&from)) {
+        to.add<LayoutElement>([layout](LayoutElement& c) {
+            c.preferredHeight = layout->preferredHeight;
+            c.ignoreLayout = layout->ignoreLayout;
+        });
+    } else if (auto* button = dynamic_cast<const Button*>(&from)) {
+        to.add<Button>([button](Button& c) {
+            c.pressedTint = button->pressedTint;
+            c.disabledTint = button->disabledTint;
+        });
+    }
+}
+
+SceneObject& cloneWidget(const SceneObject& from, SceneObject& parent) {
+    SceneObject& to = parent.scene().create(from.name(), &parent);
+    to.setTag(from.tag());
+    to.transform().setLocalPosition(from.transform().localPosition());
+    to.transform().setLocalRotation(from.transform().localRotation());
+    to.transform().setLocalScale(from.transform().localScale());
+    for (const auto& c : from.components())
+        cloneComponent(*c, to);
+    for (platform::Transform* child : from.transform().children()) {
+        if (!child->object().destroyed()) cloneWidget(child->object(), to);
+    }
+    to.setActive(from.activeSelf());
+    return to;
+}
+
+template <class T>
+platform::Ref<T> partBelow(SceneObject* parent, const std::string& name) {
+    SceneObject* obj = parent ? parent->findChild(name) : nullptr;
+    return platform::Ref<T>(obj ? obj->get<T>() : nullptr);
+}
+
+}  // namespace
+
+void DialogUI::awake() {
+    _container = platform::Ref<SceneObject>(object().findChild("Container"));
+    SceneObject* container = _container.get();
+    _title = partBelow<Text>(container, "TitleText");
+    _message = partBelow<Text>(container, "MessageText");
+    _button = partBelow<Button>(container, "Button");
+    _image = partBelow<Image>(container, "Image");
+    _backdrop = platform::Ref<Image>(object().get<Image>());
+    if (_backdrop) _backdropAlpha = _backdrop->alpha();
+    if (!container || !_button) context().log().error("DialogUI: the window has no Container/Button");
+}
+
+void DialogUI::render(DialogManager::Param param) {
+    _param = std::move(param);
+    if (_title) {
+        _title->text = _param.title.value_or("");
+        _title->object().setActive(_param.title.has_value());
+    }
+    if (_message) {
+        _message->text = _param.message.value_or("");
+        _message->object().setActive(_param.message.has_value());
+    }
+    if (_param.sprite) _showPicture(*_param.sprite);
+    // A window without buttons could never be closed.
+    if (_param.buttonNames.empty()) _param.buttonNames.push_back(DialogManager::OK);
+    for (size_t i = 0; i < _param.buttonNames.size(); ++i)
+        _addButton(i, _param.buttonNames[i]);
+    if (_button) _button->object().setActive(false);
+    _open();
+}
+
+void DialogUI::_showPicture(const std::string& sprite) {
+    if (!_image) return;
+    SceneObject& area = _image->object();
+    _image->sprite = sprite;
+    auto* layout = area.get<LayoutElement>();
+    if (!layout) layout = &area.add<LayoutElement>();
+    layout->preferredHeight = PICTURE_HEIGHT;
+    // Keep the picture's proportions within the width the template gives the area.
+    auto* rect = area.get<RectTransform>();
+    const platform::Sprite* picture = platform::Sprite::load(context(), sprite);
+    if (rect && picture && picture->size().y > 0) {
+        float width = PICTURE_HEIGHT * picture->size().x / picture->size().y;
+        rect->sizeDelta.x = std::min(rect->sizeDelta.x, width);
+    }
+    area.setActive(true);
+}
+
+void DialogUI::_addButton(size_t index, const std::string& name) {
+    if (!_button || !_container) return;
+    SceneObject& clone = cloneWidget(_button->object(), *_container);
+    auto* button = clone.get<Button>();
+    if (!button) return;
+    if (Text* label = button->label()) label->text = name;
+    if (static_cast<int>(index) == _param.cancel_index) {
+        if (auto* background = clone.get<Image>()) background->color = CANCEL_COLOR;
+    }
+    button->onClick.add([this, name](SceneObject& pressed) { _onPress(pressed, name); });
+    _buttons.emplace_back(button);
+}
+
+void DialogUI::_onPress(SceneObject& button, const std::string& name) {
+    // One answer per window: the other buttons do not fire while it closes.
+    if (_closing) return;
+    _closing = true;
+    if (auto* pressed = button.get<Button>()) pressed->setInteractable(false);
+    if (_param.callback) _param.callback(name);
+    _close();
+}
+
+void DialogUI::_open() {
+    if (_container) {
+        platform::Transform& t = _container->transform();
+        t.setLocalScale(platform::Vector3::zero());
+        platform::Tween::scale(t, 1.0f, OPEN_SEC).setEase(platform::Ease::Linear);
+    }
+    if (_backdrop) {
+        _backdrop->setAlpha(0);
+        Image* backdrop = _backdrop.get();
+        platform::Tween::fade([backdrop] { return backdrop->color; },
+                              [backdrop](platform::Color c) { backdrop->color = c; }, _backdropAlpha,
+                              OPEN_SEC)
+            .setEase(platform::Ease::Linear)
+            .setTarget(*backdrop);
+    }
+}
+
+void DialogUI::_close() {
+    SceneObject* window = &object();
+    if (_backdrop) {
+        Image* backdrop = _backdrop.get();
+        platform::Tween::fade([backdrop] { return backdrop->color; },
+                              [backdrop](platform::Color c) { backdrop->color = c; }, 0, CLOSE_SEC)
+            .setEase(platform::Ease::InBack)
+            .setTarget(*backdrop);
+    }
+    if (!_container) {
+        window->scene().destroy(*window);
+        return;
+    }
+    platform::Tween::scale(_container->transform(), 0.0f, CLOSE_SEC)
+        .setEase(platform::Ease::InBack)
+        .onComplete([window] { window->scene().destroy(*window); });
+}
+
+std::optional<std::string> DialogUI::title() const {
+    if (!_title || !_title->object().activeSelf()) return std::nullopt;
+    return _title->text;
+}
+
+std::optional<std::string> DialogUI::message() const {
+    if (!_message || !_message->object().activeSelf()) return std::nullopt;
+    return _message->text;
+}
+
+std::optional<std::string> DialogUI::picture() const {
+    if (!_image || !_image->object().activeSelf()) return std::nullopt;
+    return _image->sprite;
+}
+
+std::vector<Button*> DialogUI::buttons() const {
+    std::vector<Button*> out;
+    for (const auto& b : _buttons) {
+        if (Button* button = b.get()) out.push_back(button);
+    }
+    return out;
+}
+
+std::vector<std::string> DialogUI::buttonLabels() const {
+    std::vector<std::string> out;
+    for (Button* button : buttons()) {
+        Text* label = button->label();
+        out.push_back(label ? label->text : "");
+    }
+    return out;
+}
+
+int DialogUI::cancelIndex() const {
+    int index = _param.cancel_index;
+    return index >= 0 && index < static_cast<int>(_buttons.size()) ? index : -1;
+}
+
+bool DialogUI::press(const std::string& label) const {
+    for (Button* button : buttons()) {
+        Text* text = button->label();
+        if (text && text->text == label) return button->press();
+    }
+    return false;
+}

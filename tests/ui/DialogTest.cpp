@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/tween/Ease.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiStyle.h"
+#include "ui/DialogSceneFixture.h"
+#include "ui/DialogUI.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int FRAMES_PER_SEC = 60;
+constexpr int CLOSE_FRAMES = static_cast<int>(DialogUI::CLOSE_SEC * FRAMES_PER_SEC);
+
+class DialogTest : public marlo::test::DialogSceneFixture {
+protected:
+    DialogManager::Param request(const std::string& title,
+                                 std::vector<std::string> names = {DialogManager::OK}, int cancel = -1) {
+        DialogManager::Param p = DialogManager::createParam();
+        p.title = title;
+        p.buttonNames = std::move(names);
+        p.cancel_index = cancel;
+        return p;
+    }
+
+    DialogUI& open() {
+        DialogUI* ui = dialogs->window();
+        EXPECT_NE(ui, nullptr);
+        return *ui;
+    }
+
+    float containerScale() { return open().object().findChild("Container")->transform().localScale().x; }
+
+    // Presses the first button of each window in turn until none is left; the titles in order.
+    std::vector<std::string> drain() {
+        std::vector<std::string> shown;
+        for (int guard = 0; guard < 10 && dialogs->window(); ++guard) {
+            DialogUI& ui = open();
+            shown.push_back(ui.title().value_or("?"));
+            EXPECT_TRUE(ui.press(ui.buttonLabels().front()));
+            waitClosed();
+            t.frames(1);
+        }
+        return shown;
+    }
+
+    // Frames until the open window is gone.
+    int waitClosed() {
+        int frames = 0;
+        while (dialogs->window() && frames < 5 * FRAMES_PER_SEC) {
+            t.frames(1);
+            ++frames;
+        }
+        return frames;
+    }
+};
+
+TEST_F(DialogTest, TwoRequestsInOneFrameShowTheLaterFirst) {
+    dialogs->add(request("A"));
+    dialogs->add(request("B"));
+    EXPECT_EQ(dialogs->window(), nullptr) << "shown on the next frame, not at once";
+    t.frames(1);
+    EXPECT_EQ(dialogs->waitingCount(), 1u);
+    EXPECT_EQ(drain(), (std::vector<std::string>{"B", "A"}));
+    EXPECT_EQ(dialogs->waitingCount(), 0u);
+}
+
+TEST_F(DialogTest, RequestsAddedWhileOpenWaitLastInFirstOut) {
+    dialogs->add(request("A"));
+    t.frames(1);
+    dialogs->add(request("B"));
+    dialogs->add(request("C"));
+    t.frames(3);
+    EXPECT_EQ(open().title(), "A") << "one window at a time";
+    EXPECT_EQ(drain(), (std::vector<std::string>{"A", "C", "B"}));
+}
+
+TEST_F(DialogTest, CallbackFollowUpGoesAheadOfWaitingRequests) {
+    DialogManager::Param a = request("A");
+    a.callback = [this](const std::string&) { dialogs->add(request("F")); };
+    dialogs->add(std::move(a));
+    t.frames(1);
+    dialogs->add(request("B"));
+    EXPECT_EQ(drain(), (std::vector<std::string>{"A", "F", "B"}));
+}
+
+TEST_F(DialogTest, DefaultRequestShowsOneUntintedOkButtonAndNothingElse) {
+    dialogs->add(DialogManager::createParam());
+    t.frames(1);
+    DialogUI& ui = open();
+    EXPECT_EQ(ui.title(), std::nullopt);
+    EXPECT_EQ(ui.message(), std::nullopt);
+    EXPECT_EQ(ui.picture(), std::nullopt);
+    EXPECT_EQ(ui.buttonLabels(), (std::vector<std::string>{"OK"}));
+    EXPECT_EQ(ui.cancelIndex(), -1);
+    EXPECT_EQ(ui.buttons().front()->object().get<Image>()->color, UiStyle::PRIMARY);
+    SceneObject* container = ui.object().findChild("Container");
+    EXPECT_FALSE(container->findChild("TitleText")->activeSelf());
+    EXPECT_FALSE(container->findChild("MessageText")->activeSelf());
+    EXPECT_FALSE(container->findChild("Button")->activeSelf()) << "the template button is hidden";
+    EXPECT_EQ(ui.object().transform().parent(), &dialogCanvas->transform());
+}
+
+TEST_F(DialogTest, CancelIndexTintsOnlyThatButton) {
+    struct Case {
+        int cancel;
+        int tinted;  // -1: none
+    };
+    for (Case c : {Case{1, 1}, Case{0, 0}, Case{2, 2}, Case{-1, -1}, Case{3, -1}, Case{-2, -1}}) {
+        SCOPED_TRACE("cancel_index " + std::to_string(c.cancel));
+        dialogs->add(request("Q", {"Yes", "Maybe", "No"}, c.cancel));
+        t.frames(1);
+        DialogUI& ui = open();
+        EXPECT_EQ(ui.buttonLabels(), (std::vector<std::string>{"Yes", "Maybe", "No"}));
+        EXPECT_EQ(ui.cancelIndex(), c.tinted);
+        std::vector<Button*> buttons = ui.buttons();
+        for (int i = 0; i < 3; ++i) {
+            Color expected = i == c.tinted ? DialogUI::CANCEL_COLOR : UiStyle::PRIMARY;
+            EXPECT_EQ(buttons[i]->object().get<Image>()->color, expected) << "button " << i;
+        }
+        drain();
+    }
+}
+
+TEST_F(DialogTest, WithoutCallbackAnyButtonJustCloses) {
+    dialogs->add(request("Q", {DialogManager::OK, DialogManager::CANCEL}, DialogManager::CANCEL_INDEX));
+    t.frames(1);
+    EXPECT_TRUE(open().press("CANCEL"));
+    EXPECT_LE(waitClosed(), CLOSE_FRAMES + 1);
+    EXPECT_EQ(dialogs->window(), nullptr);
+}
+
+TEST_F(DialogTest, PressDisablesTheButtonAndRunsTheCallbackBeforeClosing) {
+    std::vector<std::string> answers;
+    float scaleInCallback = -1;
+    bool interactableInCallback = true;
+    DialogManager::Param p =
+        request("Q", {DialogManager::OK, DialogManager::CANCEL}, DialogManager::CANCEL_INDEX);
+    p.callback = [&](const std::string& name) {
+        answers.push_back(name);
+        scaleInCallback = containerScale();
+        interactableInCallback = open().buttons()[1]->interactable();
+    };
+    dialogs->add(std::move(p));
+    t.frames(1 + FRAMES_PER_SEC / 2);
+    DialogUI& ui = open();
+    EXPECT_TRUE(ui.press("CANCEL"));
+    EXPECT_EQ(answers, (std::vector<std::string>{"CANCEL"}));
+    EXPECT_FALSE(interactableInCallback);
+    EXPECT_FLOAT_EQ(scaleInCallback, 1) << "the close has not started when the callback runs";
+    EXPECT_FALSE(ui.press("CANCEL")) << "a pressed button cannot fire twice";
+    EXPECT_TRUE(ui.press("OK"));
+    EXPECT_EQ(answers.size(), 1u) << "a closing window gives no second answer";
+    EXPECT_TRUE(ui.closing());
+}
+
+TEST_F(DialogTest, OpensLinearlyAndClosesWithBackInSwell) {
+    dialogs->add(request("Q"));
+    t.frames(1);
+    EXPECT_FLOAT_EQ(containerScale(), 0);
+    t.frames(FRAMES_PER_SEC / 10);
+    EXPECT_NEAR(containerScale(), 0.5f, 0.001f) << "linear: half way at 0.1 s";
+    t.frames(FRAMES_PER_SEC / 10);
+    EXPECT_FLOAT_EQ(containerScale(), 1);
+
+    EXPECT_TRUE(open().press("OK"));
+    float largest = 0;
+    for (int frame = 1; frame < CLOSE_FRAMES; ++frame) {
+        t.frames(1);
+        float expected = 1 - evaluate(Ease::InBack, static_cast<float>(frame) / CLOSE_FRAMES);
+        EXPECT_NEAR(containerScale(), expected, 0.001f) << "frame " << frame;
+        largest = std::max(largest, containerScale());
+    }
+    EXPECT_GT(largest, 1.05f) << "the window swells before it shrinks";
+    t.frames(1);
+    EXPECT_EQ(dialogs->window(), nullptr) << "destroyed as the 0.2 s animation completes";
+}
+
+TEST_F(DialogTest, NextRequestShowsOnTheFrameAfterTheWindowIsGone) {
+    dialogs->add(request("A"));
+    dialogs->add(request("B"));
+    t.frames(1);
+    EXPECT_TRUE(open().press("OK"));
+    waitClosed();
+    EXPECT_EQ(dialogs->window(), nullptr);
+    t.frames(1);
+    EXPECT_EQ(open().title(), "A");
+}
+
+TEST_F(DialogTest, PictureGetsThePreferredHeight) {
+    DialogManager::Param p = request("Pic");
+    p.sprite = "Sprite/Animal/swim_0";
+    p.message = "Look";
+    dialogs->add(std::move(p));
+    t.frames(1);
+    DialogUI& ui = open();
+    EXPECT_EQ(ui.picture(), "Sprite/Animal/swim_0");
+    EXPECT_EQ(ui.message(), "Look");
+    SceneObject* area = ui.object().findChild("Container/Image");
+    ASSERT_NE(area, nullptr);
+    EXPECT_TRUE(area->activeSelf());
+    EXPECT_FLOAT_EQ(area->get<LayoutElement>()->preferredHeight, DialogUI::PICTURE_HEIGHT);
+    t.frames(FRAMES_PER_SEC / 2);
+    EXPECT_NEAR(area->get<RectTransform>()->size()->y, DialogUI::PICTURE_HEIGHT, 0.01f);
+}
+
+TEST_F(DialogTest, PointerClickOnAButtonAnswers) {
+    std::vector<std::string> answers;
+    DialogManager::Param p =
+        request("Q", {DialogManager::OK, DialogManager::CANCEL}, DialogManager::CANCEL_INDEX);
+    p.callback = [&](const std::string& name) { answers.push_back(name); };
+    dialogs->add(std::move(p));
+    t.frames(1 + FRAMES_PER_SEC / 2);
+    Rect cancel = *open().buttons()[1]->object().get<RectTransform>()->screenRect();
+    Vector2 at{cancel.x + cancel.width / 2, cancel.y + cancel.height / 2};
+    t.ctx().input().feedPointerDown(at);
+    t.frames(1);
+    t.ctx().input().feedPointerUp(at);
+    t.frames(1);
+    EXPECT_EQ(answers, (std::vector<std::string>{"CANCEL"}));
+    EXPECT_TRUE(open().closing());
+}
+
+}  // namespace
