@@ -1,8 +1,12 @@
 #include "app/StateDump.h"
 
+#include "animal/AnimalController.h"
+#include "care/Food.h"
+#include "care/FoodManager.h"
 #include "core/GameService.h"
 #include "growth/GrowModel.h"
 #include "platform/core/Context.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "points/PointModel.h"
@@ -57,6 +61,45 @@ void addAudio(platform::Context& ctx, nlohmann::json& out) {
     out["sounds"] = audio->takePlayedSe();
 }
 
+void addAnimal(platform::Context& ctx, nlohmann::json& out) {
+    // Found also while it is hidden off the view.
+    platform::SceneObject* animal = nullptr;
+    for (platform::SceneObject* obj : ctx.scene().objects()) {
+        if (obj->tag() == "Player" && !obj->destroyed()) {
+            animal = obj;
+            break;
+        }
+    }
+    if (!animal) return;
+    auto* c = animal->get<AnimalController>();
+    platform::Vector3 p = animal->transform().position(), s = animal->transform().localScale();
+    out["animal"] = {{"active", animal->activeInHierarchy()},
+                     {"state", c ? c->stateName() : ""},
+                     {"x", p.x},
+                     {"y", p.y},
+                     {"order", c ? c->getSortingOrder() : 0},
+                     {"scale_x", s.x},
+                     {"scale_y", s.y}};
+}
+
+void addFood(platform::Context& ctx, nlohmann::json& out) {
+    auto* manager = ctx.scene().findOf<FoodManager>();
+    if (!manager) return;
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& ref : manager->getFoodList()) {
+        platform::SceneObject* piece = ref.get();
+        if (!piece) continue;
+        auto* food = piece->get<Food>();
+        auto* r = piece->get<platform::SpriteRenderer>();
+        platform::Vector3 p = piece->transform().position();
+        list.push_back({{"x", p.x},
+                        {"y", p.y},
+                        {"value", food ? food->param.value : 0.0f},
+                        {"order", r ? r->sortingOrder : 0}});
+    }
+    out["food"] = list;
+}
+
 }  // namespace
 
 nlohmann::json StateDump::build(platform::Context& ctx) {
@@ -70,6 +113,8 @@ nlohmann::json StateDump::build(platform::Context& ctx) {
     addDialogs(ctx, out);
     addTickers(ctx, out);
     addAudio(ctx, out);
+    addAnimal(ctx, out);
+    addFood(ctx, out);
     if (auto* wallet = ctx.scene().findOf<PointModel>()) out["point"] = wallet->param.point;
     if (auto* grow = ctx.scene().findOf<GrowModel>()) {
         const GrowModel::Param& p = grow->param;

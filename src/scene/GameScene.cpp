@@ -1,17 +1,20 @@
 #include "scene/GameScene.h"
 
+#include "animal/AnimalController.h"
 #include "animal/GestureManager.h"
 #include "animal/TapEffect.h"
+#include "care/FoodManager.h"
 #include "core/GameService.h"
 #include "growth/GrowModel.h"
 #include "items/LayoutManager.h"
 #include "platform/core/Context.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleEmitter.h"
-#include "platform/tween/Tween.h"
 #include "platform/ui/Canvas.h"
 #include "points/PointModel.h"
 #include "scene/DialogViewTemplate.h"
+#include "scene/FeedKey.h"
+#include "scene/FoodTemplate.h"
 #include "scene/TankObjects.h"
 #include "scene/TickerStripTemplate.h"
 #include "ui/DialogManager.h"
@@ -38,20 +41,13 @@ SceneObject& canvas(Context& ctx, const char* name, int sortOrder, SceneObject* 
 void registerTemplates(Context& ctx) {
     DialogViewTemplate::registerIn(ctx.templates());
     TickerStripTemplate::registerIn(ctx.templates());
+    FoodTemplate::registerIn(ctx.templates());
 }
 
 void buildWorld(Context& ctx) {
     TankObjects::camera(ctx);
     TankObjects::background(ctx);
-    SceneObject& animal = TankObjects::animal(ctx);
-    animal.transform().setLocalScale({0.6f, 0.6f, 1});
-    // Until the behaviour states arrive, the animal glides to and fro.
-    animal.transform().setPosition({-1.5f, 0, 0});
-    animal.transform().setRotation(-90);
-    platform::Tween::moveX(animal.transform(), 1.5f, 4)
-        .setEase(platform::Ease::InOutSine)
-        .setLoops(-1, platform::LoopType::Yoyo)
-        .setTarget(platform::TweenTarget(animal.transform()));
+    TankObjects::animal(ctx).add<AnimalController>();
 }
 
 // The splash where a finger touches the glass.
@@ -88,6 +84,8 @@ void GameScene::build(Context& ctx) {
     manager<PointModel>(ctx, "PointModel");
     manager<LayoutManager>(ctx, "LayoutManager");
     manager<GestureManager>(ctx, "GestureManager");
+    manager<FoodManager>(ctx, "FoodManager");
+    manager<FeedKey>(ctx, "FeedKey");
     manager<Pelk::TickerManager>(ctx, "TickerManager");
     manager<GameService>(ctx, "GameService");
     manager<DialogManager>(ctx, "DialogManager");

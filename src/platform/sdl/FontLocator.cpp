@@ -11,7 +11,8 @@ namespace platform {
 namespace {
 
 // Families in order of preference. fontconfig knows the first by its short name.
-constexpr std::array<const char*, 3> PREFERRED = {"Motoya L Maruberi", "MotoyaLMaru", "Noto Sans CJK JP"};
+// Noto first: the rounded Motoya face is fixed-width and makes Latin text look typed.
+constexpr std::array<const char*, 3> PREFERRED = {"Noto Sans CJK JP", "Motoya L Maruberi", "MotoyaLMaru"};
 const FcChar8* JAPANESE = reinterpret_cast<const FcChar8*>("ja");
 
 struct ConfigDeleter {
