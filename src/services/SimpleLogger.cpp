@@ -1,6 +1,7 @@
 #include "services/SimpleLogger.h"
 
 #include "platform/core/Context.h"
+#include "platform/ui/Text.h"
 
 namespace Brell {
 
@@ -23,6 +24,10 @@ std::string SimpleLogger::renderText() const {
     for (auto it = logs.rbegin(); it != logs.rend(); ++it)
         out += *it;
     return out;
+}
+
+void SimpleLogger::RenderLog(platform::Text* label) const {
+    if (label) label->text = renderText();
 }
 
 }  // namespace Brell

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/GameUtil.h"
+#include "platform/ui/Text.h"
 #include "services/BrellSingletonMonoBehaviour.h"
+#include "services/SimpeLoggerTargetCanvas.h"
 #include "services/SimpleLogger.h"
 #include "services/SingletonMonoBehaviour.h"
 #include "support/TestContext.h"
@@ -15,7 +17,7 @@ namespace {
 struct FindOnly : SingletonMonoBehaviour<FindOnly> {};
 
 class SingletonTest : public ::testing::Test {
-  protected:
+protected:
     marlo::test::TestContext t;
     platform::Scene& scene() { return t.ctx().scene(); }
 };
@@ -68,6 +70,23 @@ TEST(SimpleLoggerTest, NewestLineFirstAndSameInstanceByName) {
     log.info("a");
     log.error("b");
     EXPECT_EQ(log.renderText(), "[ERR] b\n[INFO] a\n");
+}
+
+TEST(SimpleLoggerTest, RenderLogFillsTheTargetsFirstLabel) {
+    marlo::test::TestContext t;
+    auto& scene = t.ctx().scene();
+    platform::SceneObject& target = scene.create("LogCanvas");
+    auto& canvas = target.add<Brell::SimpeLoggerTargetCanvas>();
+    EXPECT_EQ(canvas.getLabel(), nullptr);
+    platform::SceneObject& panel = scene.create("Panel", &target);
+    auto& first = scene.create("Text", &panel).add<platform::Text>();
+    scene.create("Other", &target).add<platform::Text>();
+    ASSERT_EQ(canvas.getLabel(), &first);
+    auto& log = Brell::SimpleLogger::getInstance("default");
+    log.info("hello");
+    log.RenderLog(canvas.getLabel());
+    EXPECT_EQ(first.text, "[INFO] hello\n");
+    log.RenderLog(nullptr);
 }
 
 }  // namespace
