@@ -43,7 +43,7 @@ SceneObject& TankObjects::animal(platform::Context& ctx) {
     obj.add<platform::Animator>([&](platform::Animator& a) { a.addState(swim); });
     obj.add<platform::BoxCollider2D>([&](platform::BoxCollider2D& c) {
         c.isTrigger = true;
-        if (renderer.sprite) c.size = renderer.sprite->size() * 0.8f;
+        if (renderer.sprite) c.size = renderer.sprite->size() * BODY_BOX;
     });
     SceneObject& mouth = ctx.scene().create("Mouse", &obj);
     mouth.transform().setLocalPosition({0, MOUTH_Y, 0});

@@ -16,7 +16,9 @@ public:
 
     // The swim frames and the mouth, as drawn in the animal's pictures.
     static constexpr int SWIM_FRAMES = 4;
-    static constexpr float MOUTH_Y = 0.55f;  // local units above the centre: the front of the head
+    static constexpr float MOUTH_Y = 0.9f;  // local units above the centre: the front of the head
+    // The round body without its fins, as a fraction of the picture: taps and food meet it.
+    static constexpr float BODY_BOX = 0.5f;
 };
 
 }  // namespace marlo
