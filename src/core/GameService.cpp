@@ -8,16 +8,17 @@
 #include "core/SaveWrapper.h"
 #include "growth/GrowModel.h"
 #include "platform/notify/NotificationCenter.h"
+#include "points/PointModel.h"
 #include "ui/DialogManager.h"
 #include "ui/StringManager.h"
 #include "ui/TickerManager.h"
 
 namespace {
-// The float's default text: up to seven significant digits, no trailing zeros.
+// The float's default text: up to seven significant digits, no trailing zeros, "E-05" style.
 std::string floatText(float value) {
     std::ostringstream out;
     out.precision(7);
-    out << value;
+    out << std::uppercase << value;
     return out.str();
 }
 }  // namespace
@@ -49,13 +50,14 @@ bool GameService::is_escape_clickable() {
 void GameService::awake() {
     GameService* single = Instance();
     if (single && single != this) {
+        // The engine destroys whole objects; the game service always sits on its own one.
         context().scene().destroy(object());
         return;
     }
     context().scene().keepAcrossScenes(object());
     context().device().vsync = false;
     context().device().targetFrameRate = 60;
-    isLangJa = context().device().language == "ja";
+    isLangJa = context().device().japanese();
 }
 
 void GameService::start() {
@@ -65,6 +67,7 @@ void GameService::start() {
     growModel = platform::Ref<GrowModel>(context().scene().findOf<GrowModel>());
     dialogManager = platform::Ref<DialogManager>(context().scene().findOf<DialogManager>());
     tickerManager = platform::Ref<Pelk::TickerManager>(context().scene().findOf<Pelk::TickerManager>());
+    pointModel = platform::Ref<PointModel>(context().scene().findOf<PointModel>());
     if (SaveWrapper::getBool(KeyDefine::IS_FIRST_BOOT, true)) {
         SaveWrapper::setBool(KeyDefine::IS_FIRST_BOOT, false);
         if (growModel) growModel->init();

@@ -7,6 +7,7 @@
 
 class GrowModel;
 class DialogManager;
+class PointModel;
 namespace Pelk {
 class TickerManager;
 }
@@ -27,6 +28,7 @@ public:
     platform::Ref<GrowModel> growModel;
     platform::Ref<DialogManager> dialogManager;
     platform::Ref<Pelk::TickerManager> tickerManager;
+    platform::Ref<PointModel> pointModel;
 
     void awake() override;
     void start() override;

@@ -23,7 +23,7 @@ bool GameUtil::isAndroid() {
 }
 
 std::string GameUtil::getLang() {
-    return platform::Context::current().device().language == "ja" ? "ja" : "en";
+    return platform::Context::current().device().japanese() ? "ja" : "en";
 }
 
 std::string GameUtil::getRandString(int length) {

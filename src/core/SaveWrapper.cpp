@@ -146,7 +146,10 @@ void SaveWrapper::transaction(const std::function<void()>& fn) {
 
 // The bad text moves to the backup key in one commit, so it is reported once and never lost.
 void SaveWrapper::setAside(const std::string& key, const std::string& text, const std::string& why) {
-    const std::string backup = key + CORRUPT_SUFFIX;
+    // A key that goes bad again keeps its earlier backups: ".corrupt", ".corrupt.2", ...
+    std::string backup = key + CORRUPT_SUFFIX;
+    for (int n = 2; prefs().hasKey(backup); ++n)
+        backup = key + CORRUPT_SUFFIX + "." + std::to_string(n);
     platform::Context::current().log().error("saved value of " + key + " unreadable (" + why +
                                              "), kept under " + backup);
     transaction([&] {

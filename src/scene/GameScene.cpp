@@ -67,9 +67,11 @@ void buildTapEffect(Context& ctx) {
 
 void buildCanvases(Context& ctx) {
     canvas(ctx, "Canvas", 0);
+    // Dialogs go under the first "DialogCanvas" in creation order: the top one, above the
+    // ticker strips of "Canvases/DialogCanvas".
+    canvas(ctx, "DialogCanvas", 100);
     SceneObject& canvases = ctx.scene().create("Canvases");
     canvas(ctx, "DialogCanvas", 90, &canvases);
-    canvas(ctx, "DialogCanvas", 100);
 }
 
 }  // namespace

@@ -185,7 +185,7 @@ void DialogUI::_close() {
         Image* backdrop = _backdrop.get();
         platform::Tween::fade([backdrop] { return backdrop->color; },
                               [backdrop](platform::Color c) { backdrop->color = c; }, 0, CLOSE_SEC)
-            .setEase(platform::Ease::InBack)
+            .setEase(platform::Ease::Linear)
             .setTarget(*backdrop);
     }
     if (!_container) {

@@ -10,10 +10,6 @@ void replaceAll(std::string& text, const std::string& from, const std::string& t
     }
 }
 
-bool isJapanese(const std::string& language) {
-    return language == "ja" || language.starts_with("ja-") || language.starts_with("ja_");
-}
-
 }  // namespace
 
 StringManager::Statics& StringManager::statics() {
@@ -58,7 +54,7 @@ const std::string& StringManager::lang() const {
 
 void StringManager::_setLang() {
     auto& ctx = platform::Context::current();
-    statics()._lang = isJapanese(ctx.device().language) ? "ja" : "en";
+    statics()._lang = ctx.device().japanese() ? "ja" : "en";
 }
 
 const std::optional<std::string>& StringManager::_getStrByLang(const StringMaster& record) {

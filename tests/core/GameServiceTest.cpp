@@ -7,6 +7,7 @@
 #include "core/SaveWrapper.h"
 #include "growth/GrowModel.h"
 #include "platform/notify/NotificationCenter.h"
+#include "platform/ui/Canvas.h"
 #include "scene/GameScene.h"
 #include "support/TestContext.h"
 #include "ui/DialogManager.h"
@@ -108,6 +109,24 @@ TEST_F(GameServiceTest, DeadAnimalDiesEveryHalfSecondInFreePlayOnly) {
     before = w.deaths;
     t.seconds(2);
     EXPECT_EQ(w.deaths, before);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameServiceTest, DialogsCoverTheTickerStrips) {
+    boot();
+    holdBack(1);
+    ASSERT_NE(dialogs().window(), nullptr);
+    platform::Transform* parent = dialogs().window()->object().transform().parent();
+    ASSERT_NE(parent, nullptr);
+    EXPECT_EQ(parent->object().name(), "DialogCanvas");
+    EXPECT_EQ(parent->parent(), nullptr);
+    auto* strips = t.ctx().scene().findPath("Canvases/DialogCanvas");
+    ASSERT_NE(strips, nullptr);
+    EXPECT_GT(parent->object().get<platform::Canvas>()->sortOrder,
+              strips->get<platform::Canvas>()->sortOrder);
 }
 
 }  // namespace

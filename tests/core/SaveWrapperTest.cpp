@@ -133,13 +133,18 @@ TEST_F(SaveWrapperTest, ListTextIsBase64OfTheGraph) {
 }
 
 TEST_F(SaveWrapperTest, UnreadableSavedValuesAreSetAside) {
-    const std::pair<const std::string&, const char*> cases[] = {
-        {KeyDefine::LIFETIME_KEY, "yesterday"},
-        {KeyDefine::LAST_TREASURE_VIDEO_DATE, "99999999999999999999"},
-        {KeyDefine::USER_ITEM_DB, "not base64!"},
-        {KeyDefine::USER_ITEM_DB, "AAEAAAD/////AQAAAAAAAAAGAQAAAAVoZWxsbws="},  // a lone string graph
+    struct Case {
+        const std::string& key;
+        const char* text;
+        const char* backup;  // suffix of the backup key
+    } cases[] = {
+        {KeyDefine::LIFETIME_KEY, "yesterday", ".corrupt"},
+        {KeyDefine::LAST_TREASURE_VIDEO_DATE, "99999999999999999999", ".corrupt"},
+        {KeyDefine::USER_ITEM_DB, "not base64!", ".corrupt"},
+        // A lone string graph; the earlier backup of the same key stays.
+        {KeyDefine::USER_ITEM_DB, "AAEAAAD/////AQAAAAAAAAAGAQAAAAVoZWxsbws=", ".corrupt.2"},
     };
-    for (const auto& [key, text] : cases) {
+    for (const auto& [key, text, backup] : cases) {
         SaveWrapper::setString(key, text);
         int errorsBefore = errorCount();
         if (key == KeyDefine::USER_ITEM_DB) {
@@ -149,8 +154,9 @@ TEST_F(SaveWrapperTest, UnreadableSavedValuesAreSetAside) {
         }
         EXPECT_EQ(errorCount(), errorsBefore + 1) << text;
         EXPECT_FALSE(SaveWrapper::hasKey(key)) << text;
-        EXPECT_EQ(SaveWrapper::getString(key + ".corrupt"), text);
+        EXPECT_EQ(SaveWrapper::getString(key + backup), text);
     }
+    EXPECT_EQ(SaveWrapper::getString(KeyDefine::USER_ITEM_DB + ".corrupt"), "not base64!");
     t.relaunch();
     EXPECT_EQ(SaveWrapper::getString(KeyDefine::LIFETIME_KEY + ".corrupt"), "yesterday");
 }

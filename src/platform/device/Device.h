@@ -11,6 +11,11 @@ public:
     enum class BuildPlatform { PC, Android, IOS };
 
     std::string language = "en";  // "ja" or "en"
+
+    // A Japanese device: "ja", "ja-JP", "ja_JP"...
+    bool japanese() const {
+        return language == "ja" || language.starts_with("ja-") || language.starts_with("ja_");
+    }
     BuildPlatform platform = BuildPlatform::PC;
     std::filesystem::path dataFolder;
     bool internetReachable = true;
