@@ -23,7 +23,7 @@ bool GestureManager::_onPointerDown() {
     platform::Camera* camera = platform::Camera::main(ctx);
     if (!camera) {
         ctx.log().error("GestureManager: no main camera");
-        return false;
+        return true;
     }
     platform::Vector3 world = camera->screenToWorldPoint(ctx.input().pointerPosition());
     platform::BoxCollider2D* hit = ctx.physics().overlapPoint({world.x, world.y});

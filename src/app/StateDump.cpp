@@ -53,7 +53,13 @@ void addTickers(platform::Context& ctx, nlohmann::json& out) {
 
 void addAudio(platform::Context& ctx, nlohmann::json& out) {
     auto* audio = ctx.scene().findOf<AudioControlService>();
-    if (!audio) return;
+    if (!audio) {
+        // Nothing has made a sound yet: silence, nothing muted.
+        out["bgm"] = {{"track", nullptr}, {"muted", false}};
+        out["se_muted"] = false;
+        out["sounds"] = nlohmann::json::array();
+        return;
+    }
     auto track = audio->currentBgm();
     out["bgm"] = {{"track", track ? nlohmann::json(*track) : nlohmann::json(nullptr)},
                   {"muted", audio->isMuteBgm()}};

@@ -5,13 +5,19 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/SpriteRenderer.h"
 
+// Collaborators are found at creation: a piece dropped onto the animal touches it in the very
+// frame it is made, before its start step.
+void Food::awake() {
+    platform::Context& ctx = context();
+    if (platform::SceneObject* animal = ctx.scene().findWithTag("Player")) mouse = animal->findChild("Mouse");
+    if (platform::SceneObject* manager = ctx.scene().find("FoodManager"))
+        foodManager = manager->get<FoodManager>();
+}
+
 void Food::start() {
     platform::Context& ctx = context();
     param.speed = SPEED;
     param.value = ctx.random().range(VALUE_MIN, VALUE_MAX);
-    if (platform::SceneObject* animal = ctx.scene().findWithTag("Player")) mouse = animal->findChild("Mouse");
-    if (platform::SceneObject* manager = ctx.scene().find("FoodManager"))
-        foodManager = manager->get<FoodManager>();
     if (auto* renderer = object().get<platform::SpriteRenderer>()) {
         renderer->color = COLORS[ctx.random().rangeInt(0, static_cast<int>(COLORS.size()) - 1)];
     }

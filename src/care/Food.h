@@ -37,6 +37,7 @@ public:
     platform::Ref<platform::SceneObject> mouse;
     Param param;
 
+    void awake() override;
     void start() override;
     void update() override;
     void onTriggerEnter2D(platform::BoxCollider2D& other) override;
