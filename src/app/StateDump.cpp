@@ -120,6 +120,7 @@ nlohmann::json StateDump::build(platform::Context& ctx) {
     addTickers(ctx, out);
     addAudio(ctx, out);
     addAnimal(ctx, out);
+    out["opened_urls"] = ctx.device().takeOpenedURLs();
     addFood(ctx, out);
     if (auto* wallet = ctx.scene().findOf<PointModel>()) out["point"] = wallet->param.point;
     if (auto* grow = ctx.scene().findOf<GrowModel>()) {

@@ -81,10 +81,4 @@ void Transform::setSiblingIndex(int index) {
     list.insert(list.begin() + index, this);
 }
 
-int Transform::siblingIndex() const {
-    if (!parent_) return 0;
-    auto& list = parent_->children_;
-    return static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
-}
-
 }  // namespace platform

@@ -9,7 +9,7 @@ class SceneObject;
 
 // Position, rotation about z (degrees, counter-clockwise) and scale, relative to the parent.
 class Transform {
-  public:
+public:
     explicit Transform(SceneObject& owner) : owner_(owner) {}
 
     SceneObject& object() const { return owner_; }
@@ -39,9 +39,8 @@ class Transform {
     // Re-parents; keepWorld keeps the world placement instead of the local one.
     void setParent(Transform* parent, bool keepWorld = false);
     void setSiblingIndex(int index);
-    int siblingIndex() const;
 
-  private:
+private:
     SceneObject& owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

@@ -24,7 +24,6 @@ public:
 
     // Hands an http(s) address to the browser; anything else is refused.
     bool openURL(const std::string& url);
-    const std::vector<std::string>& openedURLs() const { return opened_; }
     std::vector<std::string> takeOpenedURLs();
 
     void quit() { quitRequested_ = true; }

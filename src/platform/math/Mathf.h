@@ -9,20 +9,21 @@ constexpr float PI = std::numbers::pi_v<float>;
 constexpr float Deg2Rad = PI / 180.0f;
 constexpr float Rad2Deg = 180.0f / PI;
 
-constexpr float clamp(float v, float lo, float hi) { return std::min(std::max(v, lo), hi); }
-constexpr float clamp01(float v) { return clamp(v, 0.0f, 1.0f); }
-constexpr float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }
+constexpr float clamp(float v, float lo, float hi) {
+    return std::min(std::max(v, lo), hi);
+}
+constexpr float clamp01(float v) {
+    return clamp(v, 0.0f, 1.0f);
+}
+constexpr float lerp(float a, float b, float t) {
+    return a + (b - a) * clamp01(t);
+}
 // Shortest signed difference between two angles in degrees, in (-180, 180].
 inline float deltaAngle(float from, float to) {
     float d = std::fmod(to - from, 360.0f);
     if (d > 180.0f) d -= 360.0f;
     if (d <= -180.0f) d += 360.0f;
     return d;
-}
-inline float moveTowardsAngle(float current, float target, float maxDelta) {
-    float d = deltaAngle(current, target);
-    if (std::fabs(d) <= maxDelta) return current + d;
-    return current + (d > 0 ? maxDelta : -maxDelta);
 }
 
 }  // namespace platform::Mathf
