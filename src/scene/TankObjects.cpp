@@ -8,6 +8,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
+#include "ui/AspectFitCamera.h"
 
 namespace marlo {
 
@@ -19,6 +20,7 @@ SceneObject& TankObjects::camera(platform::Context& ctx) {
     obj.setTag(platform::Camera::MAIN_TAG);
     obj.add<platform::Camera>([](platform::Camera& c) { c.backgroundColor = Color::hex(0x0E4C7A); });
     obj.transform().setPosition({0, 0, -10});
+    obj.add<Brell::AspectFitCamera>();
     return obj;
 }
 
