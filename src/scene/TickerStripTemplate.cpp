@@ -32,7 +32,8 @@ SceneObject& panel(SceneObject& strip) {
     SceneObject& text = strip.scene().create("Text", &obj);
     text.add<platform::RectTransform>([](platform::RectTransform& rt) { rt.stretch({24, 0}, {24, 0}); });
     text.add<platform::Text>([](platform::Text& t) {
-        t.fontSize = 24;
+        // Small enough that the usual lines fit the bar on one line in both languages.
+        t.fontSize = 21;
         t.bold = true;
         t.hAlign = platform::DrawItem::Align::Center;
     });
