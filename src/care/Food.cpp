@@ -5,17 +5,13 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/SpriteRenderer.h"
 
-// Collaborators are found at creation: a piece dropped onto the animal touches it in the very
-// frame it is made, before its start step.
+// Everything is set up at creation: a piece dropped onto the animal touches it in the very frame
+// it is made, before a start step would run, and must already know its value and its manager.
 void Food::awake() {
     platform::Context& ctx = context();
     if (platform::SceneObject* animal = ctx.scene().findWithTag("Player")) mouse = animal->findChild("Mouse");
     if (platform::SceneObject* manager = ctx.scene().find("FoodManager"))
         foodManager = manager->get<FoodManager>();
-}
-
-void Food::start() {
-    platform::Context& ctx = context();
     param.speed = SPEED;
     param.value = ctx.random().range(VALUE_MIN, VALUE_MAX);
     if (auto* renderer = object().get<platform::SpriteRenderer>()) {

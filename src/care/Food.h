@@ -38,7 +38,6 @@ public:
     Param param;
 
     void awake() override;
-    void start() override;
     void update() override;
     void onTriggerEnter2D(platform::BoxCollider2D& other) override;
 };

@@ -18,7 +18,7 @@ void FoodManager::start() {
     animal = scene.findWithTag("Player");
     if (SceneObject* obj = scene.find("GrowModel")) growModel = obj->get<GrowModel>();
     if (SceneObject* obj = scene.find("PointModel")) pointModel = obj->get<PointModel>();
-    mouse = scene.find("Mouse");
+    mouse = animal ? animal->findChild("Mouse") : nullptr;
 }
 
 void FoodManager::postFood() {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <climits>
+#include <optional>
+
 #include "platform/core/SceneObject.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -10,15 +13,11 @@ int LayoutManager::getSortingOrderMin() const {
 }
 
 int LayoutManager::getSortingOrderMax() const {
-    std::vector<const ObjectData*> decorations;
+    std::optional<int> highest;
     for (const ObjectData& data : objectList) {
-        if (_isDecoration(data)) decorations.push_back(&data);
+        if (_isDecoration(data)) highest = std::max(highest.value_or(INT_MIN), _sortingOrderOf(data));
     }
-    if (decorations.empty()) return 0;
-    auto byOrder = [](const ObjectData* a, const ObjectData* b) {
-        return _sortingOrderOf(*a) < _sortingOrderOf(*b);
-    };
-    return _sortingOrderOf(**std::max_element(decorations.begin(), decorations.end(), byOrder));
+    return highest.value_or(0);
 }
 
 bool LayoutManager::_isDecoration(const ObjectData& data) {

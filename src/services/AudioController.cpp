@@ -177,8 +177,14 @@ void AudioController::SetMuteMode(bool flag) {
 platform::Routine AudioController::fadeIn(Ref<AudioSource> bgm, float timeToFade, float fromVolume,
                                           float toVolume, float delay) {
     if (delay > 0) co_await platform::waitSeconds(delay);
-    double start = context().time().time();
     bgm->play();
+    co_await rampVolume(bgm, timeToFade, fromVolume, toVolume);
+    fadeEnded(*bgm);
+}
+
+platform::Routine AudioController::rampVolume(Ref<AudioSource> bgm, float timeToFade, float fromVolume,
+                                              float toVolume) {
+    double start = context().time().time();
     for (;;) {
         double elapsed = context().time().time() - start;
         if (elapsed > timeToFade) break;
@@ -186,19 +192,11 @@ platform::Routine AudioController::fadeIn(Ref<AudioSource> bgm, float timeToFade
         co_await platform::nextFrame();
     }
     bgm->setVolume(toVolume);
-    fadeEnded(*bgm);
 }
 
 platform::Routine AudioController::fadeOut(Ref<AudioSource> bgm, float timeToFade, float fromVolume,
                                            float toVolume) {
-    double start = context().time().time();
-    for (;;) {
-        double elapsed = context().time().time() - start;
-        if (elapsed > timeToFade) break;
-        bgm->setVolume(platform::Mathf::lerp(fromVolume, toVolume, static_cast<float>(elapsed / timeToFade)));
-        co_await platform::nextFrame();
-    }
-    bgm->setVolume(toVolume);
+    co_await rampVolume(bgm, timeToFade, fromVolume, toVolume);
     bgm->stop();
     bgm->clip = nullptr;
     fadeEnded(*bgm);

@@ -55,6 +55,9 @@ public:
 
     platform::Routine fadeIn(platform::Ref<platform::AudioSource> bgm, float timeToFade, float fromVolume,
                              float toVolume, float delay);
+    // The volume from one level to another over the time, one step a frame.
+    platform::Routine rampVolume(platform::Ref<platform::AudioSource> bgm, float timeToFade, float fromVolume,
+                                 float toVolume);
     platform::Routine fadeOut(platform::Ref<platform::AudioSource> bgm, float timeToFade, float fromVolume,
                               float toVolume);
     void stopFadeIn();

@@ -170,23 +170,14 @@ void DialogUI::_open() {
     }
     if (_backdrop) {
         _backdrop->setAlpha(0);
-        Image* backdrop = _backdrop.get();
-        platform::Tween::fade([backdrop] { return backdrop->color; },
-                              [backdrop](platform::Color c) { backdrop->color = c; }, _backdropAlpha,
-                              OPEN_SEC)
-            .setEase(platform::Ease::Linear)
-            .setTarget(*backdrop);
+        platform::Tween::fade(*_backdrop, _backdropAlpha, OPEN_SEC).setEase(platform::Ease::Linear);
     }
 }
 
 void DialogUI::_close() {
     SceneObject* window = &object();
     if (_backdrop) {
-        Image* backdrop = _backdrop.get();
-        platform::Tween::fade([backdrop] { return backdrop->color; },
-                              [backdrop](platform::Color c) { backdrop->color = c; }, 0, CLOSE_SEC)
-            .setEase(platform::Ease::Linear)
-            .setTarget(*backdrop);
+        platform::Tween::fade(*_backdrop, 0, CLOSE_SEC).setEase(platform::Ease::Linear);
     }
     if (!_container) {
         window->scene().destroy(*window);

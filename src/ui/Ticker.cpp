@@ -11,13 +11,6 @@ namespace Pelk {
 
 namespace {
 
-platform::Tween fadeTo(platform::Image& image, float alpha, float duration) {
-    platform::Image* target = &image;
-    return platform::Tween::fade([target] { return target->color; },
-                                 [target](platform::Color c) { target->color = c; }, alpha, duration)
-        .setTarget(image);
-}
-
 platform::Tween moveTo(platform::RectTransform& rect, platform::Vector2 to, float duration) {
     platform::RectTransform* target = &rect;
     return platform::Tween::to([target] { return target->anchoredPosition; },
@@ -73,7 +66,7 @@ void Ticker::awake() {
 }
 
 void Ticker::_show() {
-    if (bg) fadeTo(*bg, alpha_max, alpha_duration);
+    if (bg) platform::Tween::fade(*bg, alpha_max, alpha_duration);
     if (!rectTransform) {
         state = STATE::SHOWING;
         return;
@@ -93,7 +86,7 @@ void Ticker::_destroy() {
     if (state != STATE::SHOWING) return;
     state = STATE::FINISING;
     if (tickerManager) tickerManager->delete_count += 1;
-    if (bg) fadeTo(*bg, 0, FADE_OUT_SEC);
+    if (bg) platform::Tween::fade(*bg, 0, FADE_OUT_SEC);
     platform::SceneObject* strip = &object();
     if (!rectTransform) {
         strip->scene().destroy(*strip);

@@ -155,4 +155,23 @@ TEST(FoodManagerTest, TouchingTheAnimalEatsItOtherBodiesDoNot) {
     EXPECT_FLOAT_EQ(run.grow->param.fullness, 60);
 }
 
+TEST(FoodManagerTest, APieceDroppedOntoTheAnimalFeedsItsWholeValue) {
+    AnimalTankRun run(false);
+    run.setFullness(50);
+    SceneObject& animal = run.ctx().scene().create("Animal");
+    animal.setTag("Player");
+    // A body as wide as the tank: whatever x the piece drops at, it lands on the animal.
+    animal.add<platform::BoxCollider2D>([](platform::BoxCollider2D& c) {
+        c.isTrigger = true;
+        c.size = {12, 1};
+    });
+    animal.transform().setPosition({0, 5, 0});
+    run.t.frames(1);
+    run.food->postFood();
+    run.t.frames(1);
+    EXPECT_EQ(run.food->getFoodCount(), 0);
+    EXPECT_GE(run.grow->param.fullness, 60 - 1e-3f);
+    EXPECT_LE(run.grow->param.fullness, 65 + 1e-3f);
+}
+
 }  // namespace

@@ -48,7 +48,7 @@ void Scene::destroy(SceneObject& obj) {
 }
 
 void Scene::keepAcrossScenes(SceneObject& obj) {
-    // Only a root object can be kept; a child is moved to the root like the engine we target.
+    // Only a root object can be kept: a child is moved to the root, so its parent's end is not its own.
     obj.transform().setParent(nullptr, true);
     if (!keptAcrossScenes(obj)) kept_.push_back(obj.slot_);
 }

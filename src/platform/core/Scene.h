@@ -13,7 +13,7 @@ class SceneObject;
 // Every scene object of a run, in creation order. Destruction hides an object at once and
 // frees it at the end of the frame.
 class Scene {
-  public:
+public:
     explicit Scene(Context& context);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -34,8 +34,13 @@ class Scene {
     SceneObject* findWithTag(const std::string& tag) const;
     template <class T>
     T* findOf() const {
+        return findOf<T>([](const T&) { return true; });
+    }
+    // The first active T that also passes the test.
+    template <class T, class Pred>
+    T* findOf(Pred pred) const {
         for (Component* c : components_) {
-            if (auto* t = dynamic_cast<T*>(c); t && usable(*c)) return t;
+            if (auto* t = dynamic_cast<T*>(c); t && usable(*c) && pred(*t)) return t;
         }
         return nullptr;
     }
@@ -59,7 +64,7 @@ class Scene {
     // Destroys everything at once (end of a run).
     void clear();
 
-  private:
+private:
     friend class SceneObject;
     struct Slot {
         std::unique_ptr<SceneObject> object;

@@ -6,10 +6,8 @@
 namespace platform {
 
 Camera* Camera::main(Context& ctx) {
-    for (Camera* camera : ctx.scene().findAllOf<Camera>()) {
-        if (camera->isActiveAndEnabled() && camera->object().tag() == MAIN_TAG) return camera;
-    }
-    return nullptr;
+    return ctx.scene().findOf<Camera>(
+        [](const Camera& camera) { return camera.enabled() && camera.object().tag() == MAIN_TAG; });
 }
 
 Rect Camera::fitViewport(Vector2 aspectSize, Vector2 screen) {

@@ -28,7 +28,7 @@ RoutineHandle RoutineScheduler::start(Component& owner, Routine routine) {
     task->resumePoint = task->root;
     RoutineTask& ref = *task;
     tasks_.push_back(std::move(task));
-    // Like the engines we target, a routine runs at once up to its first wait.
+    // A routine runs at once up to its first wait, so its first steps happen in its caller's frame.
     resume(ref);
     RoutineHandle handle{ref.id};
     prune();

@@ -21,9 +21,8 @@ class TweenNode;
 
 // Anything drawn with a colour that a tween may fade or tint: sprite renderers, UI graphics.
 template <class G>
-concept ColoredComponent = std::derived_from<G, Component> && requires(G& g, const Color& c) {
-    { g.color() } -> std::convertible_to<Color>;
-    g.setColor(c);
+concept ColoredComponent = std::derived_from<G, Component> && requires(G& g) {
+    { g.color } -> std::convertible_to<Color>;
 };
 
 // A handle to one animation of the current run; copies share it, an empty handle ignores
@@ -76,14 +75,14 @@ public:
     // every colour tween of one renderer).
     template <ColoredComponent G>
     static Tween color(G& graphic, Color end, float duration) {
-        return to([&graphic] { return Color(graphic.color()); }, [&graphic](Color c) { graphic.setColor(c); },
+        return to([&graphic] { return Color(graphic.color); }, [&graphic](Color c) { graphic.color = c; },
                   end, duration)
             .setTarget(graphic);
     }
     template <ColoredComponent G>
     static Tween fade(G& graphic, float alpha, float duration) {
-        return fade([&graphic] { return Color(graphic.color()); },
-                    [&graphic](Color c) { graphic.setColor(c); }, alpha, duration)
+        return fade([&graphic] { return Color(graphic.color); }, [&graphic](Color c) { graphic.color = c; },
+                    alpha, duration)
             .setTarget(graphic);
     }
 

@@ -16,9 +16,7 @@ namespace {
 
 // Stands in for a sprite renderer or a UI graphic.
 struct Painted : Component {
-    Color tint = Color::white();
-    Color color() const { return tint; }
-    void setColor(const Color& c) { tint = c; }
+    Color color = Color::white();
 };
 
 class TweenTest : public ::testing::Test {
@@ -120,22 +118,22 @@ TEST_F(TweenTest, EndlessColourPulseStaysInStepAndPausesPerRenderer) {
     Tween::moveLocalX(tr, 10, 10000).setEase(Ease::Linear);
 
     t.frames(4002, 0.25f);  // 1000.5 s: a forward loop, half-way
-    EXPECT_NEAR(lit.tint.r, 0.75f, 1e-4f);
+    EXPECT_NEAR(lit.color.r, 0.75f, 1e-4f);
     t.frames(4, 0.25f);  // a backward loop, half-way
-    EXPECT_NEAR(lit.tint.r, 0.75f, 1e-4f);
-    EXPECT_EQ(lit.tint.a, 1);
+    EXPECT_NEAR(lit.color.r, 0.75f, 1e-4f);
+    EXPECT_EQ(lit.color.a, 1);
 
     tweens.pause(lit);
-    Color held = lit.tint;
-    float otherBefore = other.tint.r, xBefore = x();
+    Color held = lit.color;
+    float otherBefore = other.color.r, xBefore = x();
     quarters(1);
-    EXPECT_EQ(lit.tint, held);
-    EXPECT_NE(other.tint.r, otherBefore);
+    EXPECT_EQ(lit.color, held);
+    EXPECT_NE(other.color.r, otherBefore);
     EXPECT_GT(x(), xBefore);  // the object's own transform tween is a different target
 
     tweens.play(lit);
     quarters(1);
-    EXPECT_NE(lit.tint, held);
+    EXPECT_NE(lit.color, held);
 }
 
 TEST_F(TweenTest, KillPerTargetAndPerId) {
@@ -146,7 +144,7 @@ TEST_F(TweenTest, KillPerTargetAndPerId) {
     quarters(1);
 
     tweens.kill(p, true);
-    EXPECT_EQ(p.tint.a, 0);
+    EXPECT_EQ(p.color.a, 0);
     EXPECT_FALSE(fade.isActive());
     tweens.kill("slide");
     float stopped = x();
