@@ -20,7 +20,7 @@ fs::path freshDataDir() {
 constexpr int64_t TEST_EPOCH = platform::DeviceClock::UNIX_EPOCH_TICKS + 1767225600LL * 10'000'000;
 }  // namespace
 
-TestContext::TestContext(const std::string& language, bool) : dataDir_(freshDataDir()), language_(language) {
+TestContext::TestContext(const std::string& language) : dataDir_(freshDataDir()), language_(language) {
     ctx_ = std::make_unique<platform::Context>(options());
     ctx_->clock().setManual(TEST_EPOCH);
     ctx_->clock().setFixedOffset(0);
@@ -44,10 +44,13 @@ platform::ContextOptions TestContext::options() const {
 }
 
 void TestContext::frames(int n, float dt) {
-    for (int i = 0; i < n; ++i) ctx_->runFrame(dt);
+    for (int i = 0; i < n; ++i)
+        ctx_->runFrame(dt);
 }
 
-void TestContext::seconds(double s, float dt) { frames(static_cast<int>(std::ceil(s / dt - 1e-9)), dt); }
+void TestContext::seconds(double s, float dt) {
+    frames(static_cast<int>(std::ceil(s / dt - 1e-9)), dt);
+}
 
 void TestContext::relaunch() {
     int64_t now = ctx_->clock().utcTicks();

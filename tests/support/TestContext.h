@@ -11,7 +11,7 @@ namespace marlo::test {
 // A run on the null backend with a fixed seed, a fixed clock and a data folder of its own.
 class TestContext {
 public:
-    explicit TestContext(const std::string& language = "en", bool freshData = true);
+    explicit TestContext(const std::string& language = "en");
     ~TestContext();
 
     platform::Context& ctx() { return *ctx_; }
