@@ -3,7 +3,7 @@
 #include "animal/AnimalController.h"
 #include "care/Food.h"
 #include "care/FoodManager.h"
-#include "core/GameService.h"
+#include "game/GameService.h"
 #include "growth/GrowModel.h"
 #include "platform/core/Context.h"
 #include "platform/render/SpriteRenderer.h"

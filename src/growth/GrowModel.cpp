@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/DateUtil.h"
-#include "core/GameService.h"
-#include "core/KeyDefine.h"
-#include "core/SaveWrapper.h"
+#include "save/DateUtil.h"
+#include "core/PlayState.h"
+#include "save/KeyDefine.h"
+#include "save/SaveWrapper.h"
 #include "growth/GrowSizeCulc.h"
 #include "platform/core/Context.h"
 #include "platform/notify/NotificationCenter.h"
@@ -157,6 +157,6 @@ void GrowModel::_saveWithMoment(const std::string& key, const std::string& modif
 }
 
 void GrowModel::_notify() {
-    if (GameService::state() != GameService::STATE::NONE) return;
+    if (PlayState::state() != PlayState::STATE::NONE) return;
     platform::NotificationCenter::defaultCenter().postNotification(this, "onGrow");
 }

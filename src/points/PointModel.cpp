@@ -1,7 +1,7 @@
 #include "points/PointModel.h"
 
-#include "core/KeyDefine.h"
-#include "core/SaveWrapper.h"
+#include "save/KeyDefine.h"
+#include "save/SaveWrapper.h"
 #include "platform/core/Context.h"
 #include "platform/notify/NotificationCenter.h"
 #include "services/AudioControlService.h"

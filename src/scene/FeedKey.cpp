@@ -1,7 +1,7 @@
 #include "scene/FeedKey.h"
 
 #include "care/FoodManager.h"
-#include "core/GameService.h"
+#include "game/GameService.h"
 #include "platform/core/Context.h"
 #include "services/AudioControlService.h"
 

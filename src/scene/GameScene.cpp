@@ -4,7 +4,7 @@
 #include "animal/GestureManager.h"
 #include "animal/TapEffect.h"
 #include "care/FoodManager.h"
-#include "core/GameService.h"
+#include "game/GameService.h"
 #include "growth/GrowModel.h"
 #include "items/LayoutManager.h"
 #include "platform/core/Context.h"

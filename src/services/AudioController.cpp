@@ -276,13 +276,13 @@ platform::Text& addText(SceneObject& obj, std::string text) {
     });
 }
 
-void addButton(SceneObject& parent, const std::string& caption, std::function<void()> action) {
+void addButton(SceneObject& parent, const std::string& caption, platform::Callback<> action) {
     SceneObject& obj = uiObject(parent, caption);
     obj.add<platform::Image>([](platform::Image& img) {
         img.color = platform::Color::hex(0x4a6078);
         img.cornerRadius = 6;
     });
-    obj.add<platform::Button>().onClick.add([action = std::move(action)](SceneObject&) { action(); });
+    obj.add<platform::Button>().onClick.add({obj, [action = std::move(action)](SceneObject&) { action(); }});
     SceneObject& label = parent.scene().create("Text", &obj);
     label.add<platform::RectTransform>().stretch();
     addText(label, caption).hAlign = platform::DrawItem::Align::Center;
@@ -342,10 +342,10 @@ void AudioController::buildOverlay() {
         SceneObject& play = context().scene().create("Buttons", &row);
         play.add<platform::RectTransform>().stretch({320, 0}, {0, 0});
         play.add<platform::VerticalLayout>();
-        addButton(play, "Play", [this, name = name] { PlayBgm(name); });
+        addButton(play, "Play", {*this, [this, name = name] { PlayBgm(name); }});
     }
-    addButton(panel, "Stop", [this] { StopBgm(); });
-    addButton(panel, "Stop Immediately", [this] { StopBgmImmediately(); });
+    addButton(panel, "Stop", {*this, [this] { StopBgm(); }});
+    addButton(panel, "Stop Immediately", {*this, [this] { StopBgmImmediately(); }});
 }
 
 void AudioController::refreshOverlay() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Callback.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -26,7 +27,8 @@ public:
         // One button per name, in order; the name is the label and what the callback gets.
         std::vector<std::string> buttonNames{OK};
         int32_t cancel_index = -1;  // the button drawn as the cancel one; outside the list: none
-        std::function<void(const std::string&)> callback;
+        // Bound to the object that asked: an answer after it has died goes nowhere.
+        platform::Callback<const std::string&> callback;
         std::optional<std::string> sprite;  // resource path of a picture above the buttons
     };
 

@@ -149,7 +149,7 @@ void DialogUI::_addButton(size_t index, const std::string& name) {
     if (static_cast<int>(index) == _param.cancel_index) {
         if (auto* background = clone.get<Image>()) background->color = CANCEL_COLOR;
     }
-    button->onClick.add([this, name](SceneObject& pressed) { _onPress(pressed, name); });
+    button->onClick.add({*this, [this, name](SceneObject& pressed) { _onPress(pressed, name); }});
     _buttons.emplace_back(button);
 }
 
@@ -158,7 +158,7 @@ void DialogUI::_onPress(SceneObject& button, const std::string& name) {
     if (_closing) return;
     _closing = true;
     if (auto* pressed = button.get<Button>()) pressed->setInteractable(false);
-    if (_param.callback) _param.callback(name);
+    _param.callback(name);
     _close();
 }
 
@@ -185,7 +185,7 @@ void DialogUI::_close() {
     }
     platform::Tween::scale(_container->transform(), 0.0f, CLOSE_SEC)
         .setEase(platform::Ease::InBack)
-        .onComplete([window] { window->scene().destroy(*window); });
+        .onComplete({*window, [window] { window->scene().destroy(*window); }});
 }
 
 std::optional<std::string> DialogUI::title() const {

@@ -72,7 +72,7 @@ void Ticker::_show() {
         return;
     }
     moveTo(*rectTransform, {TO_X, TickerManager::convertYPosition(show_id)}, appear_duration)
-        .onComplete([this] { state = STATE::SHOWING; });
+        .onComplete({*this, [this] { state = STATE::SHOWING; }});
 }
 
 void Ticker::update() {
@@ -92,7 +92,7 @@ void Ticker::_destroy() {
         strip->scene().destroy(*strip);
         return;
     }
-    moveXTo(*rectTransform, FROM_X, appear_duration).onComplete([strip] { strip->scene().destroy(*strip); });
+    moveXTo(*rectTransform, FROM_X, appear_duration).onComplete({*strip, [strip] { strip->scene().destroy(*strip); }});
 }
 
 void Ticker::slide() {
@@ -103,9 +103,9 @@ void Ticker::slide() {
         state = STATE::SHOWING;
         return;
     }
-    moveYTo(*rectTransform, TickerManager::convertYPosition(show_id), SLIDE_SEC).onComplete([this] {
+    moveYTo(*rectTransform, TickerManager::convertYPosition(show_id), SLIDE_SEC).onComplete({*this, [this] {
         state = STATE::SHOWING;
-    });
+    }});
 }
 
 int32_t Ticker::_deleteCount() const {

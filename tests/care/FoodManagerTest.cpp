@@ -4,8 +4,8 @@
 
 #include "animal/AnimalTankRun.h"
 #include "care/Food.h"
-#include "core/KeyDefine.h"
-#include "core/SaveWrapper.h"
+#include "save/KeyDefine.h"
+#include "save/SaveWrapper.h"
 #include "platform/core/Context.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/SpriteRenderer.h"

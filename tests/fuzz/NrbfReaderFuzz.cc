@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <span>
 
-#include "core/NrbfError.h"
-#include "core/NrbfReader.h"
-#include "core/NrbfWriter.h"
+#include "save/NrbfError.h"
+#include "save/NrbfReader.h"
+#include "save/NrbfWriter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "core/DateUtil.h"
-#include "core/GameService.h"
-#include "core/KeyDefine.h"
-#include "core/SaveWrapper.h"
+#include "save/DateUtil.h"
+#include "game/GameService.h"
+#include "save/KeyDefine.h"
+#include "save/SaveWrapper.h"
 #include "growth/GrowRun.h"
 #include "ui/StringManager.h"
 

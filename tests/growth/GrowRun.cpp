@@ -1,6 +1,6 @@
 #include "growth/GrowRun.h"
 
-#include "core/DateUtil.h"
+#include "save/DateUtil.h"
 #include "platform/notify/NotificationCenter.h"
 
 namespace marlo::test {

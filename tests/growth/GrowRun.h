@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/DateTime.h"
+#include "save/DateTime.h"
 #include "growth/GrowModel.h"
 #include "platform/core/Component.h"
 #include "support/TestContext.h"

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/KeyDefine.h"
-#include "core/SaveWrapper.h"
+#include "save/KeyDefine.h"
+#include "save/SaveWrapper.h"
 #include "platform/core/Context.h"
 #include "platform/notify/NotificationCenter.h"
 #include "points/PointModel.h"

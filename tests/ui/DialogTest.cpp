@@ -86,7 +86,7 @@ TEST_F(DialogTest, RequestsAddedWhileOpenWaitLastInFirstOut) {
 
 TEST_F(DialogTest, CallbackFollowUpGoesAheadOfWaitingRequests) {
     DialogManager::Param a = request("A");
-    a.callback = [this](const std::string&) { dialogs->add(request("F")); };
+    a.callback = {*dialogs, [this](const std::string&) { dialogs->add(request("F")); }};
     dialogs->add(std::move(a));
     t.frames(1);
     dialogs->add(request("B"));
@@ -145,11 +145,11 @@ TEST_F(DialogTest, PressDisablesTheButtonAndRunsTheCallbackBeforeClosing) {
     bool interactableInCallback = true;
     DialogManager::Param p =
         request("Q", {DialogManager::OK, DialogManager::CANCEL}, DialogManager::CANCEL_INDEX);
-    p.callback = [&](const std::string& name) {
+    p.callback = {*dialogs, [&](const std::string& name) {
         answers.push_back(name);
         scaleInCallback = containerScale();
         interactableInCallback = open().buttons()[1]->interactable();
-    };
+    }};
     dialogs->add(std::move(p));
     t.frames(1 + FRAMES_PER_SEC / 2);
     DialogUI& ui = open();
@@ -217,7 +217,7 @@ TEST_F(DialogTest, PointerClickOnAButtonAnswers) {
     std::vector<std::string> answers;
     DialogManager::Param p =
         request("Q", {DialogManager::OK, DialogManager::CANCEL}, DialogManager::CANCEL_INDEX);
-    p.callback = [&](const std::string& name) { answers.push_back(name); };
+    p.callback = {*dialogs, [&](const std::string& name) { answers.push_back(name); }};
     dialogs->add(std::move(p));
     t.frames(1 + FRAMES_PER_SEC / 2);
     Rect cancel = *open().buttons()[1]->object().get<RectTransform>()->screenRect();

@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <type_traits>
+
+#include "platform/core/Generations.h"
 
 namespace platform {
 
@@ -8,7 +11,8 @@ class Scene;
 class SceneObject;
 
 // A generation-checked handle to a scene object or one of its components: it reads as none
-// from the moment the object is destroyed, even before its memory is freed.
+// from the moment the object is destroyed, even before its memory is freed, and once the run
+// that made the object has ended.
 template <class T>
 class Ref {
   public:
@@ -30,7 +34,7 @@ class Ref {
 
   private:
     T* ptr_ = nullptr;
-    Scene* scene_ = nullptr;
+    std::shared_ptr<const Generations> generations_;
     uint32_t slot_ = 0;
     uint32_t gen_ = 0;
 };

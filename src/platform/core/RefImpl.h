@@ -19,15 +19,15 @@ template <class T>
 Ref<T>::Ref(T* target) : ptr_(target) {
     if (!target) return;
     SceneObject* owner = detail::ownerOf(target);
-    scene_ = &owner->scene();
+    generations_ = owner->scene().generations();
     slot_ = owner->slot();
-    gen_ = scene_->generation(slot_);
+    gen_ = generations_->ofSlot[slot_];
     if (owner->destroyed()) ptr_ = nullptr;
 }
 
 template <class T>
 T* Ref<T>::get() const {
-    if (!ptr_ || scene_->generation(slot_) != gen_) return nullptr;
+    if (!ptr_ || !generations_->open || generations_->ofSlot[slot_] != gen_) return nullptr;
     return ptr_;
 }
 

@@ -6,10 +6,12 @@
 
 namespace platform {
 
-Scene::Scene(Context& context) : context_(context) {}
+Scene::Scene(Context& context)
+    : context_(context), generations_(std::make_shared<Generations>()) {}
 
 Scene::~Scene() {
     clear();
+    generations_->open = false;
 }
 
 SceneObject& Scene::create(const std::string& name, SceneObject* parent) {
@@ -20,6 +22,7 @@ SceneObject& Scene::create(const std::string& name, SceneObject* parent) {
     } else {
         slot = static_cast<uint32_t>(slots_.size());
         slots_.emplace_back();
+        generations_->ofSlot.push_back(1);
     }
     slots_[slot].object = std::make_unique<SceneObject>(*this, slot, name);
     SceneObject& obj = *slots_[slot].object;
@@ -39,7 +42,7 @@ void Scene::markDestroyed(SceneObject& obj) {
         c->destroyed_ = true;
     }
     obj.destroyed_ = true;
-    ++slots_[obj.slot_].generation;
+    ++generations_->ofSlot[obj.slot_];
     pendingFree_.push_back(obj.slot_);
 }
 

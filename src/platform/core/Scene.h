@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Generations.h"
+
 namespace platform {
 
 class Component;
@@ -54,7 +56,8 @@ public:
     }
 
     const std::vector<SceneObject*>& objects() const { return order_; }
-    uint32_t generation(uint32_t slot) const { return slots_[slot].generation; }
+    // Shared with every handle into this scene.
+    std::shared_ptr<const Generations> generations() const { return generations_; }
 
     // Frame phases.
     void runStarts();
@@ -68,7 +71,6 @@ private:
     friend class SceneObject;
     struct Slot {
         std::unique_ptr<SceneObject> object;
-        uint32_t generation = 1;
     };
     bool usable(const Component& c) const;
     void registerComponent(Component& c) { components_.push_back(&c); }
@@ -76,6 +78,7 @@ private:
 
     Context& context_;
     std::vector<Slot> slots_;
+    std::shared_ptr<Generations> generations_;
     std::vector<uint32_t> freeSlots_;
     std::vector<SceneObject*> order_;
     std::vector<Component*> components_;

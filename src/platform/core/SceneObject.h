@@ -40,6 +40,8 @@ class SceneObject {
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>();
         T& c = *owned;
+        // Known to its object before the set-up runs, so the set-up may bind callbacks to it.
+        c.object_ = this;
         if constexpr (!std::is_same_v<std::decay_t<Init>, std::nullptr_t>) init(c);
         attach(std::move(owned));
         return c;

@@ -40,7 +40,7 @@ void CountdownTimer::stop() {
     state_ = State::Idle;
 }
 
-CountdownTimer::Token CountdownTimer::subscribeElapsed(std::function<void(float)> handler) {
+CountdownTimer::Token CountdownTimer::subscribeElapsed(Callback<float> handler) {
     Token token{nextToken_++};
     elapsed_.add(token.id, std::move(handler));
     return token;
@@ -50,7 +50,7 @@ void CountdownTimer::unsubscribeElapsed(Token token) {
     elapsed_.remove(token.id);
 }
 
-CountdownTimer::Token CountdownTimer::subscribeFinished(std::function<void()> handler) {
+CountdownTimer::Token CountdownTimer::subscribeFinished(Callback<> handler) {
     Token token{nextToken_++};
     finished_.add(token.id, std::move(handler));
     return token;

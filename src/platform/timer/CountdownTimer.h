@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 
 #include "platform/timer/HandlerList.h"
 
@@ -47,9 +46,10 @@ public:
     void stop();
     bool running() const { return state_ != State::Idle; }
 
-    Token subscribeElapsed(std::function<void(float)> handler);
+    // Handlers are bound to their owner: one whose owner has died is dropped, never called.
+    Token subscribeElapsed(Callback<float> handler);
     void unsubscribeElapsed(Token token);
-    Token subscribeFinished(std::function<void()> handler);
+    Token subscribeFinished(Callback<> handler);
     void unsubscribeFinished(Token token);
 
     // One frame of game time; called by the timer manager.

@@ -186,7 +186,7 @@ Tween& Tween::setId(std::string id) {
     return *this;
 }
 
-Tween& Tween::onComplete(std::function<void()> fn) {
+Tween& Tween::onComplete(Callback<> fn) {
     if (node_) node_->setOnComplete(std::move(fn));
     return *this;
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Callback.h"
 #include "platform/core/Component.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Color.h"
@@ -95,7 +96,9 @@ public:
     Tween& setLoops(int count, LoopType type = LoopType::Restart);
     Tween& setTarget(const TweenTarget& target);
     Tween& setId(std::string id);
-    Tween& onComplete(std::function<void()> fn);
+    // Bound to its owner: a handler whose owner has died is not called. A handler that touches
+    // only the tween's target may take the target's object as owner.
+    Tween& onComplete(Callback<> fn);
 
     void play();
     void pause();

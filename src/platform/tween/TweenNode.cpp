@@ -89,8 +89,8 @@ void TweenNode::keepEndlessSmall() {
 
 void TweenNode::fireComplete() {
     // A copy: the callback may replace the tween's own callback or drop the last handle.
-    auto fn = onComplete_;
-    if (fn) fn();
+    Callback<> fn = onComplete_;
+    fn();
 }
 
 void TweenNode::advance(float dt, int64_t frame) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Callback.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/LoopType.h"
 #include "platform/tween/TweenTarget.h"
@@ -29,7 +30,7 @@ public:
     void setLoops(int count, LoopType type);
     void setTarget(const TweenTarget& target) { target_ = target; }
     void setId(std::string id) { id_ = std::move(id); }
-    void setOnComplete(std::function<void()> fn) { onComplete_ = std::move(fn); }
+    void setOnComplete(Callback<> fn) { onComplete_ = std::move(fn); }
 
     const TweenTarget& target() const { return target_; }
     const std::string& id() const { return id_; }
@@ -88,7 +89,7 @@ private:
     LoopType loopType_ = LoopType::Restart;
     TweenTarget target_;
     std::string id_;
-    std::function<void()> onComplete_;
+    Callback<> onComplete_;
 
     double position_ = 0;
     int64_t loop_ = 0;

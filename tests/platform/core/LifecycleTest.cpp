@@ -110,3 +110,14 @@ TEST_F(LifecycleTest, ChildTransformFollowsParent) {
 }
 
 }  // namespace
+
+TEST_F(LifecycleTest, HandlesReadNoneOnceTheirRunHasEnded) {
+    Ref<SceneObject> objRef(&scene().create("kept"));
+    Ref<Probe> probeRef(&addProbe(scene().create("probe"), "p"));
+    ASSERT_TRUE(objRef);
+    t.relaunch();
+    // The old run's memory is gone; its handles must not look into it.
+    EXPECT_FALSE(objRef);
+    EXPECT_FALSE(probeRef);
+    EXPECT_EQ(probeRef.get(), nullptr);
+}

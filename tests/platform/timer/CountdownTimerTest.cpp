@@ -27,12 +27,12 @@ struct Owner : Component {
 
     void begin(float delay, float step) {
         timer.start(delay, step);
-        elapsedToken = timer.subscribeElapsed([this](float left) { reports.push_back({now(), left}); });
-        finishedToken = timer.subscribeFinished([this] {
+        elapsedToken = timer.subscribeElapsed({*this, [this](float left) { reports.push_back({now(), left}); }});
+        finishedToken = timer.subscribeFinished({*this, [this] {
             finishes.push_back(now());
             timer.unsubscribeElapsed(elapsedToken);
             timer.unsubscribeFinished(finishedToken);
-        });
+        }});
     }
     void update() override {
         if (!startInUpdate) return;
@@ -142,14 +142,14 @@ TEST_F(CountdownTimerTest, HandlersMayUnsubscribeThemselvesAndOthersDuringACall)
     CountdownTimer& timer = owner.timer;
     std::vector<int> calls;
     CountdownTimer::Token first, second, third;
-    first = timer.subscribeElapsed([&](float) {
+    first = timer.subscribeElapsed({owner, [&](float) {
         calls.push_back(1);
         timer.unsubscribeElapsed(first);
         timer.unsubscribeElapsed(third);
-        timer.subscribeElapsed([&](float) { calls.push_back(4); });
-    });
-    second = timer.subscribeElapsed([&](float) { calls.push_back(2); });
-    third = timer.subscribeElapsed([&](float) { calls.push_back(3); });
+        timer.subscribeElapsed({owner, [&](float) { calls.push_back(4); }});
+    }});
+    second = timer.subscribeElapsed({owner, [&](float) { calls.push_back(2); }});
+    third = timer.subscribeElapsed({owner, [&](float) { calls.push_back(3); }});
     timer.start(2, 1);
     t.frames(1);
     EXPECT_EQ(calls, (std::vector<int>{1, 2}));
@@ -174,10 +174,10 @@ TEST_F(CountdownTimerTest, StopEndsWithoutFinishing) {
 // A finished handler that starts the next countdown at once, as a repeating owner would.
 TEST_F(CountdownTimerTest, RestartFromTheFinishedHandlerKeepsTime) {
     std::vector<double> ends;
-    owner.timer.subscribeFinished([&] {
+    owner.timer.subscribeFinished({owner, [&] {
         ends.push_back(owner.now());
         if (ends.size() < 3) owner.timer.start(2, 1);
-    });
+    }});
     owner.timer.start(2, 1);
     t.seconds(10);
     ASSERT_EQ(ends.size(), 3u);

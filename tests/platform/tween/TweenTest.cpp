@@ -33,7 +33,7 @@ protected:
 
 TEST_F(TweenTest, MovesToTheEndAndCompletesOnce) {
     int done = 0;
-    Tween tw = Tween::moveLocal(tr, {4, 2, 0}, 1).setEase(Ease::Linear).onComplete([&] { ++done; });
+    Tween tw = Tween::moveLocal(tr, {4, 2, 0}, 1).setEase(Ease::Linear).onComplete(Callback<>::unowned([&] { ++done; }));
     quarters(1);
     EXPECT_FLOAT_EQ(x(), 1);
     EXPECT_FLOAT_EQ(tr.localPosition().y, 0.5f);
@@ -92,7 +92,7 @@ TEST_F(TweenTest, LoopsPassLeftoverTimeOn) {
         Tween::to([&] { return v; }, [&](float n) { v = n; }, 1, 1)
             .setEase(Ease::Linear)
             .setLoops(c.loops, c.type)
-            .onComplete([&] { ++done; });
+            .onComplete(Callback<>::unowned([&] { ++done; }));
         for (size_t i = 0; i < c.expected.size(); ++i) {
             t.frames(1, c.dt);
             EXPECT_NEAR(v, c.expected[i], 1e-5f) << "loops " << c.loops << " frame " << i;
@@ -139,8 +139,8 @@ TEST_F(TweenTest, EndlessColourPulseStaysInStepAndPausesPerRenderer) {
 TEST_F(TweenTest, KillPerTargetAndPerId) {
     Painted& p = obj.add<Painted>();
     std::vector<std::string> done;
-    Tween fade = Tween::fade(p, 0, 1).onComplete([&] { done.push_back("fade"); });
-    Tween move = Tween::moveLocalX(tr, 1, 1).setId("slide").onComplete([&] { done.push_back("move"); });
+    Tween fade = Tween::fade(p, 0, 1).onComplete(Callback<>::unowned([&] { done.push_back("fade"); }));
+    Tween move = Tween::moveLocalX(tr, 1, 1).setId("slide").onComplete(Callback<>::unowned([&] { done.push_back("move"); }));
     quarters(1);
 
     tweens.kill(p, true);
@@ -156,10 +156,10 @@ TEST_F(TweenTest, KillPerTargetAndPerId) {
 
 TEST_F(TweenTest, TweenOfADestroyedTargetEndsSilently) {
     bool done = false;
-    Tween tw = Tween::scale(tr, 2, 1).onComplete([&] { done = true; });
+    Tween tw = Tween::scale(tr, 2, 1).onComplete(Callback<>::unowned([&] { done = true; }));
     SceneObject& other = t.ctx().scene().create("p");
     Sequence seq = Tween::sequence();
-    seq.append(Tween::moveLocalX(other.transform(), 1, 1)).onComplete([&] { done = true; });
+    seq.append(Tween::moveLocalX(other.transform(), 1, 1)).onComplete(Callback<>::unowned([&] { done = true; }));
     quarters(1);
     t.ctx().scene().destroy(obj);
     t.ctx().scene().destroy(other);
@@ -176,9 +176,9 @@ TEST_F(TweenTest, BackInCloseSwellsThenDestroysOnComplete) {
     Transform& container = t.ctx().scene().create("Container", &window).transform();
     Ref<SceneObject> alive(&window);
     float peak = 1;
-    Tween::scale(container, 0, 0.2f).setEase(Ease::InBack).onComplete([&] {
+    Tween::scale(container, 0, 0.2f).setEase(Ease::InBack).onComplete(Callback<>::unowned([&] {
         t.ctx().scene().destroy(window);
-    });
+    }));
     for (int i = 0; i < 11; ++i) {
         t.frames(1);
         peak = std::max(peak, container.localScale().x);
@@ -207,9 +207,9 @@ TEST_F(TweenTest, RotationTakesTheShortWayUnlessToldOtherwise) {
 TEST_F(TweenTest, SequencePassesLeftoverTimeToTheNextStep) {
     std::vector<std::string> done;
     Sequence seq = Tween::sequence();
-    seq.append(Tween::moveLocalX(tr, 1, 1).setEase(Ease::Linear).onComplete([&] { done.push_back("first"); }))
+    seq.append(Tween::moveLocalX(tr, 1, 1).setEase(Ease::Linear).onComplete(Callback<>::unowned([&] { done.push_back("first"); })))
         .append(Tween::moveLocalX(tr, 3, 1).setEase(Ease::Linear));
-    seq.onComplete([&] { done.push_back("sequence"); });
+    seq.onComplete(Callback<>::unowned([&] { done.push_back("sequence"); }));
     t.frames(1, 0.75f);
     EXPECT_FLOAT_EQ(x(), 0.75f);
     t.frames(1, 0.75f);  // 0.25 s finishes the first step, 0.5 s goes to the second
@@ -254,7 +254,7 @@ TEST_F(TweenTest, SequenceJoinIntervalsAndInsert) {
 TEST_F(TweenTest, SequenceLoopsRestartOrGoBackAndForth) {
     int peaks = 0;
     Sequence beat = Tween::sequence();
-    beat.append(Tween::scale(tr, 1.5f, 0.25f).setEase(Ease::Linear).onComplete([&] { ++peaks; }))
+    beat.append(Tween::scale(tr, 1.5f, 0.25f).setEase(Ease::Linear).onComplete(Callback<>::unowned([&] { ++peaks; })))
         .append(Tween::scale(tr, 1, 0.75f).setEase(Ease::Linear));
     beat.setLoops(-1);
 
@@ -312,9 +312,9 @@ TEST_F(TweenTest, StepsReadTheirStartValuesWhenReached) {
 TEST_F(TweenTest, KillingASequenceWithCompleteRunsEveryStepToItsEnd) {
     std::vector<std::string> done;
     Sequence seq = Tween::sequence();
-    Tween first = Tween::moveLocalX(tr, 1, 1).onComplete([&] { done.push_back("first"); });
-    seq.append(first).append(Tween::scale(tr, 2, 1).onComplete([&] { done.push_back("second"); }));
-    seq.onComplete([&] { done.push_back("sequence"); });
+    Tween first = Tween::moveLocalX(tr, 1, 1).onComplete(Callback<>::unowned([&] { done.push_back("first"); }));
+    seq.append(first).append(Tween::scale(tr, 2, 1).onComplete(Callback<>::unowned([&] { done.push_back("second"); })));
+    seq.onComplete(Callback<>::unowned([&] { done.push_back("sequence"); }));
     quarters(1);
     first.kill();  // a step is driven by its sequence
     first.pause();
@@ -330,18 +330,18 @@ TEST_F(TweenTest, CallbacksMayKillTheirOwnTweenOrStartNewOnes) {
     std::vector<std::string> log;
     Tween a;
     Tween chained;
-    a = Tween::moveLocalX(tr, 1, 0.5f).onComplete([&] {
+    a = Tween::moveLocalX(tr, 1, 0.5f).onComplete(Callback<>::unowned([&] {
         log.push_back(a.isPlaying() ? "playing" : "over");
         a.kill(true);
         a.kill();
         chained = Tween::moveLocalY(tr, 1, 0.5f).setEase(Ease::Linear);
-    });
+    }));
     // A step's callback killing its sequence stops the sequence at once.
     Sequence seq = Tween::sequence();
     SceneObject& b = t.ctx().scene().create("b");
-    seq.append(Tween::moveLocalX(b.transform(), 1, 0.25f).onComplete([&] { seq.kill(); }))
+    seq.append(Tween::moveLocalX(b.transform(), 1, 0.25f).onComplete(Callback<>::unowned([&] { seq.kill(); })))
         .append(Tween::moveLocalX(b.transform(), 5, 0.25f).setEase(Ease::Linear));
-    seq.onComplete([&] { log.push_back("sequence"); });
+    seq.onComplete(Callback<>::unowned([&] { log.push_back("sequence"); }));
 
     quarters(2);
     EXPECT_EQ(log, std::vector<std::string>{"over"});

@@ -25,7 +25,7 @@ class EventSystemTest : public marlo::test::UiFixture {
                    Vector2 anchor = {0.5f, 0.5f}) {
         SceneObject& obj = panel(name, parent, position, size, anchor);
         Button& b = obj.add<Button>();
-        b.onClick.add([this](SceneObject& pressed) { clicks.push_back(pressed.name()); });
+        b.onClick.add({b, [this](SceneObject& pressed) { clicks.push_back(pressed.name()); }});
         return b;
     }
     EventSystem& events() { return ctx().events(); }
@@ -147,10 +147,10 @@ TEST_F(EventSystemTest, PressedLookWhileHeldOverTheButton) {
 TEST_F(EventSystemTest, ClickListenerCanDisableAndDestroyItsButton) {
     SceneObject& root = canvas("Canvas");
     Button& ok = button("Ok", root, {0, 0});
-    ok.onClick.add([this](SceneObject& pressed) {
+    ok.onClick.add({ok, [this](SceneObject& pressed) {
         pressed.get<Button>()->setInteractable(false);
         scene().destroy(pressed);
-    });
+    }});
     tap(CENTRE);
     tap(CENTRE);
     EXPECT_EQ(clicks, std::vector<std::string>{"Ok"});
@@ -162,10 +162,10 @@ TEST_F(EventSystemTest, PointerTriggerHearsEnterDownUpAndExit) {
     SceneObject& area = panel("Area", root, {0, 0}, {200, 200});
     std::vector<std::string> heard;
     area.add<PointerTrigger>([&](PointerTrigger& p) {
-        p.onPointerEnter.add([&](Vector2) { heard.push_back("enter"); });
-        p.onPointerExit.add([&](Vector2) { heard.push_back("exit"); });
-        p.onPointerDown.add([&](Vector2) { heard.push_back("down"); });
-        p.onPointerUp.add([&](Vector2 at) { heard.push_back(at == EMPTY ? "up outside" : "up"); });
+        p.onPointerEnter.add({p, [&](Vector2) { heard.push_back("enter"); }});
+        p.onPointerExit.add({p, [&](Vector2) { heard.push_back("exit"); }});
+        p.onPointerDown.add({p, [&](Vector2) { heard.push_back("down"); }});
+        p.onPointerUp.add({p, [&](Vector2 at) { heard.push_back(at == EMPTY ? "up outside" : "up"); }});
     });
     move(CENTRE);
     down(CENTRE);
@@ -221,7 +221,7 @@ TEST_F(EventSystemTest, InteractableSliderFollowsThePointer) {
     fill.get<RectTransform>()->stretch();
     auto& slider = obj.add<Slider>();
     std::vector<float> heard;
-    slider.onValueChanged.add([&](float v) { heard.push_back(v); });
+    slider.onValueChanged.add({slider, [&](float v) { heard.push_back(v); }});
 
     down({CENTRE.x + 100, CENTRE.y});
     EXPECT_FLOAT_EQ(slider.value(), 0.75f);

@@ -28,8 +28,8 @@ class InputFieldTest : public marlo::test::UiFixture {
         SceneObject& hint = scene().create("Placeholder", &obj);
         hint.add<RectTransform>().stretch();
         placeholder = &hint.add<Text>([](Text& t) { t.text = "Name"; });
-        field->onValueChanged.add([this](const std::string& s) { changes.push_back(s); });
-        field->onEndEdit.add([this](const std::string& s) { ended.push_back(s); });
+        field->onValueChanged.add({*field, [this](const std::string& s) { changes.push_back(s); }});
+        field->onEndEdit.add({*field, [this](const std::string& s) { ended.push_back(s); }});
     }
 
     // A field still focused at the end ends its editing, while the records still exist.
@@ -137,9 +137,9 @@ TEST_F(InputFieldTest, SetTextFiresOnlyOnChangeAndKeepsTheLimit) {
 }
 
 TEST_F(InputFieldTest, ListenerMayRewriteTheText) {
-    field->onValueChanged.add([this](const std::string& s) {
+    field->onValueChanged.add({*field, [this](const std::string& s) {
         if (s.find('\n') != std::string::npos) field->setText(s.substr(0, s.find('\n')));
-    });
+    }});
     tap(ON_FIELD);
     type("Kai\n");
     EXPECT_EQ(field->text(), "Kai");

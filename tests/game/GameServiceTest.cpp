@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/GameService.h"
-#include "core/KeyDefine.h"
-#include "core/SaveWrapper.h"
+#include "game/GameService.h"
+#include "save/KeyDefine.h"
+#include "save/SaveWrapper.h"
 #include "growth/GrowModel.h"
 #include "platform/notify/NotificationCenter.h"
 #include "platform/ui/Canvas.h"

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "items/UserItem.h"
+#include "save/UserItem.h"
 
 // Writes the user item list as the binary record graph the reader accepts. The array is sized
 // the way a list grown one item at a time is (0, then 4, doubling), so the unused slots are

@@ -1,9 +1,9 @@
-#include "core/NrbfWriter.h"
+#include "save/NrbfWriter.h"
 
 #include <bit>
 #include <stdexcept>
 
-#include "core/NrbfLayout.h"
+#include "save/NrbfLayout.h"
 
 namespace {
 using L = NrbfLayout;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/PlayState.h"
 #include "platform/core/Ref.h"
 #include "services/SingletonMonoBehaviour.h"
 
@@ -12,16 +13,10 @@ namespace Pelk {
 class TickerManager;
 }
 
-// The game's entry: play and layout states, the boot sequence, the death check, the quit dialog.
-class GameService : public SingletonMonoBehaviour<GameService> {
+// The game's entry: the boot sequence, the death check, the quit dialog. The play and layout
+// states are its own by name (GameService::STATE, GameService::changeState).
+class GameService : public SingletonMonoBehaviour<GameService>, public PlayState {
 public:
-    enum class STATE { NONE = 0, WAIT = 1 };
-    enum class LAYOUT_STATE { NONE = 0, EDIT = 1 };
-
-    static STATE state();
-    static LAYOUT_STATE layout_state();
-    static void changeState(STATE to_state);
-    static void changeLayoutState(LAYOUT_STATE to_state);
     static bool is_escape_clickable();
 
     bool isLangJa = true;
@@ -41,8 +36,6 @@ public:
 
 private:
     struct Statics {
-        STATE state = STATE::NONE;
-        LAYOUT_STATE layout_state = LAYOUT_STATE::NONE;
         bool is_escape_clickable = false;
     };
     static Statics& statics();

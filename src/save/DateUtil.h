@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "core/DateTime.h"
+#include "save/DateTime.h"
 
 // Moments as saved text, and elapsed seconds between them, on the current run's device clock.
 // Read saved moments through SaveWrapper::getDate, which also sets a text that is not a date aside.

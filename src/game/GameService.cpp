@@ -1,11 +1,11 @@
-#include "core/GameService.h"
+#include "game/GameService.h"
 
 #include <sstream>
 
 #include "core/BrellPlatform.h"
 #include "core/GameUtil.h"
-#include "core/KeyDefine.h"
-#include "core/SaveWrapper.h"
+#include "save/KeyDefine.h"
+#include "save/SaveWrapper.h"
 #include "growth/GrowModel.h"
 #include "platform/notify/NotificationCenter.h"
 #include "points/PointModel.h"
@@ -25,22 +25,6 @@ std::string floatText(float value) {
 
 GameService::Statics& GameService::statics() {
     return platform::Context::current().statics<Statics>();
-}
-
-GameService::STATE GameService::state() {
-    return statics().state;
-}
-
-GameService::LAYOUT_STATE GameService::layout_state() {
-    return statics().layout_state;
-}
-
-void GameService::changeState(STATE to_state) {
-    statics().state = to_state;
-}
-
-void GameService::changeLayoutState(LAYOUT_STATE to_state) {
-    statics().layout_state = to_state;
 }
 
 bool GameService::is_escape_clickable() {
@@ -122,9 +106,7 @@ void GameService::appQuit() {
     p.message = strings.get("DIALOG_PLAY_INTERRUPTION_MESSAGE");
     p.buttonNames = {DialogManager::OK, DialogManager::CANCEL};
     p.cancel_index = 1;
-    p.callback = [self = platform::Ref<GameService>(this)](const std::string& button) {
-        if (self) self->_onQuitAnswer(button);
-    };
+    p.callback = {*this, [this](const std::string& button) { _onQuitAnswer(button); }};
     dialogs->add(std::move(p));
 }
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/DateTime.h"
-#include "items/UserItem.h"
+#include "save/DateTime.h"
+#include "save/UserItem.h"
 
 // Typed saved values by key, on the current run's preference store. Every write commits at once,
 // so nothing is lost when the app is killed. A saved date or list whose text does not parse is

@@ -1,4 +1,4 @@
-#include "core/KeyDefine.h"
+#include "save/KeyDefine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/DateUtil.h"
+#include "save/DateUtil.h"
 
 #include <charconv>
 

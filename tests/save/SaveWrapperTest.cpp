@@ -1,12 +1,12 @@
-#include "core/SaveWrapper.h"
+#include "save/SaveWrapper.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "core/DateUtil.h"
-#include "core/KeyDefine.h"
-#include "core/NrbfError.h"
+#include "save/DateUtil.h"
+#include "save/KeyDefine.h"
+#include "save/NrbfError.h"
 #include "support/TestContext.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "items/UserItem.h"
+#include "save/UserItem.h"
 
 // Strict reader of the saved user item list graph. It accepts the graph NrbfWriter writes and
 // the same graph as older builds wrote it (a run of two empty slots as two single nulls, the

@@ -1,10 +1,10 @@
-#include "core/SaveWrapper.h"
+#include "save/SaveWrapper.h"
 
-#include "core/Base64.h"
-#include "core/DateUtil.h"
-#include "core/NrbfError.h"
-#include "core/NrbfReader.h"
-#include "core/NrbfWriter.h"
+#include "save/Base64.h"
+#include "save/DateUtil.h"
+#include "save/NrbfError.h"
+#include "save/NrbfReader.h"
+#include "save/NrbfWriter.h"
 #include "platform/core/Context.h"
 #include "platform/store/PreferenceStore.h"
 

@@ -1,10 +1,10 @@
-#include "core/NrbfReader.h"
+#include "save/NrbfReader.h"
 
 #include <algorithm>
 #include <bit>
 
-#include "core/NrbfError.h"
-#include "core/NrbfLayout.h"
+#include "save/NrbfError.h"
+#include "save/NrbfLayout.h"
 
 namespace {
 using L = NrbfLayout;

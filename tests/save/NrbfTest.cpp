@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/NrbfError.h"
-#include "core/NrbfReader.h"
-#include "core/NrbfWriter.h"
+#include "save/NrbfError.h"
+#include "save/NrbfReader.h"
+#include "save/NrbfWriter.h"
 
 namespace {
 

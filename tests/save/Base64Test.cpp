@@ -1,4 +1,4 @@
-#include "core/Base64.h"
+#include "save/Base64.h"
 
 #include <gtest/gtest.h>
 

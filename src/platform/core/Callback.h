@@ -1,0 +1,58 @@
+#pragma once
+#include <functional>
+#include <utility>
+
+#include "platform/core/Ref.h"
+
+namespace platform {
+
+class SceneObject;
+
+// A callback kept for an owner: the scene object it is bound to (a component binds the object
+// it sits on). Once the owner has died the callback is never called again and whoever keeps it
+// drops it. Only calls meant to outlive their caller are unowned, and say so at the call site.
+template <class... Args>
+class Callback {
+  public:
+    using Function = std::function<void(Args...)>;
+
+    Callback() = default;
+    template <class Owner>
+    Callback(Owner& owner, Function fn) : owner_(ownerObject(owner)), fn_(std::move(fn)) {}
+
+    static Callback unowned(Function fn) {
+        Callback c;
+        c.unowned_ = true;
+        c.fn_ = std::move(fn);
+        return c;
+    }
+
+    // It has something to call and its owner (if it has one) still lives.
+    bool alive() const { return fn_ && (unowned_ || owner_); }
+    explicit operator bool() const { return alive(); }
+
+    // Calls it if it is alive; false when it is dead and should be dropped.
+    bool operator()(Args... args) const {
+        if (!alive()) return false;
+        // A copy: the call may replace or drop the stored callback.
+        Function fn = fn_;
+        fn(std::forward<Args>(args)...);
+        return true;
+    }
+
+  private:
+    template <class Owner>
+    static Ref<SceneObject> ownerObject(Owner& owner) {
+        if constexpr (std::is_base_of_v<SceneObject, Owner>) {
+            return Ref<SceneObject>(&owner);
+        } else {
+            return Ref<SceneObject>(&owner.object());
+        }
+    }
+
+    Ref<SceneObject> owner_;
+    bool unowned_ = false;
+    Function fn_;
+};
+
+}  // namespace platform

@@ -1,0 +1,14 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+// The generation of every slot of one scene, shared with the handles into it. It outlives the
+// scene when a handle does: the scene marks it closed as it dies, and handles then read none.
+struct Generations {
+    std::vector<uint32_t> ofSlot;
+    bool open = true;
+};
+
+}  // namespace platform
