@@ -4,6 +4,7 @@
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/backend/Backend.h"
+#include "platform/core/DumpFields.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Renderer.h"
 #include "platform/store/PreferenceStore.h"
@@ -31,6 +32,7 @@ Context::Context(const ContextOptions& options)
       physics_(std::make_unique<Physics2D>()),
       audio_(std::make_unique<AudioSystem>(required(options.backend))),
       events_(std::make_unique<EventSystem>()),
+      dumpFields_(std::make_unique<DumpFields>()),
       scene_(*this) {
     log_.setEcho(options.echoLog);
     device_.language = options.language;

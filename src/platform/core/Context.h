@@ -23,6 +23,7 @@
 namespace platform {
 
 class Backend;
+class DumpFields;
 class NotificationCenter;
 class PreferenceStore;
 class TweenManager;
@@ -70,6 +71,8 @@ class Context {
     AudioSystem& audio() { return *audio_; }
     EventSystem& events() { return *events_; }
     Backend& backend() { return *backend_; }
+    // The state dump's fields, registered by the pieces that own them.
+    DumpFields& dumpFields() { return *dumpFields_; }
     // The saved-state database of the data folder, opened on first use.
     PreferenceStore& prefs();
 
@@ -113,6 +116,7 @@ class Context {
     std::unique_ptr<AudioSystem> audio_;
     std::unique_ptr<EventSystem> events_;
     std::unique_ptr<PreferenceStore> prefs_;
+    std::unique_ptr<DumpFields> dumpFields_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> statics_;
     Scene scene_;
     Context* previous_ = nullptr;
