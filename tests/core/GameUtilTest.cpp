@@ -6,15 +6,24 @@
 
 namespace {
 
+// Asks for a delayed call from its own step, as the game's pieces do.
+struct Caller : platform::Component {
+    int* calls = nullptr;
+    void start() override {
+        GameUtil::wait(1.5f, [counter = calls] { ++*counter; });
+    }
+};
+
 TEST(GameUtilTest, WaitOutlivesItsCaller) {
     marlo::test::TestContext t;
     int calls = 0;
-    auto& caller = t.ctx().scene().create("caller");
-    GameUtil::wait(1.5f, [&] { ++calls; });
-    t.ctx().scene().destroy(caller);
-    t.seconds(1.4);
+    auto& caller = t.ctx().scene().create("caller").add<Caller>([&](Caller& c) { c.calls = &calls; });
+    t.frames(1);
+    // The caller goes; the call it asked for still comes.
+    t.ctx().scene().destroy(caller.object());
+    t.seconds(1.3);
     EXPECT_EQ(calls, 0);
-    t.seconds(0.2);
+    t.seconds(0.3);
     EXPECT_EQ(calls, 1);
     t.seconds(2);
     EXPECT_EQ(calls, 1);

@@ -42,9 +42,12 @@ TEST_F(SingletonTest, NamesWithoutServiceAreNotKept) {
     GameUtil& util = GameUtil::Instance();
     EXPECT_EQ(util.object().name(), "GameUtil");
     EXPECT_FALSE(scene().keptAcrossScenes(util.object()));
+    platform::Ref<GameUtil> before(&util);
     scene().changeScene();
     t.frames(1);
-    EXPECT_NE(&GameUtil::Instance(), nullptr);
+    EXPECT_FALSE(before) << "the old instance went with its scene";
+    // Asking again makes a live one in the new scene.
+    EXPECT_TRUE(platform::Ref<GameUtil>(&GameUtil::Instance()));
     EXPECT_EQ(scene().findAllOf<GameUtil>().size(), 1u);
 }
 

@@ -231,3 +231,31 @@ TEST_F(DialogTest, PointerClickOnAButtonAnswers) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Asker : platform::Component {
+    std::vector<std::string> answers;
+};
+
+// The piece that asked is gone before the player answers: the answer goes nowhere and the
+// window still closes.
+TEST_F(DialogTest, AnAnswerAfterTheAskerDiedGoesNowhere) {
+    auto& asker = t.ctx().scene().create("Asker").add<Asker>();
+    int answered = 0;
+    DialogManager::Param p = request("Q");
+    p.callback = {asker, [&asker, &answered](const std::string& name) {
+                      ++answered;
+                      asker.answers.push_back(name);
+                  }};
+    dialogs->add(std::move(p));
+    t.frames(1);
+    t.ctx().scene().destroy(asker.object());
+    t.frames(1);
+    EXPECT_TRUE(open().press(DialogManager::OK));
+    waitClosed();
+    EXPECT_EQ(answered, 0);
+    EXPECT_EQ(dialogs->window(), nullptr);
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 #include <functional>
 #include <utility>
 
+#include "platform/core/Fault.h"
 #include "platform/core/Ref.h"
 
 namespace platform {
@@ -36,7 +37,11 @@ class Callback {
         if (!alive()) return false;
         // A copy: the call may replace or drop the stored callback.
         Function fn = fn_;
-        fn(std::forward<Args>(args)...);
+        try {
+            fn(std::forward<Args>(args)...);
+        } catch (...) {
+            Fault::report(owner_.get(), "callback", std::current_exception());
+        }
         return true;
     }
 

@@ -1,6 +1,7 @@
 #include "platform/core/Component.h"
 
 #include "platform/core/Context.h"
+#include "platform/core/Fault.h"
 
 namespace platform {
 
@@ -16,7 +17,7 @@ void Component::setEnabled(bool e) {
     if (enabled_ == e) return;
     enabled_ = e;
     if (!awoken_ || destroyed_ || !object_->activeInHierarchy()) return;
-    e ? onEnable() : onDisable();
+    Fault::guard(*this, e ? "onEnable" : "onDisable", [&] { e ? onEnable() : onDisable(); });
 }
 
 bool Component::isActiveAndEnabled() const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/SceneObject.h"
+#include "platform/core/Fault.h"
 
 namespace platform {
 
@@ -37,8 +38,8 @@ void Scene::markDestroyed(SceneObject& obj) {
         markDestroyed(child->object());
     bool wasActive = obj.activeInHierarchy();
     for (auto& c : obj.components_) {
-        if (wasActive && c->enabled_ && c->awoken_) c->onDisable();
-        if (c->awoken_) c->onDestroy();
+        if (wasActive && c->enabled_ && c->awoken_) Fault::guard(*c, "onDisable", [&] { c->onDisable(); });
+        if (c->awoken_) Fault::guard(*c, "onDestroy", [&] { c->onDestroy(); });
         c->destroyed_ = true;
     }
     obj.destroyed_ = true;
@@ -102,7 +103,7 @@ void Scene::runStarts() {
         Component* c = components_[i];
         if (c->started_ || !c->enabled_ || !usable(*c)) continue;
         c->started_ = true;
-        c->start();
+        Fault::guard(*c, "start", [c] { c->start(); });
     }
 }
 
@@ -110,7 +111,7 @@ void Scene::runUpdates() {
     size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (c->started_ && c->enabled_ && usable(*c)) c->update();
+        if (c->started_ && c->enabled_ && usable(*c)) Fault::guard(*c, "update", [c] { c->update(); });
     }
 }
 
@@ -118,7 +119,8 @@ void Scene::sendPause(bool paused) {
     size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (!c->destroyed_ && c->awoken_) c->onApplicationPause(paused);
+        if (!c->destroyed_ && c->awoken_)
+            Fault::guard(*c, "onApplicationPause", [&] { c->onApplicationPause(paused); });
     }
 }
 

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "platform/core/Scene.h"
+#include "platform/core/Fault.h"
 
 namespace platform {
 
@@ -41,7 +42,7 @@ void SceneObject::wakeComponents() {
         Component& c = *components_[i];
         if (!c.awoken_ && !c.destroyed_) {
             c.awoken_ = true;
-            c.awake();
+            Fault::guard(c, "awake", [&] { c.awake(); });
         }
     }
     for (Transform* child : std::vector<Transform*>(transform_.children())) {
@@ -52,7 +53,8 @@ void SceneObject::wakeComponents() {
 void SceneObject::notifyEnabled(bool enabled) {
     for (size_t i = 0; i < components_.size(); ++i) {
         Component& c = *components_[i];
-        if (c.enabled_ && !c.destroyed_) enabled ? c.onEnable() : c.onDisable();
+        if (c.enabled_ && !c.destroyed_)
+            Fault::guard(c, enabled ? "onEnable" : "onDisable", [&] { enabled ? c.onEnable() : c.onDisable(); });
     }
     for (Transform* child : std::vector<Transform*>(transform_.children())) {
         if (child->object().active_) child->object().notifyEnabled(enabled);
@@ -66,8 +68,8 @@ void SceneObject::attach(std::unique_ptr<Component> c) {
     scene_.registerComponent(ref);
     if (activeInHierarchy()) {
         ref.awoken_ = true;
-        ref.awake();
-        if (ref.enabled_ && !ref.destroyed_) ref.onEnable();
+        Fault::guard(ref, "awake", [&] { ref.awake(); });
+        if (ref.enabled_ && !ref.destroyed_) Fault::guard(ref, "onEnable", [&] { ref.onEnable(); });
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Context.h"
+#include "platform/core/Fault.h"
 
 namespace platform {
 
@@ -49,7 +50,7 @@ void NotificationCenter::postNotification(Component* sender, const std::string& 
         SceneObject& obj = observer->object();
         for (size_t k = 0; k < obj.components().size(); ++k) {
             Component& c = *obj.components()[k];
-            if (c.handlesName(name)) c.deliver(n);
+            if (c.handlesName(name)) Fault::guard(c, name.c_str(), [&] { c.deliver(n); });
         }
     }
     if (sawDead) std::erase_if(list, [](const Ref<Component>& r) { return !r; });

@@ -6,6 +6,7 @@
 #include "platform/core/Ref.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/Drawable.h"
+#include "platform/core/Fault.h"
 
 namespace platform {
 
@@ -25,7 +26,8 @@ void deliver(const Event& e) {
     Ref<SceneObject> owner(&receiver->object());
     for (Component* c : receiver->object().getAll<Component>()) {
         if (!owner) return;
-        e.enter ? c->onTriggerEnter2D(*e.other) : c->onTriggerExit2D(*e.other);
+        Fault::guard(*c, e.enter ? "onTriggerEnter2D" : "onTriggerExit2D",
+                     [&] { e.enter ? c->onTriggerEnter2D(*e.other) : c->onTriggerExit2D(*e.other); });
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Component.h"
+#include "platform/core/Fault.h"
 #include "platform/core/SceneObject.h"
 
 namespace platform {
@@ -71,7 +72,13 @@ void RoutineScheduler::resume(RoutineTask& t) {
     t.running = false;
     if (t.root.done()) {
         t.killed = true;
-        if (auto e = t.root.promise().exception) std::rethrow_exception(e);
+        // The routine's fault ends the routine, not the frame.
+        if (auto e = t.root.promise().exception) {
+            if (Component* owner = t.owner.get())
+                Fault::report(*owner, "routine", e);
+            else
+                Fault::report(nullptr, "routine", e);
+        }
     }
 }
 

@@ -93,11 +93,15 @@ TEST_F(RoutineTest, StopRoutineByHandle) {
     EXPECT_EQ(runner.log, std::vector<std::string>{"kept@6"});
 }
 
-TEST_F(RoutineTest, ExceptionSurfacesInTheFrameLoop) {
+TEST_F(RoutineTest, AFaultEndsItsRoutineAndIsLogged) {
     runner.startRoutine(runner.thrower());
-    EXPECT_THROW(t.frames(1), std::runtime_error);
-    t.frames(1);
+    runner.startRoutine(runner.waitThenMark(0.05, "after"));
+    EXPECT_NO_THROW(t.frames(5));
+    EXPECT_EQ(runner.log, std::vector<std::string>{"after@3"});
     EXPECT_EQ(t.ctx().routines().count(), 0u);
+    auto lines = t.ctx().log().take();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("(routine): boom"), std::string::npos) << lines.back();
 }
 
 }  // namespace
