@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "animal/Eat.h"
 #include "animal/Follow.h"
@@ -12,6 +13,7 @@
 #include "growth/GrowModel.h"
 #include "items/LayoutManager.h"
 #include "platform/core/Context.h"
+#include "platform/core/DumpFields.h"
 #include "platform/math/Mathf.h"
 #include "platform/notify/NotificationCenter.h"
 #include "platform/render/Animator.h"
@@ -33,6 +35,17 @@ constexpr float PLAYBACK_MIN = 0.5f;
 constexpr float PLAYBACK_MAX = 1.5f;
 constexpr std::array<const char*, 6> TAP_SOUNDS = {"C", "E", "F", "G", "B", "C+"};
 
+nlohmann::json bodyFields(const AnimalController& animal) {
+    Vector3 p = animal.transform().position(), s = animal.transform().localScale();
+    return {{"active", animal.object().activeInHierarchy()},
+            {"state", animal.stateName()},
+            {"x", p.x},
+            {"y", p.y},
+            {"order", animal.getSortingOrder()},
+            {"scale_x", s.x},
+            {"scale_y", s.y}};
+}
+
 }  // namespace
 
 void AnimalController::awake() {
@@ -46,6 +59,8 @@ void AnimalController::awake() {
     auto& center = platform::NotificationCenter::defaultCenter();
     for (const char* name : {"onGesture", "onGrow", "onDie"})
         center.addObserver(*this, name);
+    // Read also while the animal is hidden off the view.
+    context().dumpFields().add("animal", {*this, [this](nlohmann::json& v) { v = bodyFields(*this); }});
 }
 
 void AnimalController::start() {

@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
-#include "app/StateDump.h"
 #include "platform/backend/Backend.h"
+#include "platform/core/DumpFields.h"
 #include "platform/render/Camera.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/Button.h"
@@ -23,12 +23,19 @@ ScriptDriver::ScriptDriver(GameSession& session, int fps, std::ostream& out)
 
 int ScriptDriver::run(const std::vector<ScriptCommand>& commands) {
     for (const auto& c : commands) {
+        // The game has ended: what is left of the script has nothing to run against.
+        if (quitting()) break;
         if (auto error = execute(c)) {
             print(json{{"error", *error}, {"line", c.line}}.dump());
             return 1;
         }
     }
+    if (quitting()) print(json{{"quit", true}}.dump());
     return 0;
+}
+
+bool ScriptDriver::quitting() {
+    return session_.ctx().device().quitRequested();
 }
 
 void ScriptDriver::print(const std::string& line) {
@@ -37,8 +44,22 @@ void ScriptDriver::print(const std::string& line) {
 }
 
 void ScriptDriver::frames(long n) {
-    for (long i = 0; i < n; ++i)
+    // As in the window, no frame runs once the game has quit.
+    for (long i = 0; i < n && !quitting(); ++i)
         session_.frame(dt_);
+}
+
+json ScriptDriver::state() {
+    platform::Context& ctx = session_.ctx();
+    json out = ctx.dumpFields().build();
+    out["time"] = ctx.time().time();
+    out["frame"] = ctx.time().frameCount();
+    out["opened_urls"] = ctx.device().takeOpenedURLs();
+    // Until something has made a sound: silence, nothing muted.
+    out.emplace("bgm", json{{"track", nullptr}, {"muted", false}});
+    out.emplace("se_muted", false);
+    out.emplace("sounds", json::array());
+    return out;
 }
 
 namespace {
@@ -97,7 +118,7 @@ ScriptDriver::Result ScriptDriver::execute(const ScriptCommand& c) {
     } else if (c.name == "key") {
         return key(a[0]);
     } else if (c.name == "dump") {
-        print(StateDump::build(ctx).dump());
+        print(state().dump());
     } else if (c.name == "prefs") {
         print(prefsEntry(ctx.prefs(), a[0]).dump());
     } else if (c.name == "log") {

@@ -1,5 +1,6 @@
 #pragma once
 #include <iosfwd>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,7 +16,8 @@ class ScriptDriver {
 public:
     ScriptDriver(GameSession& session, int fps, std::ostream& out);
 
-    // Exit status: 0 when every command ran, 1 when one failed.
+    // Exit status: 0 when every command ran or the game quit ({"quit": true} is printed and the
+    // rest of the script is left), 1 when one failed.
     int run(const std::vector<ScriptCommand>& commands);
 
 private:
@@ -27,6 +29,9 @@ private:
     Result key(const std::string& name);
     Result screenshot(const std::string& path);
     void frames(long n);
+    bool quitting();
+    // The dump: the fields the game's pieces registered and the run's own.
+    nlohmann::json state();
     void print(const std::string& json);
 
     GameSession& session_;

@@ -2,16 +2,44 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "care/Food.h"
 #include "growth/GrowModel.h"
 #include "platform/core/Context.h"
+#include "platform/core/DumpFields.h"
 #include "platform/render/SpriteRenderer.h"
 #include "points/PointModel.h"
 #include "ui/StringManager.h"
 #include "ui/TickerManager.h"
 
 using platform::SceneObject;
+
+namespace {
+
+nlohmann::json pieceFields(const SceneObject& piece) {
+    auto* food = piece.get<Food>();
+    auto* renderer = piece.get<platform::SpriteRenderer>();
+    platform::Vector3 p = piece.transform().position();
+    return {{"x", p.x},
+            {"y", p.y},
+            {"value", food ? food->param.value : 0.0f},
+            {"order", renderer ? renderer->sortingOrder : 0}};
+}
+
+nlohmann::json piecesFields(const std::vector<platform::Ref<SceneObject>>& pieces) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const auto& piece : pieces) {
+        if (piece) out.push_back(pieceFields(*piece));
+    }
+    return out;
+}
+
+}  // namespace
+
+void FoodManager::awake() {
+    context().dumpFields().add("food", {*this, [this](nlohmann::json& v) { v = piecesFields(foodObjList); }});
+}
 
 void FoodManager::start() {
     platform::Scene& scene = context().scene();

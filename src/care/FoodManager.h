@@ -35,6 +35,7 @@ public:
     platform::Ref<platform::SceneObject> mouse;
     platform::Vector3 mousePosition;
 
+    void awake() override;
     void start() override;
 
     void postFood();

@@ -1,14 +1,16 @@
 #include "game/GameService.h"
 
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "core/BrellPlatform.h"
 #include "core/GameUtil.h"
-#include "save/KeyDefine.h"
-#include "save/SaveWrapper.h"
 #include "growth/GrowModel.h"
+#include "platform/core/DumpFields.h"
 #include "platform/notify/NotificationCenter.h"
 #include "points/PointModel.h"
+#include "save/KeyDefine.h"
+#include "save/SaveWrapper.h"
 #include "ui/DialogManager.h"
 #include "ui/StringManager.h"
 #include "ui/TickerManager.h"
@@ -42,6 +44,13 @@ void GameService::awake() {
     context().device().vsync = false;
     context().device().targetFrameRate = 60;
     isLangJa = context().device().japanese();
+    _addDumpFields();
+}
+
+void GameService::_addDumpFields() {
+    platform::DumpFields& dump = context().dumpFields();
+    dump.add("state", {*this, [](nlohmann::json& v) { v = static_cast<int>(state()); }});
+    dump.add("layout_state", {*this, [](nlohmann::json& v) { v = static_cast<int>(layout_state()); }});
 }
 
 void GameService::start() {

@@ -47,6 +47,7 @@ private:
     void _hookOnDie() {}
     void _hookOnPause() {}
 
+    void _addDumpFields();
     void _showSizeTicker();
     void _onQuitAnswer(const std::string& button);
 };

@@ -2,21 +2,32 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <optional>
 
-#include "save/DateUtil.h"
 #include "core/PlayState.h"
-#include "save/KeyDefine.h"
-#include "save/SaveWrapper.h"
 #include "growth/GrowSizeCulc.h"
 #include "platform/core/Context.h"
+#include "platform/core/DumpFields.h"
 #include "platform/notify/NotificationCenter.h"
+#include "save/DateUtil.h"
+#include "save/KeyDefine.h"
+#include "save/SaveWrapper.h"
 #include "ui/StringManager.h"
 
 namespace {
 constexpr int SECONDS_PER_DAY = 86400;
 constexpr float NEARLY_FULL = 99;
+
+nlohmann::json paramFields(const GrowModel::Param& p) {
+    return {{"name", p.name},         {"days", p.days},         {"size", p.size},
+            {"fullness", p.fullness}, {"cleaness", p.cleaness}, {"is_dead", p.is_dead}};
+}
 }  // namespace
+
+void GrowModel::awake() {
+    context().dumpFields().add("grow", {*this, [this](nlohmann::json& v) { v = paramFields(param); }});
+}
 
 void GrowModel::start() {
     DEFAULT_NAME = StringManager::Instance().get("DEFAULT_NAME");

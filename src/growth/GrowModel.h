@@ -29,6 +29,7 @@ public:
 
     Param param;
 
+    void awake() override;
     void start() override;
     void update() override;
 

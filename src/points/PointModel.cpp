@@ -1,10 +1,17 @@
 #include "points/PointModel.h"
 
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Context.h"
+#include "platform/core/DumpFields.h"
+#include "platform/notify/NotificationCenter.h"
 #include "save/KeyDefine.h"
 #include "save/SaveWrapper.h"
-#include "platform/core/Context.h"
-#include "platform/notify/NotificationCenter.h"
 #include "services/AudioControlService.h"
+
+void PointModel::awake() {
+    context().dumpFields().add("point", {*this, [this](nlohmann::json& v) { v = param.point; }});
+}
 
 void PointModel::start() {
     _refresh();

@@ -13,6 +13,7 @@ public:
 
     Param param;
 
+    void awake() override;
     void start() override;
 
     void increasePoint(int value);

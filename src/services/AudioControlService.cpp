@@ -1,6 +1,17 @@
 #include "services/AudioControlService.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/Context.h"
+#include "platform/core/DumpFields.h"
+
+namespace {
+
+nlohmann::json trackField(const std::optional<std::string>& track) {
+    return track ? nlohmann::json(*track) : nlohmann::json(nullptr);
+}
+
+}  // namespace
 
 void AudioControlService::awake() {
     SingletonMonoBehaviour::awake();
@@ -12,6 +23,17 @@ void AudioControlService::awake() {
         scene.keepAcrossScenes(bgmController->object());
         scene.keepAcrossScenes(seController->object());
     }
+    // A second facade would take the game's own one's place in the dump.
+    if (&Instance() == this) _addDumpFields();
+}
+
+void AudioControlService::_addDumpFields() {
+    platform::DumpFields& dump = context().dumpFields();
+    dump.add("bgm", {*this, [this](nlohmann::json& v) {
+                         v = {{"track", trackField(currentBgm())}, {"muted", isMuteBgm()}};
+                     }});
+    dump.add("se_muted", {*this, [this](nlohmann::json& v) { v = isMuteSe(); }});
+    dump.add("sounds", {*this, [this](nlohmann::json& v) { v = takePlayedSe(); }});
 }
 
 void AudioControlService::onDestroy() {

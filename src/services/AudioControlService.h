@@ -21,7 +21,7 @@ public:
     void setIsMuteBgm(bool is_mute);
     void setIsMuteSe(bool is_mute);
 
-    // For the driver.
+    // What the dump reports.
     // Effects started since the last call, oldest first.
     std::vector<std::string> takePlayedSe();
     // The current music track; none when silent.
@@ -31,4 +31,7 @@ public:
 
     void awake() override;
     void onDestroy() override;
+
+private:
+    void _addDumpFields();
 };

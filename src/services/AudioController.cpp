@@ -27,8 +27,6 @@ namespace {
 
 constexpr const char* BGM_FOLDER = "Audio/BGM/";
 constexpr const char* SE_FOLDER = "Audio/SE/";
-// Nobody may read the list of played effects for a long time; keep only the newest.
-constexpr size_t PLAYED_SE_KEPT = 256;
 
 AudioSource& addChannel(SceneObject& obj, float volume, bool loop) {
     return obj.add<AudioSource>([&](AudioSource& s) {
@@ -151,7 +149,6 @@ void AudioController::PlaySe(const std::string& seName, float volume) {
         return;
     }
     SeAudioSource->playOneShot(clip, volume);
-    if (playedSe_.size() == PLAYED_SE_KEPT) playedSe_.erase(playedSe_.begin());
     playedSe_.push_back(seName);
 }
 

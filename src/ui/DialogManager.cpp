@@ -1,9 +1,27 @@
 #include "ui/DialogManager.h"
 
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "platform/core/Context.h"
+#include "platform/core/DumpFields.h"
 #include "ui/DialogUI.h"
+
+namespace {
+
+nlohmann::json optionalText(const std::optional<std::string>& text) {
+    return text ? nlohmann::json(*text) : nlohmann::json(nullptr);
+}
+
+nlohmann::json windowFields(const DialogUI* window) {
+    if (!window) return nullptr;
+    return {{"title", optionalText(window->title())},
+            {"message", optionalText(window->message())},
+            {"buttons", window->buttonLabels()},
+            {"cancel_index", window->cancelIndex()}};
+}
+
+}  // namespace
 
 DialogManager::Param DialogManager::createParam() {
     return Param{};
@@ -20,13 +38,17 @@ DialogUI* DialogManager::window() const {
 
 bool DialogManager::press(const std::string& label) const {
     DialogUI* dialog = window();
-    return dialog && dialog->press(label);
+    // A closing window has had its answer: its buttons are still drawn but decide nothing.
+    return dialog && !dialog->closing() && dialog->press(label);
 }
 
 void DialogManager::awake() {
     if (!context().templates().has(TEMPLATE_PATH)) {
         context().log().error(std::string("template not found: ") + TEMPLATE_PATH);
     }
+    platform::DumpFields& dump = context().dumpFields();
+    dump.add("dialog", {*this, [this](nlohmann::json& v) { v = windowFields(window()); }});
+    dump.add("dialogs_waiting", {*this, [this](nlohmann::json& v) { v = waitingCount(); }});
 }
 
 void DialogManager::update() {

@@ -40,7 +40,7 @@ public:
     DialogUI* window() const;
     size_t waitingCount() const { return task.size(); }
     // Presses the button of the open window that shows this label; false when there is none
-    // that takes the press.
+    // that takes the press or the window is already closing.
     bool press(const std::string& label) const;
 
     void awake() override;

@@ -1,8 +1,10 @@
 #include "ui/TickerManager.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "platform/core/Context.h"
+#include "platform/core/DumpFields.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/Ticker.h"
@@ -24,6 +26,23 @@ float TickerManager::convertYPosition(int32_t count) {
 
 void TickerManager::attachShowingCount(int32_t attach) {
     showing_count = std::clamp(showing_count + attach, 0, MAX_QUEUE);
+}
+
+namespace {
+
+nlohmann::json stripFields(const std::vector<TickerManager::Strip>& strips) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const auto& s : strips)
+        out.push_back({{"text", s.text}, {"row", s.row}, {"state", s.state}});
+    return out;
+}
+
+}  // namespace
+
+void TickerManager::awake() {
+    platform::DumpFields& dump = context().dumpFields();
+    dump.add("tickers", {*this, [this](nlohmann::json& v) { v = stripFields(strips()); }});
+    dump.add("ticker_queue", {*this, [this](nlohmann::json& v) { v = queueLength(); }});
 }
 
 void TickerManager::start() {

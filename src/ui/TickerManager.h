@@ -43,6 +43,7 @@ public:
     std::vector<Strip> strips() const;
     size_t queueLength() const { return queue.size(); }
 
+    void awake() override;
     void start() override;
     void update() override;
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string>
@@ -46,6 +48,44 @@ TEST(DriverTest, ExitStatusTellsFailureFromBadUsage) {
         ASSERT_FALSE(out.lines.empty()) << c.script;
         EXPECT_TRUE(out.lines.back().contains("error")) << c.script;
         EXPECT_EQ(out.lines.back()["line"], c.line) << c.script;
+    }
+}
+
+// What the driver does once the game quits, once a dialog has its answer, and with more effects
+// between two dumps than a short record would keep.
+TEST(DriverTest, QuitClosingDialogAndEverySound) {
+    std::string feeds;
+    for (int i = 0; i < 300; ++i)
+        feeds += "key f\n";
+    struct Case {
+        const char* what;
+        std::string script;
+        int status;
+        std::function<void(const std::vector<nlohmann::json>&)> check;
+    } cases[] = {
+        {"the quit dialog's OK ends the script", "key back\ndialog OK\ndump\ntapobj Nobody\n", 0,
+         [](const auto& lines) {
+             EXPECT_EQ(lines, (std::vector<nlohmann::json>{{{"quit", true}}}));
+         }},
+        {"a closing window takes no answer", "key back\ndialog CANCEL\ndialog OK\ndump\n", 1,
+         [](const auto& lines) {
+             EXPECT_EQ(lines,
+                       (std::vector<nlohmann::json>{{{"error", "no button labelled OK"}, {"line", 3}}}));
+         }},
+        {"every effect since the last dump", "dump\n" + feeds + "dump\n", 0,
+         [](const auto& lines) {
+             ASSERT_EQ(lines.size(), 2u);
+             EXPECT_TRUE(lines[0]["sounds"].empty());
+             const auto& sounds = lines[1]["sounds"];
+             EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "DROP_Designed_mono"), 300);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DriverRun run;
+        auto out = run.script(c.script);
+        EXPECT_EQ(out.status, c.status) << out.stderrText;
+        c.check(out.lines);
     }
 }
 
