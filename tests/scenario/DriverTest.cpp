@@ -24,6 +24,10 @@ TEST(DriverTest, ScriptRunsEndToEnd) {
     ASSERT_EQ(out.lines.size(), 4u);
     EXPECT_NEAR(out.lines[0]["time"].get<double>(), 1.0, 0.05);
     EXPECT_EQ(out.lines[0]["frame"], 61);
+    // Nothing has made a sound yet: the audio fields still tell silence.
+    EXPECT_EQ(out.lines[0]["bgm"], (nlohmann::json{{"track", nullptr}, {"muted", false}}));
+    EXPECT_EQ(out.lines[0]["se_muted"], false);
+    EXPECT_EQ(out.lines[0]["sounds"], nlohmann::json::array());
     EXPECT_EQ(out.lines[1]["has"], false);
     EXPECT_TRUE(out.lines[2]["log"].is_array());
     EXPECT_EQ(out.lines[3]["screenshot"], run.file("a.png"));
