@@ -5,14 +5,6 @@
 #include "platform/core/Context.h"
 #include "platform/core/DumpFields.h"
 
-namespace {
-
-nlohmann::json trackField(const std::optional<std::string>& track) {
-    return track ? nlohmann::json(*track) : nlohmann::json(nullptr);
-}
-
-}  // namespace
-
 void AudioControlService::awake() {
     SingletonMonoBehaviour::awake();
     bgmController = platform::Ref<AudioController>(&AudioController::createInstance());
@@ -30,7 +22,7 @@ void AudioControlService::awake() {
 void AudioControlService::_addDumpFields() {
     platform::DumpFields& dump = context().dumpFields();
     dump.add("bgm", {*this, [this](nlohmann::json& v) {
-                         v = {{"track", trackField(currentBgm())}, {"muted", isMuteBgm()}};
+                         v = {{"track", currentBgm()}, {"muted", isMuteBgm()}};
                      }});
     dump.add("se_muted", {*this, [this](nlohmann::json& v) { v = isMuteSe(); }});
     dump.add("sounds", {*this, [this](nlohmann::json& v) { v = takePlayedSe(); }});

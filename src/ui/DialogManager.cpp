@@ -9,14 +9,10 @@
 
 namespace {
 
-nlohmann::json optionalText(const std::optional<std::string>& text) {
-    return text ? nlohmann::json(*text) : nlohmann::json(nullptr);
-}
-
 nlohmann::json windowFields(const DialogUI* window) {
     if (!window) return nullptr;
-    return {{"title", optionalText(window->title())},
-            {"message", optionalText(window->message())},
+    return {{"title", window->title()},
+            {"message", window->message()},
             {"buttons", window->buttonLabels()},
             {"cancel_index", window->cancelIndex()}};
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "platform/core/Context.h"
@@ -43,6 +44,12 @@ TEST(DumpFieldsTest, AFieldShowsItsOwnersValueUntilTheOwnerDies) {
     EXPECT_EQ(fields.build(), (nlohmann::json{{"depth", 7}})) << "gone as soon as its owner is destroyed";
     t.frames(1);
     EXPECT_EQ(fields.build(), (nlohmann::json{{"depth", 7}})) << "and after its memory is freed";
+}
+
+TEST(DumpFieldsTest, AValueThePieceMayNotHaveIsItselfOrNull) {
+    std::optional<std::string> none, title = "Hello";
+    EXPECT_EQ((nlohmann::json{{"title", none}, {"message", title}}),
+              (nlohmann::json{{"title", nullptr}, {"message", "Hello"}}));
 }
 
 }  // namespace
