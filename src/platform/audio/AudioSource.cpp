@@ -42,7 +42,7 @@ bool AudioSource::canPlay(const char* what) const {
 
 void AudioSource::play() {
     if (!clip || !canPlay("play")) return;
-    voice_ = context().audio().play(*this, *clip, 1, loop, voice_);
+    context().audio().playClip(*this, *clip, loop);
 }
 
 void AudioSource::stop() {
@@ -51,11 +51,11 @@ void AudioSource::stop() {
 
 void AudioSource::playOneShot(const AudioClip* oneShot, float volumeScale) {
     if (!oneShot || !canPlay("play a one-shot")) return;
-    context().audio().play(*this, *oneShot, volumeScale, false);
+    context().audio().playEffect(*this, *oneShot, volumeScale);
 }
 
 bool AudioSource::isPlaying() const {
-    return live() && voice_ != 0 && context().audio().isPlaying(voice_);
+    return live() && context().audio().isPlaying(*this);
 }
 
 void AudioSource::awake() {

@@ -6,10 +6,11 @@ namespace platform {
 class AudioClip;
 
 // A sound channel: one clip with a volume and a loop flag, plus any number of one-shot sounds
-// on top. Whether it plays is worked out from game time and the clip's length, so it is the
-// same on every backend. Disabling the source or deactivating its object stops it.
+// on top (those share the run's effect voices: when all are busy the oldest gives way).
+// Whether it plays is worked out from game time and the clip's length, so it is the same on
+// every backend. Disabling the source or deactivating its object stops it.
 class AudioSource : public Component {
-  public:
+public:
     const AudioClip* clip = nullptr;
     bool loop = false;
     // Plays clip when the source becomes active (at creation, and again after a deactivation).
@@ -33,13 +34,12 @@ class AudioSource : public Component {
     void onEnable() override;
     void onDisable() override;
 
-  private:
+private:
     // Attached, awake, enabled and on an active object.
     bool live() const;
     bool canPlay(const char* what) const;
 
     float volume_ = 1;
-    int voice_ = 0;  // 0 until the first play()
     bool awake_ = false;
 };
 

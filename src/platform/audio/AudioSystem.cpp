@@ -15,38 +15,70 @@ double AudioSystem::now() {
 }
 
 void AudioSystem::tick(float) {
+    dropEnded();
+}
+
+void AudioSystem::dropEnded() {
     double t = now();
     std::erase_if(voices_, [t](const auto& kv) { return kv.second.end <= t; });
 }
 
 const AudioClip* AudioSystem::loadClip(const std::string& resourcePath) {
     if (auto it = clips_.find(resourcePath); it != clips_.end()) return it->second.get();
-    Context& ctx = Context::current();
-    auto file = ctx.resources().resolve(resourcePath, {".wav", ".ogg"});
-    if (!file) {
-        ctx.log().warn("audio clip not found: " + resourcePath);
-        return nullptr;
-    }
+    auto file = Context::current().resources().resolve(resourcePath, {".wav", ".ogg"});
+    if (!file) return nullptr;
     float duration = file->extension() == ".wav" ? AudioClip::wavDuration(*file) : 0;
     auto clip = std::make_unique<AudioClip>(resourcePath, file->string(), duration);
     return (clips_[resourcePath] = std::move(clip)).get();
 }
 
-int AudioSystem::play(const AudioSource& owner, const AudioClip& clip, float volumeScale, bool loop,
-                      int voice) {
-    if (voice == 0) voice = nextVoice_++;
-    double end =
-        loop || clip.duration() <= 0 ? std::numeric_limits<double>::infinity() : now() + clip.duration();
-    voices_[voice] = {&owner, volumeScale, end};
-    backend_.playVoice(voice, clip.file(), Mathf::clamp01(owner.volume() * volumeScale), loop);
+void AudioSystem::playClip(const AudioSource& owner, const AudioClip& clip, bool loop) {
+    dropEnded();
+    int voice = channelOf(owner);
+    start(voice < 0 ? freeChannel() : voice, owner, clip, 1, loop);
+}
+
+void AudioSystem::playEffect(const AudioSource& owner, const AudioClip& clip, float volumeScale) {
+    dropEnded();
+    start(effectVoice(), owner, clip, volumeScale, false);
+}
+
+int AudioSystem::channelOf(const AudioSource& owner) const {
+    for (auto it = voices_.lower_bound(EFFECT_VOICES); it != voices_.end(); ++it) {
+        if (it->second.owner == &owner) return it->first;
+    }
+    return -1;
+}
+
+int AudioSystem::freeChannel() const {
+    int voice = EFFECT_VOICES;
+    for (auto it = voices_.lower_bound(voice); it != voices_.end() && it->first == voice; ++it)
+        ++voice;
     return voice;
 }
 
-bool AudioSystem::isPlaying(int voice) const {
-    auto it = voices_.find(voice);
-    return it != voices_.end() && now() < it->second.end;
+int AudioSystem::effectVoice() const {
+    int oldest = 0;
+    for (int voice = 0; voice < EFFECT_VOICES; ++voice) {
+        auto it = voices_.find(voice);
+        if (it == voices_.end()) return voice;
+        if (it->second.started < voices_.at(oldest).started) oldest = voice;
+    }
+    return oldest;
 }
 
+void AudioSystem::start(int voice, const AudioSource& owner, const AudioClip& clip, float volumeScale,
+                        bool loop) {
+    double end =
+        loop || clip.duration() <= 0 ? std::numeric_limits<double>::infinity() : now() + clip.duration();
+    voices_[voice] = {&owner, volumeScale, end, ++started_};
+    backend_.playVoice(voice, clip.file(), Mathf::clamp01(owner.volume() * volumeScale), loop);
+}
+
+bool AudioSystem::isPlaying(const AudioSource& owner) const {
+    int voice = channelOf(owner);
+    return voice >= 0 && now() < voices_.at(voice).end;
+}
 void AudioSystem::stopAll(const AudioSource& owner) {
     for (auto it = voices_.begin(); it != voices_.end();) {
         if (it->second.owner != &owner) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,24 +12,31 @@ namespace platform {
 class AudioSource;
 class Backend;
 
-// Clips and voices of the run. Each source has a voice of its own for its clip and one more
-// for every one-shot sound; a voice is forgotten when its sound has run out or is stopped.
-// Times are the current run's game time.
+// Clips and voices of the run. Voices are few and reused, so a session of any length sounds
+// like its first minute: a source's own clip plays on a channel voice of its own, held while
+// the clip sounds, and one-shot sounds share a fixed pool of effect voices, where a finished
+// voice is free and, when all are busy, the oldest effect gives way. Channels never give way
+// to effects. Times are the current run's game time.
 class AudioSystem {
-  public:
+public:
+    // Effect voices are 0 .. EFFECT_VOICES - 1; channel voices are numbered after them.
+    static constexpr int EFFECT_VOICES = 32;
+
     explicit AudioSystem(Backend& backend) : backend_(backend) {}
 
-    // Drops the voices whose sound has ended by itself.
+    // Frees the voices whose sound has ended by itself.
     void tick(float dt);
 
-    // The clip at a resource path (.wav, then .ogg), read once per run; none (and a log line)
-    // when there is no such file.
+    // The clip at a resource path (.wav, then .ogg), read once per run; none when there is no
+    // such file: the caller says what was missing.
     const AudioClip* loadClip(const std::string& resourcePath);
 
-    // Starts clip on a voice at owner.volume() × volumeScale; voice 0 takes a new voice.
-    // Returns the voice used.
-    int play(const AudioSource& owner, const AudioClip& clip, float volumeScale, bool loop, int voice = 0);
-    bool isPlaying(int voice) const;
+    // Plays the owner's own clip at owner.volume(), from its start again if it still sounds.
+    void playClip(const AudioSource& owner, const AudioClip& clip, bool loop);
+    // Plays a clip once at owner.volume() × volumeScale on an effect voice.
+    void playEffect(const AudioSource& owner, const AudioClip& clip, float volumeScale);
+    // The owner's own clip sounds.
+    bool isPlaying(const AudioSource& owner) const;
     void stopAll(const AudioSource& owner);
     // Applies owner.volume() to every voice of the owner.
     void updateVolume(const AudioSource& owner);
@@ -38,18 +46,25 @@ class AudioSystem {
     // True the first time it is asked in this run: the listener warning is written once.
     bool firstListenerWarning() { return !std::exchange(warnedNoListener_, true); }
 
-  private:
+private:
     struct Voice {
         const AudioSource* owner;
         float scale;
-        double end;  // game time at which it runs out; infinity for loops and unknown lengths
+        double end;        // game time at which it runs out; infinity for loops and unknown lengths
+        uint64_t started;  // order of starting: the smallest is the oldest
     };
     static double now();
+    void dropEnded();
+    // The owner's channel voice while its clip sounds, else -1.
+    int channelOf(const AudioSource& owner) const;
+    int freeChannel() const;
+    int effectVoice() const;
+    void start(int voice, const AudioSource& owner, const AudioClip& clip, float volumeScale, bool loop);
 
     Backend& backend_;
     std::map<std::string, std::unique_ptr<AudioClip>> clips_;
-    std::map<int, Voice> voices_;
-    int nextVoice_ = 1;
+    std::map<int, Voice> voices_;  // the voices sounding, by number
+    uint64_t started_ = 0;
     bool warnedNoListener_ = false;
 };
 

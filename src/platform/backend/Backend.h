@@ -32,7 +32,8 @@ public:
     // Size in pixels of a text drawn at fontSize; wrapWidth > 0 wraps at it.
     virtual Vector2 measureText(const std::string& text, float fontSize, float wrapWidth, bool bold) = 0;
 
-    // Sound: a voice plays one clip file at a time.
+    // Sound: a voice plays one clip file at a time; playing on a voice that still sounds
+    // replaces its sound.
     virtual void playVoice(int voice, const std::string& file, float volume, bool loop) = 0;
     virtual void setVoiceVolume(int voice, float volume) = 0;
     virtual void stopVoice(int voice) = 0;

@@ -17,7 +17,7 @@ namespace {
 constexpr float DT = 1.0f / 60;
 
 class AudioTest : public ::testing::Test {
-  protected:
+protected:
     AudioTest() {
         run.write("Audio/SE/C.wav", AssetRun::wav(0.5));
         run.write("Audio/SE/long.wav", AssetRun::wav(2));
@@ -33,11 +33,16 @@ class AudioTest : public ::testing::Test {
             s.playOnAwake = playOnAwake;
         });
     }
+    // Channel voices as "ch0", "ch1"... effect voices as "fx0", "fx1"...
+    static std::string voiceName(int voice) {
+        int channel = voice - AudioSystem::EFFECT_VOICES;
+        return channel >= 0 ? "ch" + std::to_string(channel) : "fx" + std::to_string(voice);
+    }
     std::vector<std::string> calls() {
         std::vector<std::string> out;
         for (const auto& c : run.backend().voiceCalls) {
             std::string file = c.file.empty() ? "" : " " + std::filesystem::path(c.file).filename().string();
-            out.push_back(c.what + " " + std::to_string(c.voice) + file + " " +
+            out.push_back(c.what + " " + voiceName(c.voice) + file + " " +
                           std::to_string(c.volume).substr(0, 4) +
                           (c.what == "play" ? (c.loop ? " loop" : " once") : ""));
         }
@@ -58,11 +63,10 @@ TEST_F(AudioTest, LoadClipReadsOncePerRunAndNamesItByItsLastPart) {
     const AudioClip* ogg = audio().loadClip("Audio/BGM/track");
     ASSERT_NE(ogg, nullptr);
     EXPECT_EQ(ogg->duration(), 0);  // unknown
-    EXPECT_TRUE(run.ctx().log().take().empty());
 
     EXPECT_EQ(audio().loadClip("Audio/SE/missing"), nullptr);
     EXPECT_EQ(audio().loadClip("../outside"), nullptr);
-    EXPECT_EQ(run.ctx().log().take().size(), 2u);
+    EXPECT_TRUE(run.ctx().log().take().empty());  // the caller says what it was missing
 }
 
 struct WavCase {
@@ -102,7 +106,7 @@ TEST_F(AudioTest, IsPlayingFollowsGameTimeAndTheClipLength) {
     s.setVolume(0.8f);
     s.play();
     EXPECT_TRUE(s.isPlaying());
-    EXPECT_EQ(calls(), std::vector<std::string>{"play 1 C.wav 0.80 once"});
+    EXPECT_EQ(calls(), std::vector<std::string>{"play ch0 C.wav 0.80 once"});
     run.frames(29, DT);  // 0.483 s
     EXPECT_TRUE(s.isPlaying());
     run.frames(2, DT);  // 0.517 s
@@ -112,7 +116,7 @@ TEST_F(AudioTest, IsPlayingFollowsGameTimeAndTheClipLength) {
     s.play();  // again, on the same voice
     s.stop();
     EXPECT_FALSE(s.isPlaying());
-    EXPECT_EQ(calls(), (std::vector<std::string>{"play 1 C.wav 0.80 once", "stop 1 0.00"}));
+    EXPECT_EQ(calls(), (std::vector<std::string>{"play ch0 C.wav 0.80 once", "stop ch0 0.00"}));
 }
 
 TEST_F(AudioTest, LoopsAndClipsOfUnknownLengthPlayUntilStopped) {
@@ -126,14 +130,14 @@ TEST_F(AudioTest, LoopsAndClipsOfUnknownLengthPlayUntilStopped) {
     looped.stop();
     EXPECT_FALSE(looped.isPlaying());
     EXPECT_TRUE(music.isPlaying());
-    EXPECT_EQ(calls(), (std::vector<std::string>{"play 1 C.wav 1.00 loop", "play 2 track.ogg 1.00 once",
-                                                 "stop 1 0.00"}));
+    EXPECT_EQ(calls(), (std::vector<std::string>{"play ch0 C.wav 1.00 loop", "play ch1 track.ogg 1.00 once",
+                                                 "stop ch0 0.00"}));
 }
 
 TEST_F(AudioTest, PlayOnAwakeStartsWithTheSource) {
     AudioSource& s = source(audio().loadClip("Audio/SE/long"), false, true);
     EXPECT_TRUE(s.isPlaying());
-    EXPECT_EQ(calls(), std::vector<std::string>{"play 1 long.wav 1.00 once"});
+    EXPECT_EQ(calls(), std::vector<std::string>{"play ch0 long.wav 1.00 once"});
     source(audio().loadClip("Audio/SE/long"));
     EXPECT_TRUE(calls().empty());
 }
@@ -146,15 +150,76 @@ TEST_F(AudioTest, OneShotsOverlapOnVoicesOfTheirOwn) {
     se.playOneShot(c, 0.5f);
     EXPECT_FALSE(se.isPlaying());  // one-shots leave the source's own clip alone
     EXPECT_EQ(audio().voiceCount(se), 2);
-    EXPECT_EQ(calls(), (std::vector<std::string>{"play 1 C.wav 1.00 once", "play 2 C.wav 0.50 once"}));
+    EXPECT_EQ(calls(), (std::vector<std::string>{"play fx0 C.wav 1.00 once", "play fx1 C.wav 0.50 once"}));
 
     se.setVolume(0.5f);  // scales every voice of the source
-    EXPECT_EQ(calls(), (std::vector<std::string>{"volume 1 0.50", "volume 2 0.25"}));
+    EXPECT_EQ(calls(), (std::vector<std::string>{"volume fx0 0.50", "volume fx1 0.25"}));
     run.frames(26, DT);  // the first has run out, the second not yet
     EXPECT_EQ(audio().voiceCount(se), 1);
     se.stop();
     EXPECT_EQ(audio().voiceCount(se), 0);
-    EXPECT_EQ(calls(), std::vector<std::string>{"stop 2 0.00"});
+    EXPECT_EQ(calls(), std::vector<std::string>{"stop fx1 0.00"});
+}
+
+TEST_F(AudioTest, TenThousandEffectsInOneSessionAllStartBesideTheMusic) {
+    AudioSource& music = source(audio().loadClip("Audio/SE/long"), true);
+    music.play();
+    AudioSource& se = source(nullptr);
+    const AudioClip* c = audio().loadClip("Audio/SE/C");  // half a second: 30 frames
+    calls();
+    constexpr int EFFECTS = 10000;
+    for (int i = 0; i < EFFECTS; ++i) {
+        se.playOneShot(c);
+        run.frames(1, DT);
+    }
+    std::vector<std::string> started = calls();
+    ASSERT_EQ(started.size(), static_cast<size_t>(EFFECTS));
+    for (const std::string& call : started)
+        ASSERT_TRUE(call.starts_with("play fx") && call.ends_with(" C.wav 1.00 once")) << call;
+    EXPECT_LT(audio().voiceCount(se), AudioSystem::EFFECT_VOICES);  // the last half second's
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_TRUE(run.ctx().log().take().empty());
+}
+
+TEST_F(AudioTest, AFinishedEffectVoiceIsFreeAndOtherwiseTheOldestGivesWay) {
+    AudioSource& se = source(nullptr);
+    const AudioClip* longClip = audio().loadClip("Audio/SE/long");
+    for (int i = 0; i < AudioSystem::EFFECT_VOICES - 1; ++i)
+        se.playOneShot(longClip);
+    se.playOneShot(audio().loadClip("Audio/SE/C"));  // the newest, and the first to end
+    run.frames(36, DT);                              // 0.6 s: only the short one has ended
+    calls();
+
+    se.playOneShot(longClip, 0.5f);  // takes the finished voice, not the oldest busy one
+    se.playOneShot(longClip, 0.25f);
+    se.playOneShot(longClip, 0.125f);
+    std::string lastFx = "fx" + std::to_string(AudioSystem::EFFECT_VOICES - 1);
+    EXPECT_EQ(calls(),
+              (std::vector<std::string>{"play " + lastFx + " long.wav 0.50 once",
+                                        "play fx0 long.wav 0.25 once", "play fx1 long.wav 0.12 once"}));
+    EXPECT_EQ(audio().voiceCount(se), AudioSystem::EFFECT_VOICES);
+
+    AudioSource& music = source(longClip);  // channels are not part of the pool
+    music.play();
+    EXPECT_EQ(calls(), std::vector<std::string>{"play ch0 long.wav 1.00 once"});
+    EXPECT_EQ(audio().voiceCount(se), AudioSystem::EFFECT_VOICES);
+}
+
+TEST_F(AudioTest, ChannelVoicesAreHeldWhileTheirClipSoundsAndReusedAfter) {
+    const AudioClip* c = audio().loadClip("Audio/SE/C");
+    AudioSource& first = source(c);
+    AudioSource& second = source(c, true);
+    first.play();
+    second.play();
+    first.play();        // again: the same voice
+    run.frames(31, DT);  // the first has run out, the looping second has not
+    AudioSource& third = source(c);
+    third.play();
+    EXPECT_EQ(calls(), (std::vector<std::string>{"play ch0 C.wav 1.00 once", "play ch1 C.wav 1.00 loop",
+                                                 "play ch0 C.wav 1.00 once", "play ch0 C.wav 1.00 once"}));
+    EXPECT_FALSE(first.isPlaying());
+    EXPECT_TRUE(second.isPlaying());
+    EXPECT_TRUE(third.isPlaying());
 }
 
 TEST_F(AudioTest, VolumeIsClampedAndAppliesToThePlayingClip) {
@@ -165,8 +230,8 @@ TEST_F(AudioTest, VolumeIsClampedAndAppliesToThePlayingClip) {
     s.setVolume(-1);
     EXPECT_EQ(s.volume(), 0);
     s.playOneShot(audio().loadClip("Audio/SE/C"), 4);
-    EXPECT_EQ(calls(), (std::vector<std::string>{"play 1 long.wav 1.00 once", "volume 1 0.00",
-                                                 "play 2 C.wav 0.00 once"}));
+    EXPECT_EQ(calls(), (std::vector<std::string>{"play ch0 long.wav 1.00 once", "volume ch0 0.00",
+                                                 "play fx0 C.wav 0.00 once"}));
 }
 
 TEST_F(AudioTest, DeactivatingOrDestroyingTheSourceStopsIt) {
@@ -176,7 +241,7 @@ TEST_F(AudioTest, DeactivatingOrDestroyingTheSourceStopsIt) {
     calls();
     s.object().setActive(false);
     EXPECT_FALSE(s.isPlaying());
-    EXPECT_EQ(calls(), (std::vector<std::string>{"stop 1 0.00", "stop 2 0.00"}));
+    EXPECT_EQ(calls(), (std::vector<std::string>{"stop fx0 0.00", "stop ch0 0.00"}));
     s.play();  // refused while inactive
     EXPECT_TRUE(calls().empty());
     EXPECT_EQ(run.ctx().log().take().size(), 1u);
@@ -185,7 +250,7 @@ TEST_F(AudioTest, DeactivatingOrDestroyingTheSourceStopsIt) {
     other.play();
     calls();
     run.scene().destroy(other.object());
-    EXPECT_EQ(calls(), std::vector<std::string>{"stop 3 0.00"});
+    EXPECT_EQ(calls(), std::vector<std::string>{"stop ch0 0.00"});
     run.frames(1, DT);
 }
 

@@ -2,9 +2,14 @@
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 
 #include "OffscreenBackendTest.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Context.h"
 
 namespace {
 
@@ -30,7 +35,55 @@ void writeTone(const std::string& path) {
         u16(static_cast<uint16_t>(static_cast<int16_t>(3000 * std::sin(i * 0.1))));
 }
 
+// Remembers the voice of the last sound it started.
+class VoiceRecordingBackend : public platform::SdlBackend {
+public:
+    using SdlBackend::SdlBackend;
+    void playVoice(int voice, const std::string& file, float volume, bool loop) override {
+        SdlBackend::playVoice(voice, file, volume, loop);
+        lastVoice = voice;
+    }
+    int lastVoice = -1;
+};
+
 }  // namespace
+
+TEST(SdlAudioSession, TenThousandEffectsAllStartOnTheMixer) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("marlo_sdl_session_" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder / "Audio" / "SE");
+    writeTone((folder / "Audio" / "SE" / "tone.wav").string());
+    std::vector<std::string> warnings;
+    platform::SdlBackendOptions options;
+    options.offscreen = true;
+    options.warn = [&](const std::string& message) { warnings.push_back(message); };
+    VoiceRecordingBackend backend(options);
+    ASSERT_TRUE(backend.audioOpen());
+    {
+        platform::ContextOptions o;
+        o.backend = &backend;
+        o.assetRoots = {folder};
+        o.echoLog = false;
+        platform::Context ctx(o);
+        ctx.scene().create("Main Camera").add<platform::AudioListener>();
+        auto& se = ctx.scene().create("Effects").add<platform::AudioSource>(
+            [](platform::AudioSource& s) { s.playOnAwake = false; });
+        const platform::AudioClip* tone = ctx.audio().loadClip("Audio/SE/tone");
+        ASSERT_NE(tone, nullptr);
+        for (int i = 0; i < 10000; ++i) {
+            backend.lastVoice = -1;
+            se.playOneShot(tone);
+            ASSERT_GE(backend.lastVoice, 0) << "effect " << i;
+            ASSERT_EQ(Mix_Playing(backend.lastVoice), 1) << "effect " << i;
+            ctx.runFrame(1.0f / 60);
+        }
+        EXPECT_TRUE(ctx.log().take().empty());
+    }
+    std::filesystem::remove_all(folder);
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
+}
 
 TEST_F(OffscreenBackendTest, VoicesPlayOnTheirChannels) {
     ASSERT_TRUE(backend->audioOpen()) << (warnings.empty() ? "" : warnings.front());
