@@ -19,6 +19,7 @@
 #include "platform/render/Animator.h"
 #include "platform/render/SpriteRenderer.h"
 #include "services/AudioControlService.h"
+#include "services/SeName.h"
 
 using platform::SceneObject;
 using platform::Vector3;
@@ -33,7 +34,7 @@ constexpr float REACTION_RY_MAX = 0.3f;
 constexpr float SLOW_ROTATION_RATE = 0.5f;
 constexpr float PLAYBACK_MIN = 0.5f;
 constexpr float PLAYBACK_MAX = 1.5f;
-constexpr std::array<const char*, 6> TAP_SOUNDS = {"C", "E", "F", "G", "B", "C+"};
+constexpr std::array<SeName, 6> TAP_SOUNDS = {"C", "E", "F", "G", "B", "C+"};
 
 nlohmann::json bodyFields(const AnimalController& animal) {
     Vector3 p = animal.transform().position(), s = animal.transform().localScale();

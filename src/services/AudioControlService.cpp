@@ -34,7 +34,7 @@ void AudioControlService::onDestroy() {
     }
 }
 
-void AudioControlService::playSe(const std::string& s, float volume) {
+void AudioControlService::playSe(SeName s, float volume) {
     seController->PlaySe(s, volume);
 }
 

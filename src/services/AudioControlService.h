@@ -6,6 +6,7 @@
 #include "platform/core/Ref.h"
 #include "services/AudioController.h"
 #include "services/BrellSingletonMonoBehaviour.h"
+#include "services/SeName.h"
 
 // The one way the game makes sound: a music player and an effect player, muted separately.
 class AudioControlService : public Brell::SingletonMonoBehaviour<AudioControlService> {
@@ -13,7 +14,8 @@ public:
     platform::Ref<AudioController> bgmController;
     platform::Ref<AudioController> seController;
 
-    void playSe(const std::string& s, float volume);
+    // Only a name of the game's sound table compiles (SeName).
+    void playSe(SeName s, float volume);
     // While music is muted these make the track current without being heard.
     void PlayBgmCrossFade(const std::string& s);
     void playBgm(const std::string& s);

@@ -141,15 +141,16 @@ void AudioController::StopBgmImmediately() {
     CurrentAudioSource.reset();
 }
 
-void AudioController::PlaySe(const std::string& seName, float volume) {
+void AudioController::PlaySe(SeName seName, float volume) {
     if (MuteMode) return;
-    const AudioClip* clip = findClip(SE_FOLDER, seName);
+    std::string name(seName.text());
+    const AudioClip* clip = findClip(SE_FOLDER, name);
     if (!clip) {
-        context().log().error("SE名[" + seName + "]が見つかりません。");
+        context().log().error("SE名[" + name + "]が見つかりません。");
         return;
     }
     SeAudioSource->playOneShot(clip, volume);
-    playedSe_.push_back(seName);
+    playedSe_.push_back(std::move(name));
 }
 
 std::vector<std::string> AudioController::takePlayedSe() {

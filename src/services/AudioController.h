@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/routine/Routine.h"
+#include "services/SeName.h"
 
 namespace platform {
 class AudioClip;
@@ -41,7 +42,7 @@ public:
     void SetBgmClip(const std::string& s);
     void StopBgm();
     void StopBgmImmediately();
-    void PlaySe(const std::string& seName, float volume);
+    void PlaySe(SeName seName, float volume);
 
     bool isExistBgm(const std::string& fileName);
     bool isExistSe(const std::string& fileName);

@@ -60,17 +60,20 @@ TEST_F(AudioControlServiceTest, MusicAndEffectsAreMutedSeparately) {
 }
 
 TEST_F(AudioControlServiceTest, MutedMusicRequestsPlaySilentlyAndUnmutingIsHeardAtOnce) {
+    // Plain functions, not member pointers: GCC 12 with UBSan miscompiles calls through them.
     struct Case {
         const char* what;
-        void (AudioControlService::*request)(const std::string&);
+        void (*request)(AudioControlService&, const std::string&);
     };
-    for (Case c : {Case{"cross-fade", &AudioControlService::PlayBgmCrossFade},
-                   Case{"immediate", &AudioControlService::playBgm}}) {
+    const Case cases[] = {
+        {"cross-fade", [](AudioControlService& a, const std::string& name) { a.PlayBgmCrossFade(name); }},
+        {"immediate", [](AudioControlService& a, const std::string& name) { a.playBgm(name); }}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         marlo::test::TestContext run;
         AudioControlService& a = AudioControlService::Instance();
         a.setIsMuteBgm(true);
-        (a.*c.request)("bgm_moonlight");
+        c.request(a, "bgm_moonlight");
         platform::AudioSource& first = *a.bgmController->AudioSources[0];
         EXPECT_EQ(a.currentBgm(), "bgm_moonlight");
         EXPECT_TRUE(first.isPlaying());

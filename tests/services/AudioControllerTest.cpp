@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/AssetRun.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
@@ -45,6 +46,7 @@ protected:
         }
         return out;
     }
+    std::vector<std::string> logLines() { return t.ctx().log().take(); }
     void take() {
         calls();
         t.ctx().log().take();
@@ -101,10 +103,10 @@ TEST_F(AudioControllerTest, ClipsAreCachedByNameOnFirstLookupOnly) {
     EXPECT_EQ(player.AudioClipDict.size(), 2u);
 
     // The cache is asked before any file: a cached clip needs no file at all.
-    platform::AudioClip fake("Audio/SE/ghost", "/nonexistent/ghost.wav", 1);
-    player.AudioClipDict["ghost"] = &fake;
-    EXPECT_TRUE(player.isExistSe("ghost"));
-    player.PlaySe("ghost", 1);
+    platform::AudioClip fake("Audio/SE/button", "/nonexistent/ghost.wav", 1);
+    player.AudioClipDict["button"] = &fake;
+    EXPECT_TRUE(player.isExistSe("button"));
+    player.PlaySe("button", 1);
     EXPECT_EQ(calls(), std::vector<std::string>{"play ghost.wav"});
 }
 
@@ -129,24 +131,36 @@ TEST_F(AudioControllerTest, PlayBgmSwitchesAtOnceOnTheFirstChannel) {
 
 TEST_F(AudioControllerTest, MissingNamesLogTheExactTextAndChangeNothing) {
     playing("bgm_lagoon");
+    // Plain functions, not member pointers: GCC 12 with UBSan miscompiles a call through a
+    // member pointer on a member reference.
     struct Case {
         const char* what;
-        void (AudioController::*bgm)(const std::string&);
+        void (*bgm)(AudioController&, const std::string&);
     };
-    for (Case c : {Case{"immediate", &AudioController::PlayBgm},
-                   Case{"cross-fade", &AudioController::PlayBgmCrossFade}}) {
+    const Case cases[] = {
+        {"immediate", [](AudioController& p, const std::string& name) { p.PlayBgm(name); }},
+        {"cross-fade", [](AudioController& p, const std::string& name) { p.PlayBgmCrossFade(name); }}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        (player.*c.bgm)("bgm_none");
-        EXPECT_EQ(errors(), std::vector<std::string>{"BGM名[bgm_none]が見つかりません。"});
+        c.bgm(player, "bgm_none");
+        EXPECT_EQ(logLines(), std::vector<std::string>{"[ERR] BGM名[bgm_none]が見つかりません。"});
         EXPECT_EQ(current(), 0);
         EXPECT_EQ(clipOf(0), "bgm_lagoon");
         EXPECT_EQ(vol(0), 1);
     }
-    player.PlaySe("se_none", 1);
-    EXPECT_EQ(errors(), std::vector<std::string>{"SE名[se_none]が見つかりません。"});
-    EXPECT_TRUE(player.takePlayedSe().empty());
     EXPECT_TRUE(calls().empty());
     EXPECT_EQ(player.AudioClipDict.size(), 1u);
+}
+
+TEST_F(AudioControllerTest, AnEffectWhoseFileIsMissingLogsTheExactTextOnce) {
+    marlo::test::AssetRun bare;  // no sound files at all
+    AudioController& p = AudioController::createInstance();
+    bare.ctx().log().take();
+    p.PlaySe("C", 1);
+    EXPECT_EQ(bare.ctx().log().take(), std::vector<std::string>{"[ERR] SE名[C]が見つかりません。"});
+    EXPECT_TRUE(p.takePlayedSe().empty());
+    EXPECT_TRUE(bare.backend().voiceCalls.empty());
+    EXPECT_TRUE(p.AudioClipDict.empty());
 }
 
 TEST_F(AudioControllerTest, FirstCrossFadeRisesFromThePresentVolume) {
@@ -386,7 +400,7 @@ TEST_F(AudioControllerTest, MutedEffectsNeitherPlayNorLoadNorLog) {
     player.SetMuteMode(true);
     take();
     player.PlaySe("C", 1);
-    player.PlaySe("se_none", 1);
+    player.PlaySe("E", 1);
     EXPECT_TRUE(calls().empty());
     EXPECT_TRUE(t.ctx().log().take().empty());
     EXPECT_TRUE(player.AudioClipDict.empty());

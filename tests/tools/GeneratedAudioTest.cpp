@@ -9,19 +9,17 @@
 #include <numbers>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "services/SoundNames.h"
+
 namespace {
 
-// The sounds the game asks for by name.
-const std::vector<std::string> kEffects = {"one23",    "one26",    "Menu3A",
-                                           "button",   "button34", "button35",
-                                           "button82", "faucet02", "DROP_Designed_mono",
-                                           "C",        "E",        "F",
-                                           "G",        "B",        "C+"};
-const std::vector<std::string> kTracks = {"bgm_lagoon", "bgm_moonlight", "bgm_bubbles"};
+using SoundNames::EFFECTS;
+using SoundNames::TRACKS;
 
 struct Wav {
     int rate = 0;
@@ -73,12 +71,12 @@ std::optional<Wav> readWav(const std::filesystem::path& path) {
     return std::nullopt;
 }
 
-std::filesystem::path effectPath(const std::string& name) {
-    return std::filesystem::path(MARLO_GEN_ASSET_DIR) / "Audio" / "SE" / (name + ".wav");
+std::filesystem::path effectPath(std::string_view name) {
+    return std::filesystem::path(MARLO_GEN_ASSET_DIR) / "Audio" / "SE" / (std::string(name) + ".wav");
 }
 
-std::filesystem::path trackPath(const std::string& name) {
-    return std::filesystem::path(MARLO_GEN_ASSET_DIR) / "Audio" / "BGM" / (name + ".wav");
+std::filesystem::path trackPath(std::string_view name) {
+    return std::filesystem::path(MARLO_GEN_ASSET_DIR) / "Audio" / "BGM" / (std::string(name) + ".wav");
 }
 
 double db(double meanSquare) {
@@ -114,7 +112,7 @@ double overallDb(const Wav& w) {
 
 double medianEffectMomentDb() {
     std::vector<double> levels;
-    for (const std::string& name : kEffects)
+    for (std::string_view name : EFFECTS)
         if (const auto w = readWav(effectPath(name))) levels.push_back(loudestMomentDb(*w));
     std::sort(levels.begin(), levels.end());
     return levels.empty() ? 0 : levels[levels.size() / 2];
@@ -143,7 +141,7 @@ int strongestNote(const Wav& w) {
     return best;
 }
 
-void expectPlayable(const Wav& w, const std::string& name) {
+void expectPlayable(const Wav& w, std::string_view name) {
     SCOPED_TRACE(name);
     EXPECT_TRUE(w.rate == 22050 || w.rate == 44100) << w.rate;
     EXPECT_GT(loudestMomentDb(w), -30.0) << "silent";
@@ -151,7 +149,7 @@ void expectPlayable(const Wav& w, const std::string& name) {
 }
 
 TEST(GeneratedAudio, EveryEffectIsAPlayableOneShotStartingAndEndingAtRest) {
-    for (const std::string& name : kEffects) {
+    for (std::string_view name : EFFECTS) {
         const auto w = readWav(effectPath(name));
         if (!w) continue;
         expectPlayable(*w, name);
@@ -164,7 +162,7 @@ TEST(GeneratedAudio, EveryEffectIsAPlayableOneShotStartingAndEndingAtRest) {
 
 TEST(GeneratedAudio, EffectsShareOneLoudness) {
     const double median = medianEffectMomentDb();
-    for (const std::string& name : kEffects) {
+    for (std::string_view name : EFFECTS) {
         if (const auto w = readWav(effectPath(name))) {
             EXPECT_NEAR(loudestMomentDb(*w), median, 3.0) << name;
         }
@@ -189,7 +187,7 @@ TEST(GeneratedAudio, RunningWaterLastsAFewSeconds) {
 
 TEST(GeneratedAudio, TracksLoopWithoutAClickAndSitUnderTheEffects) {
     const double effects = medianEffectMomentDb();
-    for (const std::string& name : kTracks) {
+    for (std::string_view name : TRACKS) {
         const auto w = readWav(trackPath(name));
         if (!w) continue;
         expectPlayable(*w, name);

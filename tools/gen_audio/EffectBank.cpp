@@ -16,31 +16,39 @@ namespace {
 constexpr double kTail = 0.05;
 
 // The six tap notes (C+ is the C an octave above C).
-const std::map<std::string, const char*> kBellNotes = {{"C", "C5"}, {"E", "E5"}, {"F", "F5"},
-                                                       {"G", "G5"}, {"B", "B5"}, {"C+", "C6"}};
+struct Bell {
+    SeName name;
+    const char* note;
+};
+constexpr std::array<Bell, 6> kBells = {
+    {{"C", "C5"}, {"E", "E5"}, {"F", "F5"}, {"G", "G5"}, {"B", "B5"}, {"C+", "C6"}}};
+
+template <class Entry, std::size_t N>
+const Entry* named(const std::array<Entry, N>& table, std::string_view name) {
+    auto it = std::find_if(table.begin(), table.end(), [&](const Entry& e) { return e.name.text() == name; });
+    return it == table.end() ? nullptr : &*it;
+}
 
 }  // namespace
 
-EffectBank::EffectBank(int rate)
-    : rate_(rate),
-      makers_{
-          {"one23", &EffectBank::coin},
-          {"one26", &EffectBank::removed},
-          {"Menu3A", &EffectBank::menu},
-          {"button", &EffectBank::button},
-          {"button34", &EffectBank::step},
-          {"button35", &EffectBank::jump},
-          {"button82", &EffectBank::sparkle},
-          {"faucet02", &EffectBank::water},
-          {"DROP_Designed_mono", &EffectBank::drop},
-      } {}
+const std::array<EffectBank::Recipe, 9> EffectBank::kRecipes = {{
+    {"one23", &EffectBank::coin},
+    {"one26", &EffectBank::removed},
+    {"Menu3A", &EffectBank::menu},
+    {"button", &EffectBank::button},
+    {"button34", &EffectBank::step},
+    {"button35", &EffectBank::jump},
+    {"button82", &EffectBank::sparkle},
+    {"faucet02", &EffectBank::water},
+    {"DROP_Designed_mono", &EffectBank::drop},
+}};
 
-std::optional<Signal> EffectBank::make(const std::string& name) const {
-    if (const auto bellNote = kBellNotes.find(name); bellNote != kBellNotes.end())
-        return bell(bellNote->second);
-    const auto maker = makers_.find(name);
-    if (maker == makers_.end()) return std::nullopt;
-    return (this->*maker->second)();
+EffectBank::EffectBank(int rate) : rate_(rate) {}
+
+std::optional<Signal> EffectBank::make(std::string_view name) const {
+    if (const Bell* b = named(kBells, name)) return bell(b->note);
+    if (const Recipe* r = named(kRecipes, name)) return (this->*r->make)();
+    return std::nullopt;
 }
 
 Signal EffectBank::bell(const char* note) const {

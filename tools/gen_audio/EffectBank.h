@@ -1,23 +1,28 @@
 #pragma once
+#include <array>
 #include <initializer_list>
-#include <map>
 #include <optional>
-#include <string>
+#include <string_view>
 
 #include "Signal.h"
 #include "Timbre.h"
+#include "services/SeName.h"
 
 namespace gen_audio {
 
-// The game's sound effects by name.
+// The game's sound effects by name; a recipe under a name the game does not have does not compile.
 class EffectBank {
-  public:
+public:
     explicit EffectBank(int rate);
 
-    std::optional<Signal> make(const std::string& name) const;
+    std::optional<Signal> make(std::string_view name) const;
 
-  private:
+private:
     using Maker = Signal (EffectBank::*)() const;
+    struct Recipe {
+        SeName name;
+        Maker make;
+    };
     struct Strike {
         double at;  // seconds
         const char* note;
@@ -37,8 +42,9 @@ class EffectBank {
     Signal water() const;
     Signal drop() const;
 
+    static const std::array<Recipe, 9> kRecipes;
+
     int rate_;
-    std::map<std::string, Maker> makers_;
 };
 
 }  // namespace gen_audio

@@ -2,7 +2,7 @@
 
 namespace gen_audio {
 
-std::optional<Score> ScoreBook::find(const std::string& name) {
+std::optional<Score> ScoreBook::find(std::string_view name) {
     if (name == "bgm_lagoon") return lagoon();
     if (name == "bgm_moonlight") return moonlight();
     if (name == "bgm_bubbles") return bubbles();

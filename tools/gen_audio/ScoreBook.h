@@ -1,6 +1,6 @@
 #pragma once
 #include <optional>
-#include <string>
+#include <string_view>
 
 #include "Score.h"
 
@@ -8,10 +8,10 @@ namespace gen_audio {
 
 // The game's music tracks by name, all in C major so they sit with the tap notes.
 class ScoreBook {
-  public:
-    static std::optional<Score> find(const std::string& name);
+public:
+    static std::optional<Score> find(std::string_view name);
 
-  private:
+private:
     static Score lagoon();
     static Score moonlight();
     static Score bubbles();

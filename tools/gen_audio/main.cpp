@@ -1,11 +1,12 @@
-// Synthesises the game's sounds. Usage: gen_audio <audio folder> SE/<name>... BGM/<name>...
-// Each argument names one file to write, <audio folder>/<argument>.wav; an unknown name is an error,
-// so the build's list of sounds and this generator cannot drift apart.
+// Synthesises every sound of the game's table (services/SoundNames.h). Usage: gen_audio <audio folder>
+// Writes <audio folder>/SE/<name>.wav and <audio folder>/BGM/<name>.wav; a name without a recipe
+// fails the build, so the table and this generator cannot drift apart.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "EffectBank.h"
 #include "Loudness.h"
@@ -13,6 +14,7 @@
 #include "ScoreBook.h"
 #include "Signal.h"
 #include "WavWriter.h"
+#include "services/SoundNames.h"
 
 namespace {
 
@@ -26,13 +28,13 @@ constexpr double kEffectCeilingDb = -1;
 constexpr double kMusicLoudness = -27;
 constexpr double kMusicCeilingDb = -8;
 
-std::optional<Signal> effect(const std::string& name) {
+std::optional<Signal> effect(std::string_view name) {
     std::optional<Signal> s = gen_audio::EffectBank(kEffectRate).make(name);
     if (s) gen_audio::Loudness::levelMomentary(*s, kEffectLoudness, kEffectCeilingDb);
     return s;
 }
 
-std::optional<Signal> music(const std::string& name) {
+std::optional<Signal> music(std::string_view name) {
     std::optional<gen_audio::Score> score = gen_audio::ScoreBook::find(name);
     if (!score) return std::nullopt;
     Signal s = gen_audio::MusicRenderer(kMusicRate, *score).render();
@@ -40,40 +42,42 @@ std::optional<Signal> music(const std::string& name) {
     return s;
 }
 
-std::optional<Signal> synthesise(const std::string& item) {
-    const std::size_t slash = item.find('/');
-    if (slash == std::string::npos) return std::nullopt;
-    const std::string kind = item.substr(0, slash);
-    const std::string name = item.substr(slash + 1);
-    if (kind == "SE") return effect(name);
-    if (kind == "BGM") return music(name);
-    return std::nullopt;
+// Writes one sound; false (with a message) when it has no recipe.
+bool write(const std::filesystem::path& folder, const std::string& kind, std::string_view name,
+           const std::optional<Signal>& s) {
+    const std::string item = kind + "/" + std::string(name);
+    if (!s) {
+        std::fprintf(stderr, "gen_audio: no recipe for %s\n", item.c_str());
+        return false;
+    }
+    gen_audio::WavWriter::write(folder / (item + ".wav"), *s);
+    std::printf("%-24s %5.2f s  loudest %6.1f dB  overall %6.1f dB  peak %6.1f dB\n", item.c_str(),
+                s->seconds(), gen_audio::Loudness::momentary(*s), gen_audio::Loudness::overall(*s),
+                gen_audio::Loudness::peakDb(*s));
+    return true;
+}
+
+bool writeAll(const std::filesystem::path& folder) {
+    for (std::string_view name : SoundNames::EFFECTS) {
+        if (!write(folder, "SE", name, effect(name))) return false;
+    }
+    for (std::string_view name : SoundNames::TRACKS) {
+        if (!write(folder, "BGM", name, music(name))) return false;
+    }
+    return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: gen_audio <audio folder> SE/<name>... BGM/<name>...\n");
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: gen_audio <audio folder>\n");
         return 2;
     }
-    const std::filesystem::path folder = argv[1];
     try {
-        for (int i = 2; i < argc; ++i) {
-            const std::string item = argv[i];
-            const std::optional<Signal> s = synthesise(item);
-            if (!s) {
-                std::fprintf(stderr, "gen_audio: no recipe for %s\n", item.c_str());
-                return 1;
-            }
-            gen_audio::WavWriter::write(folder / (item + ".wav"), *s);
-            std::printf("%-24s %5.2f s  loudest %6.1f dB  overall %6.1f dB  peak %6.1f dB\n", item.c_str(),
-                        s->seconds(), gen_audio::Loudness::momentary(*s), gen_audio::Loudness::overall(*s),
-                        gen_audio::Loudness::peakDb(*s));
-        }
+        return writeAll(argv[1]) ? 0 : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "gen_audio: %s\n", e.what());
         return 1;
     }
-    return 0;
 }
