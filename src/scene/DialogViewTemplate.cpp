@@ -89,7 +89,7 @@ SceneObject& DialogViewTemplate::build(platform::Context& ctx, SceneObject* pare
     root.add<platform::RectTransform>([](platform::RectTransform& rt) { rt.stretch(); });
     root.add<platform::Image>([](platform::Image& i) { i.color = BACKDROP; });
     buildContainer(root);
-    // Last: it looks its parts up by name when it is made.
+    // It looks its parts up by name when an instance wakes, with every part in place.
     root.add<DialogUI>();
     return root;
 }

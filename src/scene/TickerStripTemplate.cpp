@@ -56,7 +56,7 @@ SceneObject& TickerStripTemplate::build(platform::Context& ctx, SceneObject* par
         i.raycastTarget = false;
     });
     panel(strip);
-    // Last: it places the strip and takes its row when it is made.
+    // It places the strip and takes its row when an instance wakes.
     strip.add<Pelk::Ticker>();
     return strip;
 }

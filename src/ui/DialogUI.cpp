@@ -13,8 +13,6 @@
 #include "platform/ui/Text.h"
 
 using platform::Button;
-using platform::Component;
-using platform::Graphic;
 using platform::Image;
 using platform::LayoutElement;
 using platform::RectTransform;
@@ -22,67 +20,6 @@ using platform::SceneObject;
 using platform::Text;
 
 namespace {
-
-void copyGraphic(const Graphic& from, Graphic& to) {
-    to.color = from.color;
-    to.raycastTarget = from.raycastTarget;
-}
-
-// The widgets a button is made of; anything else on the template button is not carried over.
-void cloneComponent(const Component& from, SceneObject& to) {
-    if (auto* rt = dynamic_cast<const RectTransform*>(&from)) {
-        to.add<RectTransform>([rt](RectTransform& c) {
-            c.anchorMin = rt->anchorMin;
-            c.anchorMax = rt->anchorMax;
-            c.pivot = rt->pivot;
-            c.anchoredPosition = rt->anchoredPosition;
-            c.sizeDelta = rt->sizeDelta;
-        });
-    } else if (auto* image = dynamic_cast<const Image*>(&from)) {
-        to.add<Image>([image](Image& c) {
-            copyGraphic(*image, c);
-            c.sprite = image->sprite;
-            c.cornerRadius = image->cornerRadius;
-            c.outlineColor = image->outlineColor;
-            c.outlineWidth = image->outlineWidth;
-        });
-    } else if (auto* text = dynamic_cast<const Text*>(&from)) {
-        to.add<Text>([text](Text& c) {
-            copyGraphic(*text, c);
-            c.text = text->text;
-            c.fontSize = text->fontSize;
-            c.hAlign = text->hAlign;
-            c.vAlign = text->vAlign;
-            c.wrap = text->wrap;
-            c.bold = text->bold;
-        });
-    } else if (auto* layout = dynamic_cast<const LayoutElement*>(&from)) {
-        to.add<LayoutElement>([layout](LayoutElement& c) {
-            c.preferredHeight = layout->preferredHeight;
-            c.ignoreLayout = layout->ignoreLayout;
-        });
-    } else if (auto* button = dynamic_cast<const Button*>(&from)) {
-        to.add<Button>([button](Button& c) {
-            c.pressedTint = button->pressedTint;
-            c.disabledTint = button->disabledTint;
-        });
-    }
-}
-
-SceneObject& cloneWidget(const SceneObject& from, SceneObject& parent) {
-    SceneObject& to = parent.scene().create(from.name(), &parent);
-    to.setTag(from.tag());
-    to.transform().setLocalPosition(from.transform().localPosition());
-    to.transform().setLocalRotation(from.transform().localRotation());
-    to.transform().setLocalScale(from.transform().localScale());
-    for (const auto& c : from.components())
-        cloneComponent(*c, to);
-    for (platform::Transform* child : from.transform().children()) {
-        if (!child->object().destroyed()) cloneWidget(child->object(), to);
-    }
-    to.setActive(from.activeSelf());
-    return to;
-}
 
 template <class T>
 platform::Ref<T> partBelow(SceneObject* parent, const std::string& name) {
@@ -142,12 +79,12 @@ void DialogUI::_showPicture(const std::string& sprite) {
 
 void DialogUI::_addButton(size_t index, const std::string& name) {
     if (!_button || !_container) return;
-    SceneObject& clone = cloneWidget(_button->object(), *_container);
-    auto* button = clone.get<Button>();
+    SceneObject& copy = context().instantiate(_button->object(), _container.get());
+    auto* button = copy.get<Button>();
     if (!button) return;
     if (Text* label = button->label()) label->text = name;
     if (static_cast<int>(index) == _param.cancel_index) {
-        if (auto* background = clone.get<Image>()) background->color = CANCEL_COLOR;
+        if (auto* background = copy.get<Image>()) background->color = CANCEL_COLOR;
     }
     button->onClick.add({*this, [this, name](SceneObject& pressed) { _onPress(pressed, name); }});
     _buttons.emplace_back(button);

@@ -12,6 +12,8 @@ class SceneObject;
 // A callback kept for an owner: the scene object it is bound to (a component binds the object
 // it sits on). Once the owner has died the callback is never called again and whoever keeps it
 // drops it. Only calls meant to outlive their caller are unowned, and say so at the call site.
+// A callback stays with what it was added to: an owned one copied along with a copy of scene
+// objects (a listener of a copied button) is left empty, so the copy starts with no listeners.
 template <class... Args>
 class Callback {
   public:
@@ -27,6 +29,14 @@ class Callback {
         c.fn_ = std::move(fn);
         return c;
     }
+
+    Callback(const Callback& other) { copyFrom(other); }
+    Callback& operator=(const Callback& other) {
+        if (this != &other) copyFrom(other);
+        return *this;
+    }
+    Callback(Callback&&) = default;
+    Callback& operator=(Callback&&) = default;
 
     // It has something to call and its owner (if it has one) still lives.
     bool alive() const { return fn_ && (unowned_ || owner_); }
@@ -46,6 +56,13 @@ class Callback {
     }
 
   private:
+    void copyFrom(const Callback& other) {
+        bool keep = !other.owner_.inObjectCopy();
+        owner_ = keep ? other.owner_ : Ref<SceneObject>();
+        unowned_ = keep && other.unowned_;
+        fn_ = keep ? other.fn_ : Function();
+    }
+
     template <class Owner>
     static Ref<SceneObject> ownerObject(Owner& owner) {
         if constexpr (std::is_base_of_v<SceneObject, Owner>) {

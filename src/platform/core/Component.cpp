@@ -27,7 +27,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::deliver(const Notification& n) {
     if (destroyed_) return;
     auto it = handlers_.find(n.name);
-    if (it != handlers_.end()) it->second(n);
+    if (it != handlers_.end()) it->second(*this, n);
 }
 
 RoutineHandle Component::startRoutine(Routine routine) {

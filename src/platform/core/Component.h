@@ -18,10 +18,15 @@ class BoxCollider2D;
 // active object), start() once before its first update(), update() every frame while the
 // object is active and the component enabled, onApplicationPause() when the app goes to the
 // background or comes back.
+//
+// A component can be copied with its object (ObjectCopier) when its type is copy-constructible:
+// its members are copied, handles into the copied objects point at the copies, and owned
+// callbacks are left behind. A member that must not be shared with a copy (a raw pointer into
+// its own object, a function that captures `this`, a voice or other live resource) needs a copy
+// constructor of its own, or a deleted one.
 class Component {
   public:
     virtual ~Component() = default;
-    Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
     SceneObject& object() const { return *object_; }
@@ -45,8 +50,8 @@ class Component {
     // Named notifications: a component declares which names it handles.
     template <class C>
     void handles(const std::string& name, void (C::*fn)(const Notification&)) {
-        C* self = static_cast<C*>(this);
-        handlers_[name] = [self, fn](const Notification& n) { (self->*fn)(n); };
+        // Called on the component it is delivered to, so a copied table calls the copy.
+        handlers_[name] = [fn](Component& self, const Notification& n) { (static_cast<C&>(self).*fn)(n); };
     }
     bool handlesName(const std::string& name) const { return handlers_.count(name) > 0; }
     void deliver(const Notification& n);
@@ -59,16 +64,30 @@ class Component {
 
   protected:
     Component() = default;
+    // The settings of the original (enabled, handled names) on a component that is on no object
+    // yet and has not woken.
+    Component(const Component& other)
+        : copy_(other.copy_), enabled_(other.enabled_), handlers_(other.handlers_) {}
 
   private:
     friend class SceneObject;
     friend class Scene;
+    friend class ObjectCopier;
+    using Copy = std::unique_ptr<Component> (*)(const Component& original);
+
+    template <class T>
+    static std::unique_ptr<Component> copyAs(const Component& original) {
+        return std::make_unique<T>(static_cast<const T&>(original));
+    }
+
+    // Set when the component is added; none for a type that cannot be copied.
+    Copy copy_ = nullptr;
     SceneObject* object_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool destroyed_ = false;
-    std::unordered_map<std::string, std::function<void(const Notification&)>> handlers_;
+    std::unordered_map<std::string, std::function<void(Component&, const Notification&)>> handlers_;
 };
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/core/ObjectCopier.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
@@ -87,6 +88,10 @@ class Context {
     // Instantiates a template object by resource path.
     SceneObject* instantiate(const std::string& resourcePath, SceneObject* parent = nullptr) {
         return templates_.instantiate(*this, resourcePath, parent);
+    }
+    // A whole copy of a scene object (see ObjectCopier), e.g. of a hidden row to fill a list.
+    SceneObject& instantiate(const SceneObject& original, SceneObject* parent = nullptr) {
+        return ObjectCopier::copy(original, parent);
     }
 
     // One frame: input, starts, updates, routines, tweens, timers, trigger contacts,

@@ -16,6 +16,21 @@ Scene::~Scene() {
 }
 
 SceneObject& Scene::create(const std::string& name, SceneObject* parent) {
+    SceneObject& obj = make(name, parent && parent->prototype_);
+    if (parent) obj.transform().setParent(&parent->transform());
+    if (!obj.prototype_) order_.push_back(&obj);
+    return obj;
+}
+
+SceneObject& Scene::prototypes() {
+    if (!prototypes_) {
+        prototypes_ = &make("Prototypes", true);
+        prototypes_->active_ = false;
+    }
+    return *prototypes_;
+}
+
+SceneObject& Scene::make(const std::string& name, bool prototype) {
     uint32_t slot;
     if (!freeSlots_.empty()) {
         slot = freeSlots_.back();
@@ -27,8 +42,7 @@ SceneObject& Scene::create(const std::string& name, SceneObject* parent) {
     }
     slots_[slot].object = std::make_unique<SceneObject>(*this, slot, name);
     SceneObject& obj = *slots_[slot].object;
-    if (parent) obj.transform().setParent(&parent->transform());
-    order_.push_back(&obj);
+    obj.prototype_ = prototype;
     return obj;
 }
 
@@ -128,6 +142,7 @@ void Scene::flushDestroyed() {
     if (pendingFree_.empty()) return;
     std::erase_if(components_, [](Component* c) { return c->destroyed_; });
     std::erase_if(order_, [](SceneObject* o) { return o->destroyed_; });
+    if (prototypes_ && prototypes_->destroyed_) prototypes_ = nullptr;
     std::vector<uint32_t> slots;
     slots.swap(pendingFree_);
     // Children first so no freed parent is touched by a later child.
@@ -139,6 +154,7 @@ void Scene::flushDestroyed() {
 }
 
 void Scene::clear() {
+    if (prototypes_) markDestroyed(*prototypes_);
     for (SceneObject* obj : std::vector<SceneObject*>(order_)) {
         if (!obj->transform().parent()) markDestroyed(*obj);
     }

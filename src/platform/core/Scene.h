@@ -23,6 +23,7 @@ public:
 
     Context& context() const { return context_; }
 
+    // An object created below a prototype is part of that prototype.
     SceneObject& create(const std::string& name, SceneObject* parent = nullptr);
     void destroy(SceneObject& obj);
     void keepAcrossScenes(SceneObject& obj);
@@ -55,6 +56,10 @@ public:
         return out;
     }
 
+    // The inactive root that holds the templates' prototypes. Nothing below it is listed in
+    // objects(), found, woken, updated or drawn, and a scene change keeps it.
+    SceneObject& prototypes();
+
     const std::vector<SceneObject*>& objects() const { return order_; }
     // Shared with every handle into this scene.
     std::shared_ptr<const Generations> generations() const { return generations_; }
@@ -69,12 +74,14 @@ public:
 
 private:
     friend class SceneObject;
+    friend class ObjectCopier;
     struct Slot {
         std::unique_ptr<SceneObject> object;
     };
     bool usable(const Component& c) const;
     void registerComponent(Component& c) { components_.push_back(&c); }
     void markDestroyed(SceneObject& obj);
+    SceneObject& make(const std::string& name, bool prototype);
 
     Context& context_;
     std::vector<Slot> slots_;
@@ -84,6 +91,7 @@ private:
     std::vector<Component*> components_;
     std::vector<uint32_t> pendingFree_;
     std::vector<uint32_t> kept_;
+    SceneObject* prototypes_ = nullptr;
 };
 
 }  // namespace platform

@@ -65,7 +65,7 @@ void SceneObject::attach(std::unique_ptr<Component> c) {
     Component& ref = *c;
     ref.object_ = this;
     components_.push_back(std::move(c));
-    scene_.registerComponent(ref);
+    if (!prototype_) scene_.registerComponent(ref);
     if (activeInHierarchy()) {
         ref.awoken_ = true;
         Fault::guard(ref, "awake", [&] { ref.awake(); });

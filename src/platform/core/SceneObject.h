@@ -28,6 +28,8 @@ class SceneObject {
     Scene& scene() const { return scene_; }
     uint32_t slot() const { return slot_; }
     bool destroyed() const { return destroyed_; }
+    // Part of a template's prototype: kept out of the scene's lists, never woken.
+    bool isPrototype() const { return prototype_; }
 
     bool activeSelf() const { return active_; }
     bool activeInHierarchy() const;
@@ -42,6 +44,7 @@ class SceneObject {
         T& c = *owned;
         // Known to its object before the set-up runs, so the set-up may bind callbacks to it.
         c.object_ = this;
+        if constexpr (std::is_copy_constructible_v<T>) c.copy_ = &Component::copyAs<T>;
         if constexpr (!std::is_same_v<std::decay_t<Init>, std::nullptr_t>) init(c);
         attach(std::move(owned));
         return c;
@@ -79,6 +82,7 @@ class SceneObject {
 
   private:
     friend class Scene;
+    friend class ObjectCopier;
     void attach(std::unique_ptr<Component> c);
     void wakeComponents();
     void notifyEnabled(bool enabled);
@@ -89,6 +93,7 @@ class SceneObject {
     std::string tag_ = "Untagged";
     bool active_ = true;
     bool destroyed_ = false;
+    bool prototype_ = false;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

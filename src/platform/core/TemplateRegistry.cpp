@@ -1,17 +1,31 @@
 #include "platform/core/TemplateRegistry.h"
 
 #include "platform/core/Context.h"
+#include "platform/core/ObjectCopier.h"
 
 namespace platform {
 
+void TemplateRegistry::add(const std::string& resourcePath, Builder builder) {
+    Entry& entry = entries_[resourcePath];
+    if (SceneObject* stale = entry.prototype.get()) stale->scene().destroy(*stale);
+    entry = {std::move(builder), nullptr};
+}
+
 SceneObject* TemplateRegistry::instantiate(Context& ctx, const std::string& resourcePath,
-                                           SceneObject* parent) const {
-    auto it = builders_.find(resourcePath);
-    if (it == builders_.end()) {
+                                           SceneObject* parent) {
+    auto it = entries_.find(resourcePath);
+    if (it == entries_.end()) {
         ctx.log().error("template not found: " + resourcePath);
         return nullptr;
     }
-    return &it->second(ctx, parent);
+    return &ObjectCopier::copy(prototype(ctx, it->second), parent);
+}
+
+SceneObject& TemplateRegistry::prototype(Context& ctx, Entry& entry) {
+    if (SceneObject* built = entry.prototype.get()) return *built;
+    SceneObject& built = entry.builder(ctx, &ctx.scene().prototypes());
+    entry.prototype = Ref<SceneObject>(&built);
+    return built;
 }
 
 }  // namespace platform
