@@ -8,8 +8,10 @@
 #include "platform/tween/Ease.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiStyle.h"
 #include "ui/DialogSceneFixture.h"
 #include "ui/DialogUI.h"
@@ -228,6 +230,46 @@ TEST_F(DialogTest, PointerClickOnAButtonAnswers) {
     t.frames(1);
     EXPECT_EQ(answers, (std::vector<std::string>{"CANCEL"}));
     EXPECT_TRUE(open().closing());
+}
+
+// A window whose template button also holds an entry field: every button made from it has its
+// own field, with the field's settings and its label handle pointing into that button. The
+// window template is built once for every window.
+TEST_F(DialogTest, ButtonTemplateWithAnInputFieldKeepsItInEveryButton) {
+    int builds = 0;
+    t.ctx().templates().add(DialogManager::TEMPLATE_PATH, [&](Context& c, SceneObject* parent) -> SceneObject& {
+        ++builds;
+        SceneObject& root = marlo::DialogViewTemplate::build(c, parent);
+        SceneObject& entry = c.scene().create("Entry", root.findChild("Container/Button"));
+        entry.add<RectTransform>();
+        SceneObject& typed = c.scene().create("Typed", &entry);
+        typed.add<RectTransform>();
+        entry.add<InputField>([&typed](InputField& f) {
+            f.characterLimit = 4;
+            f.textComponent = &typed.add<Text>();
+        });
+        return root;
+    });
+    for (int window = 0; window < 2; ++window) {
+        dialogs->add(request("Name", {"Keep", "Skip"}));
+        t.frames(1);
+        std::vector<Button*> buttons = open().buttons();
+        ASSERT_EQ(buttons.size(), 2u);
+        for (Button* button : buttons) {
+            SceneObject* entry = button->object().findChild("Entry");
+            ASSERT_NE(entry, nullptr);
+            auto* field = entry->get<InputField>();
+            ASSERT_NE(field, nullptr);
+            EXPECT_EQ(field->characterLimit, 4);
+            EXPECT_EQ(field->textComponent.get(), entry->findChild("Typed")->get<Text>());
+        }
+        buttons[0]->object().findChild("Entry")->get<InputField>()->setText("Marlo");
+        EXPECT_EQ(buttons[0]->object().findChild("Entry")->get<InputField>()->text(), "Marl");
+        EXPECT_EQ(buttons[1]->object().findChild("Entry")->get<InputField>()->text(), "");
+        EXPECT_EQ(open().buttonLabels(), (std::vector<std::string>{"Keep", "Skip"}));
+        drain();
+    }
+    EXPECT_EQ(builds, 1);
 }
 
 }  // namespace
