@@ -148,10 +148,10 @@ TEST_F(DialogTest, PressDisablesTheButtonAndRunsTheCallbackBeforeClosing) {
     DialogManager::Param p =
         request("Q", {DialogManager::OK, DialogManager::CANCEL}, DialogManager::CANCEL_INDEX);
     p.callback = {*dialogs, [&](const std::string& name) {
-        answers.push_back(name);
-        scaleInCallback = containerScale();
-        interactableInCallback = open().buttons()[1]->interactable();
-    }};
+                      answers.push_back(name);
+                      scaleInCallback = containerScale();
+                      interactableInCallback = open().buttons()[1]->interactable();
+                  }};
     dialogs->add(std::move(p));
     t.frames(1 + FRAMES_PER_SEC / 2);
     DialogUI& ui = open();
@@ -237,19 +237,20 @@ TEST_F(DialogTest, PointerClickOnAButtonAnswers) {
 // window template is built once for every window.
 TEST_F(DialogTest, ButtonTemplateWithAnInputFieldKeepsItInEveryButton) {
     int builds = 0;
-    t.ctx().templates().add(DialogManager::TEMPLATE_PATH, [&](Context& c, SceneObject* parent) -> SceneObject& {
-        ++builds;
-        SceneObject& root = marlo::DialogViewTemplate::build(c, parent);
-        SceneObject& entry = c.scene().create("Entry", root.findChild("Container/Button"));
-        entry.add<RectTransform>();
-        SceneObject& typed = c.scene().create("Typed", &entry);
-        typed.add<RectTransform>();
-        entry.add<InputField>([&typed](InputField& f) {
-            f.characterLimit = 4;
-            f.textComponent = &typed.add<Text>();
+    t.ctx().templates().add(
+        DialogManager::TEMPLATE_PATH, [&](Context& c, SceneObject* parent) -> SceneObject& {
+            ++builds;
+            SceneObject& root = marlo::DialogViewTemplate::build(c, parent);
+            SceneObject& entry = c.scene().create("Entry", root.findChild("Container/Button"));
+            entry.add<RectTransform>();
+            SceneObject& typed = c.scene().create("Typed", &entry);
+            typed.add<RectTransform>();
+            entry.add<InputField>([&typed](InputField& f) {
+                f.characterLimit = 4;
+                f.textComponent = &typed.add<Text>();
+            });
+            return root;
         });
-        return root;
-    });
     for (int window = 0; window < 2; ++window) {
         dialogs->add(request("Name", {"Keep", "Skip"}));
         t.frames(1);

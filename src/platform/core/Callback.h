@@ -16,7 +16,7 @@ class SceneObject;
 // objects (a listener of a copied button) is left empty, so the copy starts with no listeners.
 template <class... Args>
 class Callback {
-  public:
+public:
     using Function = std::function<void(Args...)>;
 
     Callback() = default;
@@ -55,7 +55,7 @@ class Callback {
         return true;
     }
 
-  private:
+private:
     void copyFrom(const Callback& other) {
         bool keep = !other.owner_.inObjectCopy();
         owner_ = keep ? other.owner_ : Ref<SceneObject>();

@@ -25,7 +25,7 @@ class BoxCollider2D;
 // its own object, a function that captures `this`, a voice or other live resource) needs a copy
 // constructor of its own, or a deleted one.
 class Component {
-  public:
+public:
     virtual ~Component() = default;
     Component& operator=(const Component&) = delete;
 
@@ -62,14 +62,14 @@ class Component {
     void stopRoutine(RoutineHandle handle);
     void stopAllRoutines();
 
-  protected:
+protected:
     Component() = default;
     // The settings of the original (enabled, handled names) on a component that is on no object
     // yet and has not woken.
     Component(const Component& other)
         : copy_(other.copy_), enabled_(other.enabled_), handlers_(other.handlers_) {}
 
-  private:
+private:
     friend class SceneObject;
     friend class Scene;
     friend class ObjectCopier;

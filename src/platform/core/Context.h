@@ -47,7 +47,7 @@ struct ContextOptions {
 // game's own "static" state. A boot makes one, a shutdown destroys it; while it lives it is
 // the current context of its thread.
 class Context {
-  public:
+public:
     explicit Context(const ContextOptions& options);
     ~Context();
     Context(const Context&) = delete;
@@ -104,7 +104,7 @@ class Context {
 
     Ref<NotificationCenter> defaultNotificationCenter;
 
-  private:
+private:
     Log log_;
     Device device_;
     GameTime time_;

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/core/SceneObject.h"
 #include "platform/core/Fault.h"
+#include "platform/core/SceneObject.h"
 
 namespace platform {
 
-Scene::Scene(Context& context)
-    : context_(context), generations_(std::make_shared<Generations>()) {}
+Scene::Scene(Context& context) : context_(context), generations_(std::make_shared<Generations>()) {}
 
 Scene::~Scene() {
     clear();

@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "platform/core/Scene.h"
 #include "platform/core/Fault.h"
+#include "platform/core/Scene.h"
 
 namespace platform {
 
@@ -54,7 +54,8 @@ void SceneObject::notifyEnabled(bool enabled) {
     for (size_t i = 0; i < components_.size(); ++i) {
         Component& c = *components_[i];
         if (c.enabled_ && !c.destroyed_)
-            Fault::guard(c, enabled ? "onEnable" : "onDisable", [&] { enabled ? c.onEnable() : c.onDisable(); });
+            Fault::guard(c, enabled ? "onEnable" : "onDisable",
+                         [&] { enabled ? c.onEnable() : c.onDisable(); });
     }
     for (Transform* child : std::vector<Transform*>(transform_.children())) {
         if (child->object().active_) child->object().notifyEnabled(enabled);

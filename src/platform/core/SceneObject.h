@@ -12,7 +12,7 @@ namespace platform {
 class Scene;
 
 class SceneObject {
-  public:
+public:
     SceneObject(Scene& scene, uint32_t slot, std::string name);
     ~SceneObject();
     SceneObject(const SceneObject&) = delete;
@@ -80,7 +80,7 @@ class SceneObject {
     // A descendant by name or by path ("Panel/Text"), skipping destroyed ones.
     SceneObject* findChild(const std::string& path) const;
 
-  private:
+private:
     friend class Scene;
     friend class ObjectCopier;
     void attach(std::unique_ptr<Component> c);

@@ -15,7 +15,7 @@ class Context;
 // instantiation, into a prototype kept out of the scene (Scene::prototypes); every instance is
 // a whole copy of that prototype.
 class TemplateRegistry {
-  public:
+public:
     using Builder = std::function<SceneObject&(Context&, SceneObject* parent)>;
 
     // Registering a path again drops the prototype built from the old builder.
@@ -24,7 +24,7 @@ class TemplateRegistry {
     // A new instance; none (with an error in the log) for an unknown path.
     SceneObject* instantiate(Context& ctx, const std::string& resourcePath, SceneObject* parent = nullptr);
 
-  private:
+private:
     struct Entry {
         Builder builder;
         Ref<SceneObject> prototype;
