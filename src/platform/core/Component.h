@@ -21,9 +21,9 @@ class BoxCollider2D;
 //
 // A component can be copied with its object (ObjectCopier) when its type is copy-constructible:
 // its members are copied, handles into the copied objects point at the copies, and owned
-// callbacks are left behind. A member that must not be shared with a copy (a raw pointer into
-// its own object, a function that captures `this`, a voice or other live resource) needs a copy
-// constructor of its own, or a deleted one.
+// callbacks are left behind. Live state that a copy must not take over is held in a Fresh<T>;
+// a member that cannot be shared with a copy at all (a raw pointer into its own object, a
+// function that captures `this`) needs a copy constructor of its own, or a deleted one.
 class Component {
 public:
     virtual ~Component() = default;

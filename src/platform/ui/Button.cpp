@@ -21,7 +21,7 @@ Text* Button::label() const {
 }
 
 void Button::setPressedLook(bool pressed) {
-    pressedLook_ = pressed;
+    *pressedLook_ = pressed;
     refreshTint();
 }
 
@@ -40,7 +40,7 @@ void Button::refreshTint() {
     if (!interactable_) {
         g->setTint(disabledTint);
     } else {
-        g->setTint(pressedLook_ ? pressedTint : Color::white());
+        g->setTint(*pressedLook_ ? pressedTint : Color::white());
     }
 }
 

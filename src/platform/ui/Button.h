@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/Fresh.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Color.h"
 #include "platform/ui/Graphic.h"
@@ -13,7 +14,7 @@ class Text;
 // button only tints its target graphic (darker while held, faded while not interactable);
 // sounds and actions belong to the onClick listeners, which get the button's scene object.
 class Button : public Component {
-  public:
+public:
     UiEvent<SceneObject&> onClick;
     Ref<Graphic> targetGraphic;  // none: the graphic on the button's own object
     Color pressedTint{0.8f, 0.8f, 0.8f, 1};
@@ -35,12 +36,13 @@ class Button : public Component {
     void update() override { refreshTint(); }
     void onDisable() override;
 
-  private:
+private:
     Graphic* graphic() const;
     void refreshTint();
 
     bool interactable_ = true;
-    bool pressedLook_ = false;
+    // A copy made while the pointer holds this button is not held.
+    Fresh<bool> pressedLook_;
 };
 
 }  // namespace platform

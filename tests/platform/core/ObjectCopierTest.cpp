@@ -366,6 +366,17 @@ TEST_F(ObjectCopierTest, ListenersAndCallbacksStayWithTheOriginal) {
     EXPECT_EQ(clicks + edits + done, 3);
 }
 
+// A click handler that copies the row of the button just pressed copies it while it looks held.
+TEST_F(ObjectCopierTest, CopyOfAHeldButtonIsNotHeld) {
+    Panel panel(scene());
+    panel.ok->setInteractable(true);
+    panel.ok->setPressedLook(true);
+    SceneObject& copy = copyOf(*panel.root);
+    t.frames(1);
+    EXPECT_EQ(part<Image>(copy, "OK/Face").tint(), Color::white());
+    EXPECT_EQ(panel.ok->targetGraphic->tint(), MINT);
+}
+
 TEST_F(ObjectCopierTest, CopyWakesAsAWholeAndStartsBeforeItsFirstUpdate) {
     Keeper::log.clear();
     SceneObject& original = scene().create("Keeper");
