@@ -13,23 +13,34 @@ struct DrawItem {
     enum class Kind { Sprite, Rect, Text };
     enum class Align { Start, Center, End };
 
+    // A point of a deformed sprite: where it lands on screen and where it reads the picture
+    // (0..1 across the unflipped texture).
+    struct Vertex {
+        Vector2 position;
+        Vector2 uv;
+    };
+
     Kind kind = Kind::Sprite;
-    Rect dest;                   // the unrotated box on screen
-    Vector2 pivot{0.5f, 0.5f};   // rotation centre as a fraction of dest
-    float rotation = 0;          // degrees, counter-clockwise as seen on screen
+    Rect dest;                  // the unrotated box on screen
+    Vector2 pivot{0.5f, 0.5f};  // rotation centre as a fraction of dest
+    float rotation = 0;         // degrees, counter-clockwise as seen on screen
     bool flipX = false, flipY = false;
     Color color;
-    std::optional<Rect> clip;    // scroll views clip their content
+    std::optional<Rect> clip;  // scroll views clip their content
 
-    std::string file;            // Sprite: the SVG file on disk
-    float cornerRadius = 0;      // Rect: rounded corners in pixels
-    Color outline{0, 0, 0, 0};   // Rect: outline colour (alpha 0 for none)
+    std::string file;  // Sprite: the SVG file on disk
+    // Sprite: a deformed mesh in screen pixels, triangles by index, drawn instead of the box;
+    // dest still gives the size the picture is rasterised at. Empty for a plain sprite.
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    float cornerRadius = 0;     // Rect: rounded corners in pixels
+    Color outline{0, 0, 0, 0};  // Rect: outline colour (alpha 0 for none)
     float outlineWidth = 0;
 
-    std::string text;            // Text: UTF-8
-    float fontSize = 0;          // pixels
+    std::string text;    // Text: UTF-8
+    float fontSize = 0;  // pixels
     Align hAlign = Align::Start, vAlign = Align::Start;
-    bool wrap = false;           // wraps at dest.width
+    bool wrap = false;  // wraps at dest.width
     bool bold = false;
 };
 

@@ -12,12 +12,13 @@ void ParticleEmitter::emit(int count) {
     Random& random = context().random();
     Vector3 origin = transform().position();
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
-        float angle = random.range(0, 360) * Mathf::Deg2Rad;
+        float angle = (direction + random.range(-spread / 2, spread / 2)) * Mathf::Deg2Rad;
         float speed = random.range(minSpeed, maxSpeed);
         Particle p;
         p.position = origin;
         p.velocity = Vector3{std::cos(angle), std::sin(angle), 0} * speed;
         p.lifetime = random.range(minLifetime, maxLifetime);
+        if (drift != 0) p.sway = random.range(0, 2 * Mathf::PI);
         particles_.push_back(p);
     }
 }
@@ -29,6 +30,20 @@ void ParticleEmitter::update() {
         p.position += p.velocity * dt;
     }
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+    if (rate <= 0) return;
+    owed_ += rate * dt;
+    int due = static_cast<int>(owed_);
+    owed_ -= static_cast<float>(due);
+    emit(due);
+}
+
+Vector3 ParticleEmitter::drawnPosition(const Particle& p) const {
+    if (drift == 0) return p.position;
+    float side = drift * std::sin(p.age * driftFrequency * 2 * Mathf::PI + p.sway);
+    // Across the particle's own way: sideways to a bubble that rises.
+    float speed = p.velocity.magnitude();
+    Vector3 across = speed > 0 ? Vector3{-p.velocity.y / speed, p.velocity.x / speed, 0} : Vector3{1, 0, 0};
+    return p.position + across * side;
 }
 
 void ParticleEmitter::draw(const Camera& camera, std::vector<DrawItem>& out) const {
@@ -38,7 +53,7 @@ void ParticleEmitter::draw(const Camera& camera, std::vector<DrawItem>& out) con
         float size = startSize + (endSize - startSize) * t;
         Color tint = color;
         tint.a *= 1 - t;
-        out.push_back(spriteItem(camera, *sprite, p.position, sprite->size() * size, 0, tint));
+        out.push_back(spriteItem(camera, *sprite, drawnPosition(p), sprite->size() * size, 0, tint));
     }
 }
 

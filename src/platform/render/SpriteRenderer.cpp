@@ -2,9 +2,13 @@
 
 #include <cmath>
 
+#include "platform/core/Context.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Mathf.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/SpriteEffect.h"
+#include "platform/render/SpriteMesh.h"
 
 namespace platform {
 
@@ -37,6 +41,10 @@ void SpriteRenderer::draw(const Camera& camera, std::vector<DrawItem>& out) cons
                                color * materialColor);
     item.flipX = drawnFlipX();
     item.flipY = drawnFlipY();
+    std::vector<const SpriteEffect*> effects;
+    for (const SpriteEffect* effect : object().getAll<SpriteEffect>())
+        if (effect->enabled()) effects.push_back(effect);
+    if (!effects.empty()) SpriteMesh::deform(item, effects, context().time().time());
     out.push_back(std::move(item));
 }
 

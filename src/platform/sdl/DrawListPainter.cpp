@@ -117,8 +117,27 @@ Vector2 DrawListPainter::measureText(const std::string& text, float fontSize, fl
 void DrawListPainter::drawSprite(const DrawItem& item) {
     int w = clampSize(item.dest.width), h = clampSize(item.dest.height);
     if (w <= 0 || h <= 0 || item.file.empty()) return;
-    if (SDL_Texture* texture = spriteTexture(item.file, w, h))
+    SDL_Texture* texture = spriteTexture(item.file, w, h);
+    if (!texture) return;
+    if (item.vertices.empty())
         blit(texture, {item.dest.x, item.dest.y, item.dest.width, item.dest.height}, item, item.color);
+    else
+        drawMesh(texture, item);
+}
+
+void DrawListPainter::drawMesh(SDL_Texture* texture, const DrawItem& item) {
+    // The tint goes on the vertices; the texture itself is drawn untinted.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_Color tint{channel(item.color.r), channel(item.color.g), channel(item.color.b),
+                   channel(item.color.a)};
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(item.vertices.size());
+    for (const DrawItem::Vertex& v : item.vertices)
+        vertices.push_back({{v.position.x, v.position.y}, tint, {v.uv.x, v.uv.y}});
+    if (SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
+                           item.indices.data(), static_cast<int>(item.indices.size())) != 0)
+        warn_("cannot draw the deformed sprite " + item.file + ": " + SDL_GetError());
 }
 
 void DrawListPainter::drawRect(const DrawItem& item) {

@@ -14,7 +14,7 @@ namespace platform {
 // the size they appear, anti-aliased rounded rectangles, TTF text, clipping and the bars
 // outside the viewport. Rasterised textures are cached and freed once out of use.
 class DrawListPainter {
-  public:
+public:
     using Warn = std::function<void(const std::string&)>;
 
     DrawListPainter(SDL_Renderer* renderer, FontCache& fonts, Warn warn);
@@ -25,8 +25,9 @@ class DrawListPainter {
     void forgetTextures() { cache_.clear(); }
     size_t cachedTextures() const { return cache_.size(); }
 
-  private:
+private:
     void drawSprite(const DrawItem& item);
+    void drawMesh(SDL_Texture* texture, const DrawItem& item);
     void drawRect(const DrawItem& item);
     void drawText(const DrawItem& item);
     void drawBars(const Rect& viewport, int width, int height);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "platform/math/Mathf.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/Renderer.h"
@@ -12,7 +15,7 @@ using namespace platform;
 namespace {
 
 class ParticleEmitterTest : public ::testing::Test {
-  protected:
+protected:
     ParticleEmitterTest() {
         SceneObject& cam = t.ctx().scene().create("Main Camera");
         cam.setTag(Camera::MAIN_TAG);
@@ -79,6 +82,39 @@ TEST_F(ParticleEmitterTest, BurstsStopAtTheParticleLimit) {
     emitter->emit(3);
     emitter->emit(3);
     EXPECT_EQ(emitter->particles().size(), 4u);
+}
+
+TEST_F(ParticleEmitterTest, AStreamEmitsAtItsRateWithinItsSpray) {
+    emitter->rate = 10;
+    emitter->direction = 90;
+    emitter->spread = 20;
+    emitter->minLifetime = emitter->maxLifetime = 5;
+    t.frames(60, 1.0f / 60);
+    EXPECT_NEAR(static_cast<int>(emitter->particles().size()), 10, 1);
+    for (const auto& p : emitter->particles()) {
+        float degrees = std::atan2(p.velocity.y, p.velocity.x) * Mathf::Rad2Deg;
+        EXPECT_GE(degrees, 80 - 1e-3f);
+        EXPECT_LE(degrees, 100 + 1e-3f);
+    }
+}
+
+TEST_F(ParticleEmitterTest, DriftSwaysTheDrawnParticleAcrossItsWayOnly) {
+    emitter->direction = 90;
+    emitter->spread = 0;
+    emitter->drift = 0.5f;
+    emitter->emit(1);
+    t.frames(20, 1.0f / 60);
+    const auto& p = emitter->particles()[0];
+    DrawList list = Renderer::build(t.ctx());
+    ASSERT_EQ(list.items.size(), 1u);
+    Camera* camera = Camera::main(t.ctx());
+    Vector2 straight = camera->worldToScreenPoint(p.position);
+    const Rect& dest = list.items[0].dest;
+    Vector2 drawn{dest.x + dest.width / 2, dest.y + dest.height / 2};
+    // Rising straight up, it drifts sideways only, never further than the drift.
+    EXPECT_NEAR(drawn.y, straight.y, 0.01f);
+    EXPECT_LE(std::abs(drawn.x - straight.x), 0.5f * camera->pixelsPerUnit() + 0.01f);
+    EXPECT_GT(std::abs(drawn.x - straight.x), 0.01f);
 }
 
 }  // namespace

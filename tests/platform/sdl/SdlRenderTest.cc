@@ -82,6 +82,17 @@ RenderCase flipped(bool flip) {
             {{65, 310, flip ? BG : WHITE}, {115, 310, flip ? WHITE : BG}}};
 }
 
+// The picture lands where the mesh puts it, not in its box, read the way the mesh reads it.
+RenderCase meshed() {
+    DrawItem item = sprite("left_half.svg", {40, 700, 100, 100}, {0.2f, 0.6f, 1.0f});
+    item.vertices = {{{240, 700}, {0, 0}}, {{340, 700}, {1, 0}}, {{240, 800}, {0, 1}}, {{340, 800}, {1, 1}}};
+    item.indices = {0, 2, 1, 1, 2, 3};
+    const Pixel TINTED{51, 153, 255, 255};
+    return {"a deformed sprite follows its mesh",
+            listOf({item}),
+            {{265, 750, TINTED}, {315, 750, BG}, {65, 750, BG}}};
+}
+
 RenderCase rotated(float pivotX, std::vector<Probe> probes) {
     DrawItem item = rect({170, 440, 200, 20}, {0, 1, 0});
     item.rotation = 90;
@@ -126,6 +137,7 @@ std::vector<RenderCase> renderCases() {
         clipped({40, 600, 100, 60}, {{90, 630, MAGENTA}, {190, 630, BG}}),
         clipped({40, 600, 0, 60}, {{90, 630, BG}}),
         barred(),
+        meshed(),
     };
 }
 

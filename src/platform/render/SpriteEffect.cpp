@@ -1,0 +1,25 @@
+#include "platform/render/SpriteEffect.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/core/SceneObject.h"
+
+namespace platform {
+
+namespace {
+// The golden angle spreads the starts of consecutive objects evenly round the cycle.
+constexpr float GOLDEN_ANGLE = 2.39996323f;
+}  // namespace
+
+float SpriteEffect::angle(double t, float cyclesPerSpeed) const {
+    double turns = std::fmod(t * speed * cyclesPerSpeed, 1.0);
+    float own = std::fmod(static_cast<float>(object().slot()) * GOLDEN_ANGLE, 2 * std::numbers::pi_v<float>);
+    return static_cast<float>(turns * 2 * std::numbers::pi) + own + phase;
+}
+
+float SpriteEffect::heightShare(Vector2 p, Vector2 size) {
+    return size.y > 0 ? p.y / size.y + 0.5f : 0;
+}
+
+}  // namespace platform

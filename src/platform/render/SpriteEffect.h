@@ -1,0 +1,30 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/math/Vector2.h"
+
+namespace platform {
+
+// An idle deformation of the sprite renderer on the same object: it moves the points of the
+// sprite's mesh over time. Effects on one object add up in the order they were added.
+class SpriteEffect : public Component {
+public:
+    // How strong and how fast; each effect says what one unit means.
+    float amount = 1;
+    float speed = 1;
+    // Where in its cycle the effect starts (radians), on top of a start of its own object:
+    // objects made one after another get different starts, so a row of plants does not sway
+    // in lockstep.
+    float phase = 0;
+
+    // The point p of the sprite (from its centre, y up, before rotation) at game time t, for a
+    // sprite of the given size in the same units.
+    virtual Vector2 deform(Vector2 p, Vector2 size, double t) const = 0;
+
+protected:
+    // The effect's angle at time t: cycles per second are speed times cyclesPerSpeed.
+    float angle(double t, float cyclesPerSpeed) const;
+    // 0 at the sprite's bottom edge, 1 at its top.
+    static float heightShare(Vector2 p, Vector2 size);
+};
+
+}  // namespace platform
