@@ -7,6 +7,8 @@
 #include "game/GameService.h"
 #include "growth/GrowModel.h"
 #include "items/LayoutManager.h"
+#include "items/MasterService.h"
+#include "items/UserItemModel.h"
 #include "platform/core/Context.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleEmitter.h"
@@ -15,6 +17,7 @@
 #include "scene/DialogViewTemplate.h"
 #include "scene/FeedKey.h"
 #include "scene/FoodTemplate.h"
+#include "scene/LayoutDBTemplate.h"
 #include "scene/TankObjects.h"
 #include "scene/TickerStripTemplate.h"
 #include "ui/DialogManager.h"
@@ -42,6 +45,7 @@ void registerTemplates(Context& ctx) {
     DialogViewTemplate::registerIn(ctx.templates());
     TickerStripTemplate::registerIn(ctx.templates());
     FoodTemplate::registerIn(ctx.templates());
+    LayoutDBTemplate::registerIn(ctx.templates());
 }
 
 void buildWorld(Context& ctx) {
@@ -82,6 +86,9 @@ void GameScene::build(Context& ctx) {
     buildWorld(ctx);
     buildTapEffect(ctx);
     buildCanvases(ctx);
+    // The catalogue and the owned items are read by everything that follows.
+    manager<MasterService>(ctx, "MasterService");
+    manager<UserItemModel>(ctx, "UserItemModel");
     manager<GrowModel>(ctx, "GrowModel");
     manager<PointModel>(ctx, "PointModel");
     manager<LayoutManager>(ctx, "LayoutManager");

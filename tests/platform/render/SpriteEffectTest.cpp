@@ -88,7 +88,7 @@ class WindSwayTest : public SpriteEffectTest, public ::testing::WithParamInterfa
 
 TEST_P(WindSwayTest, TheBottomStaysAndTheTopSwingsByTheAmountOnceAPeriod) {
     auto [amount, speed] = GetParam();
-    plant->add<WindSway>([&](WindSway& w) {
+    auto& sway = plant->add<WindSway>([&](WindSway& w) {
         w.amount = amount;
         w.speed = speed;
     });
@@ -104,13 +104,17 @@ TEST_P(WindSwayTest, TheBottomStaysAndTheTopSwingsByTheAmountOnceAPeriod) {
         EXPECT_NEAR(at(now, column, ROWS).position.y, now.dest.y + now.dest.height, 1e-3f);
     }
     // One period later the plant is where it was.
-    t.seconds(period);
-    DrawItem later = drawn();
-    EXPECT_NEAR(at(later, COLUMNS / 2, 0).position.x, at(now, COLUMNS / 2, 0).position.x, 0.5f);
+    Vector2 top{0, 96}, size{96, 192};
+    EXPECT_NEAR(sway.deform(top, size, 1.0).x, sway.deform(top, size, 1.0 + period).x, 1e-3f);
+    EXPECT_GT(std::abs(sway.deform(top, size, 1.0).x - sway.deform(top, size, 1.0 + period / 4).x), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Presets, WindSwayTest,
-                         ::testing::Values(SwayCase{2.4f, 0.7f}, SwayCase{4, 0.1f}, SwayCase{4, 0.5f}));
+                         ::testing::Values(SwayCase{2.4f, 0.7f}, SwayCase{4, 0.1f}, SwayCase{4, 0.5f}),
+                         [](const auto& info) {
+                             return "amount" + std::to_string(static_cast<int>(info.param.amount * 10)) +
+                                    "speed" + std::to_string(static_cast<int>(info.param.speed * 10));
+                         });
 
 TEST_F(SpriteEffectTest, AJellySquashesOnItsBottomEdge) {
     auto& jelly = plant->add<JellyWobble>([](JellyWobble& j) {

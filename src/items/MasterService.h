@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "items/JsonNode.h"
+#include "services/SingletonMonoBehaviour.h"
+
+// The shipped catalogue: the item, shop menu and supply masters, loaded once and read by every
+// other part. One instance lives on across scenes; a second one removes itself.
+class MasterService : public SingletonMonoBehaviour<MasterService> {
+public:
+    enum class TYPE { DECORATION = 1, LIGHT = 2, BUBBLE = 3, BACKGROUND = 4, BGM = 5 };
+
+    static constexpr const char* ITEM_MASTER = "Jsons/item_master";
+    static constexpr const char* SHOP_MENU_MASTER = "Jsons/shop_menu_master";
+    static constexpr const char* SUPPLY_MASTER = "Jsons/supply_master";
+
+    JsonNode itemMaster;
+    JsonNode shopMenuMaster;
+    JsonNode supplyMaster;
+
+    // Throws MasterError when a master is missing or is not a JSON list: the game cannot start
+    // without its catalogue.
+    void awake() override;
+
+    JsonNode getMenuMasterList() const { return shopMenuMaster; }
+    JsonNode getItemMasterList() const { return itemMaster; }
+    JsonNode getSupplyMasterList() const { return supplyMaster; }
+    // The records of that type and exactly that category, in file order.
+    std::vector<JsonNode> getItemMasterListFromType(TYPE type, const std::string& deco_type) const;
+    // The first record with that id; none without one.
+    JsonNode getItemMaster(int master_id) const;
+    // The first supply record with that code; none without one.
+    JsonNode getSupplyMaster(int number) const;
+
+private:
+    bool _anotherInstance() const;
+    JsonNode _load(const std::string& resourcePath) const;
+    static JsonNode _firstWhere(const JsonNode& list, const std::string& field, int value);
+};

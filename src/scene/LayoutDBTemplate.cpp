@@ -1,0 +1,19 @@
+#include "scene/LayoutDBTemplate.h"
+
+#include "items/Database.h"
+#include "items/UserItemModel.h"
+#include "platform/core/Context.h"
+
+namespace marlo {
+
+void LayoutDBTemplate::registerIn(platform::TemplateRegistry& registry) {
+    registry.add(UserItemModel::LAYOUT_DB_TEMPLATE, &LayoutDBTemplate::build);
+}
+
+platform::SceneObject& LayoutDBTemplate::build(platform::Context& ctx, platform::SceneObject* parent) {
+    platform::SceneObject& obj = ctx.scene().create("LayoutDB", parent);
+    obj.add<Database>();
+    return obj;
+}
+
+}  // namespace marlo
