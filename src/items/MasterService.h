@@ -14,6 +14,11 @@ public:
     static constexpr const char* ITEM_MASTER = "Jsons/item_master";
     static constexpr const char* SHOP_MENU_MASTER = "Jsons/shop_menu_master";
     static constexpr const char* SUPPLY_MASTER = "Jsons/supply_master";
+    // Where the names in the records point: a decoration's picture (also its shop icon), the
+    // template of a light, bubble or background, the shop icon of any other item.
+    static constexpr const char* DECORATION_PICTURES = "Prefabs/DecorationSprites/";
+    static constexpr const char* ITEM_TEMPLATES = "Prefabs/Items/";
+    static constexpr const char* SHOP_ICONS = "ShopIcon/";
 
     JsonNode itemMaster;
     JsonNode shopMenuMaster;

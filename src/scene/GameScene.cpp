@@ -14,10 +14,13 @@
 #include "platform/render/ParticleEmitter.h"
 #include "platform/ui/Canvas.h"
 #include "points/PointModel.h"
+#include "scene/BackgroundTemplate.h"
+#include "scene/BubbleTemplate.h"
 #include "scene/DialogViewTemplate.h"
 #include "scene/FeedKey.h"
 #include "scene/FoodTemplate.h"
 #include "scene/LayoutDBTemplate.h"
+#include "scene/LightTemplate.h"
 #include "scene/TankObjects.h"
 #include "scene/TickerStripTemplate.h"
 #include "ui/DialogManager.h"
@@ -46,6 +49,9 @@ void registerTemplates(Context& ctx) {
     TickerStripTemplate::registerIn(ctx.templates());
     FoodTemplate::registerIn(ctx.templates());
     LayoutDBTemplate::registerIn(ctx.templates());
+    BackgroundTemplate::registerIn(ctx.templates());
+    LightTemplate::registerIn(ctx.templates());
+    BubbleTemplate::registerIn(ctx.templates());
 }
 
 void buildWorld(Context& ctx) {

@@ -8,6 +8,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
+#include "scene/BackgroundTemplate.h"
 #include "ui/AspectFitCamera.h"
 
 namespace marlo {
@@ -25,12 +26,7 @@ SceneObject& TankObjects::camera(platform::Context& ctx) {
 }
 
 SceneObject& TankObjects::background(platform::Context& ctx) {
-    SceneObject& obj = ctx.scene().create("Background");
-    obj.setTag("Background");
-    auto& renderer = obj.add<platform::SpriteRenderer>();
-    renderer.sprite = platform::Sprite::load(ctx, "Sprite/Tank/background");
-    renderer.setSortingLayerName("Background");
-    return obj;
+    return BackgroundTemplate::build(ctx, nullptr, BackgroundTemplate::DEFAULT_SPRITE);
 }
 
 SceneObject& TankObjects::animal(platform::Context& ctx) {

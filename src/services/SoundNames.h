@@ -13,6 +13,7 @@ inline constexpr std::array<std::string_view, 15> EFFECTS = {
     // The six notes a tap on the animal plays; "C+" is the C an octave above "C".
     "C", "E", "F", "G", "B", "C+"};
 
-inline constexpr std::array<std::string_view, 3> TRACKS = {"bgm_lagoon", "bgm_moonlight", "bgm_bubbles"};
+inline constexpr std::array<std::string_view, 4> TRACKS = {"bgm_lagoon", "bgm_moonlight", "bgm_bubbles",
+                                                          "bgm_tidepool"};
 
 }  // namespace SoundNames

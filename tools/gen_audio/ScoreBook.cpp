@@ -6,6 +6,7 @@ std::optional<Score> ScoreBook::find(std::string_view name) {
     if (name == "bgm_lagoon") return lagoon();
     if (name == "bgm_moonlight") return moonlight();
     if (name == "bgm_bubbles") return bubbles();
+    if (name == "bgm_tidepool") return tidepool();
     return std::nullopt;
 }
 
@@ -82,6 +83,33 @@ Score ScoreBook::bubbles() {
         .offbeatGain = 0.07f,
         .bubbles = 14,
         .reverb = 0.7f,
+    };
+}
+
+// Rock pools at low tide: a harp trickling upwards under a music box, slow and bright.
+Score ScoreBook::tidepool() {
+    return {
+        .bpm = 80,
+        .beatsPerBar = 4,
+        .chords = {"F1|F2 C3 E3 A3", "G1|G2 D3 F3 B3", "E2|E3 G3 B3 D4", "A1|A2 E3 G3 C4", "D2|D3 F3 A3 C4",
+                   "G1|G2 D3 G3 B3", "C2|C3 G3 B3 E4", "C2|C3 E3 G3 C4", "F1|F2 C3 E3 A3", "E2|E3 G3 B3 D4",
+                   "D2|D3 F3 A3 C4", "A1|A2 E3 G3 C4", "F1|F2 C3 F3 A3", "G1|G2 D3 F3 B3", "E2|E3 G3 B3 D4",
+                   "G1|G2 D3 G3 B3"},
+        .melody =
+            "A5:1.5 G5:0.5 F5:1 E5:1 D5:1 F5:1 B5:2 G5:1.5 E5:0.5 D5:1 B4:1 C5:2 E5:2 "
+            "F5:1 A5:1 C6:1.5 A5:0.5 B5:2 G5:1 D5:1 E5:1.5 G5:0.5 B5:1 D6:1 C6:3 r:1 "
+            "C6:1.5 A5:0.5 G5:1 F5:1 E5:1 G5:1 B5:2 A5:1.5 F5:0.5 E5:1 D5:1 C5:2 A4:2 "
+            "A5:1 C6:1 A5:1 F5:1 D5:1 F5:1 G5:1 B5:1 B5:1.5 G5:0.5 E5:1 B4:1 D5:3 r:1",
+        .melodyTimbre = Timbre::musicBox(),
+        .melodyGain = 0.26f,
+        .arpeggio = {0, 1, 2, 3, 2, 3, 1, 2},
+        .arpeggioStep = 0.5,
+        .arpeggioTimbre = Timbre::harp(),
+        .arpeggioGain = 0.13f,
+        .padGain = 0.06f,
+        .bassGain = 0.28f,
+        .bubbles = 6,
+        .reverb = 0.9f,
     };
 }
 

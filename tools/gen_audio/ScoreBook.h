@@ -15,6 +15,7 @@ private:
     static Score lagoon();
     static Score moonlight();
     static Score bubbles();
+    static Score tidepool();
 };
 
 }  // namespace gen_audio

@@ -52,7 +52,7 @@ void ParticleEmitter::draw(const Camera& camera, std::vector<DrawItem>& out) con
         float t = p.lifetime > 0 ? Mathf::clamp01(p.age / p.lifetime) : 1;
         float size = startSize + (endSize - startSize) * t;
         Color tint = color;
-        tint.a *= 1 - t;
+        tint.a *= fadeFrom < 1 ? 1 - Mathf::clamp01((t - fadeFrom) / (1 - fadeFrom)) : 1;
         out.push_back(spriteItem(camera, *sprite, drawnPosition(p), sprite->size() * size, 0, tint));
     }
 }

@@ -25,6 +25,7 @@ public:
     float minLifetime = 0.4f, maxLifetime = 0.8f;  // seconds
     float startSize = 1;                           // times the sprite's own size
     float endSize = 0;                             // the same, at the end of the lifetime
+    float fadeFrom = 0;                            // share of the lifetime after which it fades out
     int maxParticles = 200;                        // a burst beyond it is cut short
     float direction = 0;                           // degrees counter-clockwise from +x: the spray's middle
     float spread = 360;                            // degrees of the spray around direction

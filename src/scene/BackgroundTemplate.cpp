@@ -1,0 +1,43 @@
+#include "scene/BackgroundTemplate.h"
+
+#include <utility>
+
+#include "items/MasterService.h"
+#include "platform/core/Context.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace marlo {
+
+namespace {
+// Item name and picture.
+const std::pair<const char*, const char*> BACKGROUNDS[] = {
+    {"bg_blue", BackgroundTemplate::DEFAULT_SPRITE},
+    {"bg_sunset", "Sprite/Tank/bg_sunset"},
+    {"bg_night", "Sprite/Tank/bg_night"},
+    {"bg_reef", "Sprite/Tank/bg_reef"},
+};
+}  // namespace
+
+void BackgroundTemplate::registerIn(platform::TemplateRegistry& registry) {
+    for (const auto& [name, sprite] : BACKGROUNDS) {
+        std::string picture = sprite;
+        registry.add(
+            std::string(MasterService::ITEM_TEMPLATES) + name,
+            [picture](platform::Context& ctx, platform::SceneObject* parent) -> platform::SceneObject& {
+                return build(ctx, parent, picture);
+            });
+    }
+}
+
+platform::SceneObject& BackgroundTemplate::build(platform::Context& ctx, platform::SceneObject* parent,
+                                                 const std::string& sprite) {
+    platform::SceneObject& obj = ctx.scene().create("Background", parent);
+    obj.setTag("Background");
+    auto& renderer = obj.add<platform::SpriteRenderer>();
+    renderer.sprite = platform::Sprite::load(ctx, sprite);
+    renderer.setSortingLayerName("Background");
+    return obj;
+}
+
+}  // namespace marlo

@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+namespace platform {
+class Context;
+class SceneObject;
+class TemplateRegistry;
+}  // namespace platform
+
+namespace marlo {
+
+// The tank's water and sand: one picture behind everything, tagged "Background" so the water
+// tints it as it gets dirty. Each background item is one of these with its own picture.
+class BackgroundTemplate {
+public:
+    static constexpr const char* DEFAULT_SPRITE = "Sprite/Tank/background";
+
+    static void registerIn(platform::TemplateRegistry& registry);
+    static platform::SceneObject& build(platform::Context& ctx, platform::SceneObject* parent,
+                                        const std::string& sprite);
+};
+
+}  // namespace marlo
