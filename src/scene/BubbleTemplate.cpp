@@ -64,8 +64,10 @@ platform::SceneObject& BubbleTemplate::build(platform::Context& ctx, platform::S
                                              const Kind& kind) {
     platform::SceneObject& obj = ctx.scene().create("Bubble", parent);
     obj.transform().setPosition(kind.position);
+    // Small things on the sand, in front of the decorations so they are not lost behind them.
     auto& source = obj.add<platform::SpriteRenderer>();
     source.sprite = platform::Sprite::load(ctx, kind.source);
+    source.setSortingLayerName("Foreground");
     float top = source.sprite ? source.sprite->size().y / 2 : 0;
 
     platform::SceneObject& stream = ctx.scene().create("Stream", &obj);
@@ -73,6 +75,7 @@ platform::SceneObject& BubbleTemplate::build(platform::Context& ctx, platform::S
     stream.add<platform::ParticleEmitter>([&](platform::ParticleEmitter& e) {
         e.sprite = platform::Sprite::load(ctx, BUBBLE_SPRITE);
         e.setSortingLayerName("Foreground");
+        e.sortingOrder = 1;
         e.color = kind.tint;
         e.direction = 90;
         e.spread = 6;
