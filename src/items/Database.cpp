@@ -64,6 +64,9 @@ void Database::setDB(const std::string& dbFileName, const std::string& useTableN
     db_.reset();
     try {
         db_ = std::make_unique<platform::Sqlite>(platform::SqliteFile::open(context(), dbFileName));
+        // Like the preferences: each commit survives the app being killed, without a disk sync.
+        db_->exec("PRAGMA journal_mode = WAL");
+        db_->exec("PRAGMA synchronous = NORMAL");
         db_->exec(ItemTableSchema::createTable(tableName));
     } catch (const platform::SqliteError& e) {
         context().log().error("cannot open the database " + dbFileName + ": " + e.what());

@@ -117,4 +117,13 @@ TEST_F(ParticleEmitterTest, DriftSwaysTheDrawnParticleAcrossItsWayOnly) {
     EXPECT_GT(std::abs(drawn.x - straight.x), 0.01f);
 }
 
+TEST_F(ParticleEmitterTest, AParticleKeepsItsAlphaUntilItsFadeBegins) {
+    emitter->fadeFrom = 0.5f;
+    emitter->emit(1);
+    t.frames(15, 1.0f / 60);  // a quarter of its life
+    EXPECT_NEAR(Renderer::build(t.ctx()).items.at(0).color.a, 1, 1e-3f);
+    t.frames(30, 1.0f / 60);  // three quarters: half way through the fade
+    EXPECT_NEAR(Renderer::build(t.ctx()).items.at(0).color.a, 0.5f, 0.02f);
+}
+
 }  // namespace
