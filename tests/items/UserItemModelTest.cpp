@@ -6,6 +6,7 @@
 #include "items/ItemTableSchema.h"
 #include "items/UserItemDataConvert.h"
 #include "items/UserItemModel.h"
+#include "platform/core/DumpFields.h"
 #include "platform/notify/NotificationCenter.h"
 #include "platform/store/Sqlite.h"
 #include "save/KeyDefine.h"
@@ -230,6 +231,28 @@ TEST_P(UserItemModelTest, AGroupSavesOnceAtItsEndAndObserversSeeEachChange) {
     }
 }
 
+TEST_P(UserItemModelTest, TheDumpListsEveryRecordInStoreOrder) {
+    UserItemModel& store = open();
+    store.addItemData(401, TYPE::BACKGROUND);
+    store.addItemData(133, TYPE::DECORATION);
+    store.setItemDataStatus(2, STATUS::ACTIVE);
+    store.setItemDataPosition(2, 0.5f, -4);
+    store.setItemDataSortingOrder(2, 3);
+    nlohmann::json items = t.ctx().dumpFields().build()["items"];
+    EXPECT_EQ(
+        items,
+        (nlohmann::json{
+            {{"id", 1}, {"master_id", 401}, {"status", 1}, {"type", 4}, {"x", 0.0}, {"y", 0.0}, {"order", 0}},
+            {{"id", 2},
+             {"master_id", 133},
+             {"status", 11},
+             {"type", 1},
+             {"x", 0.5},
+             {"y", -4.0},
+             {"order", 3}},
+        }));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, UserItemModelTest,
                          ::testing::Values(Backend{"Prefs", true}, Backend{"Database", false}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -266,6 +289,24 @@ TEST(UserItemStoreStartTest, AnEmptyTableSavesAnEmptyListAndTheShippedFileIsCopi
     ASSERT_TRUE(store.db);
     EXPECT_EQ(store.db->object().name(), "layoutDB");
     EXPECT_EQ(store.db->tableName, "items");
+}
+
+TEST(DatabaseTest, ValuesNeverBecomePartOfTheStatement) {
+    marlo::test::TestContext t;
+    auto& db = t.ctx().scene().create("layoutDB").add<Database>();
+    db.setDB(ItemTableSchema::FILE_NAME, ItemTableSchema::TABLE_NAME);
+    db.addData({{"master_id", 101}, {"status", 1}});
+    db.addData({{"master_id", 102}, {"status", 1}});
+    // Bound as values, these are texts that no column equals, not conditions or statements.
+    EXPECT_TRUE(db.getList({{"master_id", std::string("0 OR 1 = 1")}}).empty());
+    db.setData({{"status", 11}}, {{"id", std::string("1 OR 1 = 1")}});
+    db.setData({{"status", std::string("11; DROP TABLE items")}}, {{"id", 2}});
+    std::vector<ItemRow> rows = db.getList();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(Convert::toInt(rows[0], "status"), 1);
+    EXPECT_EQ(std::any_cast<std::string>(rows[1].at("status")), "11; DROP TABLE items");
+    EXPECT_EQ(db.getMaxInsertId(), 2);
+    EXPECT_EQ(Convert::toInt(*db.getData({{"master_id", 102}}), "id"), 2);
 }
 
 }  // namespace
