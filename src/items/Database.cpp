@@ -4,7 +4,6 @@
 
 #include "items/ItemTableSchema.h"
 #include "platform/core/Context.h"
-#include "platform/store/Sqlite.h"
 #include "platform/store/SqliteFile.h"
 
 using platform::SqliteStatement;
@@ -55,22 +54,19 @@ ItemRow readRow(const SqliteStatement& s) {
 
 }  // namespace
 
-Database::Database() = default;
-Database::~Database() = default;
-
 void Database::setDB(const std::string& dbFileName, const std::string& useTableName) {
     tableName = useTableName;
-    statements_.clear();
-    db_.reset();
+    statements_->clear();
+    db_->reset();
     try {
-        db_ = std::make_unique<platform::Sqlite>(platform::SqliteFile::open(context(), dbFileName));
+        *db_ = std::make_unique<platform::Sqlite>(platform::SqliteFile::open(context(), dbFileName));
         // Like the preferences: each commit survives the app being killed, without a disk sync.
-        db_->exec("PRAGMA journal_mode = WAL");
-        db_->exec("PRAGMA synchronous = NORMAL");
-        db_->exec(ItemTableSchema::createTable(tableName));
+        (*db_)->exec("PRAGMA journal_mode = WAL");
+        (*db_)->exec("PRAGMA synchronous = NORMAL");
+        (*db_)->exec(ItemTableSchema::createTable(tableName));
     } catch (const platform::SqliteError& e) {
         context().log().error("cannot open the database " + dbFileName + ": " + e.what());
-        db_.reset();
+        db_->reset();
     }
 }
 
@@ -84,9 +80,9 @@ std::string Database::whereClause(const Values& conditions, int firstIndex) {
 }
 
 SqliteStatement& Database::statement(const std::string& sql, const Values& first, const Values& second) {
-    if (!db_) throw platform::SqliteError("no database is open", 0);
-    auto it = statements_.find(sql);
-    if (it == statements_.end()) it = statements_.emplace(sql, db_->prepare(sql)).first;
+    if (!*db_) throw platform::SqliteError("no database is open", 0);
+    auto it = statements_->find(sql);
+    if (it == statements_->end()) it = statements_->emplace(sql, (*db_)->prepare(sql)).first;
     int index = 1;
     for (const Values* values : {&first, &second})
         for (const auto& [name, value] : *values)
@@ -160,8 +156,8 @@ int Database::getMaxInsertId() {
 
 void Database::transaction(const std::function<void()>& fn) {
     try {
-        if (!db_) throw platform::SqliteError("no database is open", 0);
-        db_->exec("SAVEPOINT items_group");
+        if (!*db_) throw platform::SqliteError("no database is open", 0);
+        (*db_)->exec("SAVEPOINT items_group");
     } catch (const platform::SqliteError& e) {
         failed("SAVEPOINT", e);
         fn();
@@ -178,8 +174,8 @@ void Database::transaction(const std::function<void()>& fn) {
 
 void Database::endTransaction(bool keep) {
     try {
-        if (!keep) db_->exec("ROLLBACK TO items_group");
-        db_->exec("RELEASE items_group");
+        if (!keep) (*db_)->exec("ROLLBACK TO items_group");
+        (*db_)->exec("RELEASE items_group");
     } catch (const platform::SqliteError& e) {
         failed(keep ? "RELEASE" : "ROLLBACK", e);
     }

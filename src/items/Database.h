@@ -10,24 +10,19 @@
 
 #include "items/ItemRow.h"
 #include "platform/core/Component.h"
-#include "platform/store/SqliteStatement.h"
-
-namespace platform {
-class Sqlite;
-}
+#include "platform/core/Fresh.h"
+#include "platform/store/Sqlite.h"
 
 // The owned-item database: one table, plain statements. Names are the game's own column names;
 // every value goes in as a bound parameter, never into the statement's text. A statement that
-// fails is logged and reads as no rows.
+// fails is logged and reads as no rows. A copy keeps the table name and opens a connection of
+// its own with setDB.
 class Database : public platform::Component {
 public:
     // Name-value pairs in order: a value is an int, int64_t, float, double or std::string.
     using Values = std::vector<std::pair<std::string, std::any>>;
 
     std::string tableName;
-
-    Database();
-    ~Database() override;
 
     // Opens the file in the data folder (copying the shipped one on first use) and keeps the
     // table name; the table is made when the file has none.
@@ -53,6 +48,7 @@ private:
     void endTransaction(bool keep);
     void failed(const std::string& sql, const std::exception& e);
 
-    std::unique_ptr<platform::Sqlite> db_;
-    std::map<std::string, platform::SqliteStatement> statements_;
+    // The open connection and its prepared statements, which belong to this component alone.
+    platform::Fresh<std::unique_ptr<platform::Sqlite>> db_;
+    platform::Fresh<std::map<std::string, platform::SqliteStatement>> statements_;
 };

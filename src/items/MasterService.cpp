@@ -9,9 +9,18 @@ void MasterService::awake() {
         return;
     }
     context().scene().keepAcrossScenes(object());
-    itemMaster = _load(ITEM_MASTER);
-    shopMenuMaster = _load(SHOP_MENU_MASTER);
-    supplyMaster = _load(SUPPLY_MASTER);
+    try {
+        itemMaster = _load(ITEM_MASTER);
+        shopMenuMaster = _load(SHOP_MENU_MASTER);
+        supplyMaster = _load(SUPPLY_MASTER);
+    } catch (const MasterError& e) {
+        loadFailure_ = e.what();
+        context().log().error(loadFailure_);
+    }
+}
+
+void MasterService::requireLoaded() const {
+    if (!loadFailure_.empty()) throw MasterError(loadFailure_);
 }
 
 bool MasterService::_anotherInstance() const {

@@ -24,9 +24,14 @@ public:
     JsonNode shopMenuMaster;
     JsonNode supplyMaster;
 
-    // Throws MasterError when a master is missing or is not a JSON list: the game cannot start
-    // without its catalogue.
+    // A master that is missing or is not a JSON list leaves the catalogue empty, with the
+    // reason in loadFailure().
     void awake() override;
+    // Why the masters could not be loaded; empty when they were. The game cannot start without
+    // its catalogue: the scene checks this and stops the boot (requireLoaded).
+    const std::string& loadFailure() const { return loadFailure_; }
+    // Throws MasterError with the reason when the masters could not be loaded.
+    void requireLoaded() const;
 
     JsonNode getMenuMasterList() const { return shopMenuMaster; }
     JsonNode getItemMasterList() const { return itemMaster; }
@@ -42,4 +47,6 @@ private:
     bool _anotherInstance() const;
     JsonNode _load(const std::string& resourcePath) const;
     static JsonNode _firstWhere(const JsonNode& list, const std::string& field, int value);
+
+    std::string loadFailure_;
 };

@@ -92,8 +92,9 @@ void GameScene::build(Context& ctx) {
     buildWorld(ctx);
     buildTapEffect(ctx);
     buildCanvases(ctx);
-    // The catalogue and the owned items are read by everything that follows.
-    manager<MasterService>(ctx, "MasterService");
+    // The catalogue and the owned items are read by everything that follows; the game does not
+    // start without its catalogue.
+    manager<MasterService>(ctx, "MasterService").requireLoaded();
     manager<UserItemModel>(ctx, "UserItemModel");
     manager<GrowModel>(ctx, "GrowModel");
     manager<PointModel>(ctx, "PointModel");

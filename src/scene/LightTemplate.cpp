@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "items/LightPulse.h"
 #include "items/MasterService.h"
 #include "platform/core/Context.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/tween/Tween.h"
 
 namespace marlo {
 
@@ -21,9 +21,7 @@ platform::SceneObject& buildLight(platform::Context& ctx, platform::SceneObject*
     renderer.sprite = platform::Sprite::load(ctx, "Sprite/Light/" + name);
     renderer.setSortingLayerName("Foreground");
     renderer.sortingOrder = LightTemplate::SORTING_ORDER;
-    platform::Tween::fade(renderer, LightTemplate::DIMMEST, LightTemplate::BREATH_SECONDS)
-        .setEase(platform::Ease::InOutSine)
-        .setLoops(-1, platform::LoopType::Yoyo);
+    obj.add<LightPulse>();
     return obj;
 }
 

@@ -13,8 +13,6 @@ namespace marlo {
 class LightTemplate {
 public:
     static constexpr int SORTING_ORDER = 10;  // over the bubbles of the same layer
-    static constexpr float DIMMEST = 0.65f;
-    static constexpr float BREATH_SECONDS = 3;
 
     static void registerIn(platform::TemplateRegistry& registry);
 };

@@ -14,6 +14,6 @@ inline constexpr std::array<std::string_view, 15> EFFECTS = {
     "C", "E", "F", "G", "B", "C+"};
 
 inline constexpr std::array<std::string_view, 4> TRACKS = {"bgm_lagoon", "bgm_moonlight", "bgm_bubbles",
-                                                          "bgm_tidepool"};
+                                                           "bgm_tidepool"};
 
 }  // namespace SoundNames

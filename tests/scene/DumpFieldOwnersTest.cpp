@@ -33,6 +33,7 @@ TEST(DumpFieldOwnersTest, EachPiecesFieldsGoWithIt) {
         {"GrowModel", {"grow"}},
         {"PointModel", {"point"}},
         {"TickerManager", {"tickers", "ticker_queue"}},
+        {"UserItemModel", {"items"}},
     };
     std::set<std::string> all;
     for (const auto& c : cases)
