@@ -34,14 +34,25 @@ TEST(ItemStoreKillTest, AnItemAddedRightBeforeAKillIsThereOnTheNextLaunch) {
     ASSERT_EQ(addThenKill(run, 151, said), SIGKILL) << said;
     ASSERT_EQ(said, "added 2\n");
 
-    // The game itself boots on the same folder and finds both.
-    auto out = run.script("prefs user_item_db\n");
+    // The game itself boots on the same folder and finds both, saved and in its dump.
+    auto out = run.script("prefs user_item_db\ndump\n");
     ASSERT_EQ(out.status, 0) << out.stderrText;
-    ASSERT_EQ(out.lines.size(), 1u);
+    ASSERT_EQ(out.lines.size(), 2u);
     std::vector<UserItem> items = SaveWrapper::deserialize(out.lines[0]["string"].get<std::string>());
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0], (UserItem{1, 132, 0, 0, 1, 1, 0}));
     EXPECT_EQ(items[1], (UserItem{2, 151, 0, 0, 1, 1, 0}));
+    EXPECT_EQ(
+        out.lines[1]["items"],
+        (nlohmann::json{
+            {{"id", 1}, {"master_id", 132}, {"status", 1}, {"type", 1}, {"x", 0.0}, {"y", 0.0}, {"order", 0}},
+            {{"id", 2},
+             {"master_id", 151},
+             {"status", 1},
+             {"type", 1},
+             {"x", 0.0},
+             {"y", 0.0},
+             {"order", 0}}}));
 }
 
 }  // namespace
