@@ -3,12 +3,19 @@
 #include <cmath>
 #include <cstdint>
 
+namespace {
+template <class To, class From>
+std::vector<To> convertAll(const std::vector<From>& list, To (*convert)(const From&)) {
+    std::vector<To> out;
+    out.reserve(list.size());
+    for (const From& each : list)
+        out.push_back(convert(each));
+    return out;
+}
+}  // namespace
+
 std::vector<ItemRow> UserItemDataConvert::toRowList(const std::vector<UserItem>& items) {
-    std::vector<ItemRow> rows;
-    rows.reserve(items.size());
-    for (const UserItem& item : items)
-        rows.push_back(toRow(item));
-    return rows;
+    return convertAll(items, &UserItemDataConvert::toRow);
 }
 
 ItemRow UserItemDataConvert::toRow(const UserItem& item) {
@@ -22,11 +29,7 @@ ItemRow UserItemDataConvert::toRow(const UserItem& item) {
 }
 
 std::vector<UserItem> UserItemDataConvert::toRecordList(const std::vector<ItemRow>& rows) {
-    std::vector<UserItem> items;
-    items.reserve(rows.size());
-    for (const ItemRow& row : rows)
-        items.push_back(toRecord(row));
-    return items;
+    return convertAll(rows, &UserItemDataConvert::toRecord);
 }
 
 UserItem UserItemDataConvert::toRecord(const ItemRow& row) {

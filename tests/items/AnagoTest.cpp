@@ -28,6 +28,15 @@ protected:
         return s ? s->resourcePath() : "";
     }
     void freePlay() { SaveWrapper::setBool(KeyDefine::TUTO_FIRST_GET_GOODS, true); }
+    // A started eel of the kind, set to step from one frame to another.
+    Anago& stepping(int from, int to, TYPE kind = TYPE::YELLOW) {
+        Anago& a = eel(kind);
+        t.frames(1);
+        a.old_height = from;
+        a.param.height = to;
+        a.startRoutine(a._changeSpriteSlowly());
+        return a;
+    }
 
     marlo::test::TestContext t;
 };
@@ -124,11 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AnagoTest, StepsOneFrameATenthOfASecond) {
-    Anago& a = eel();
-    t.frames(1);
-    a.old_height = 1;
-    a.param.height = 12;
-    a.startRoutine(a._changeSpriteSlowly());
+    Anago& a = stepping(1, 12);
     EXPECT_EQ(a.shownFrame(), 2);  // the first step comes at once
     t.seconds(0.5);
     EXPECT_EQ(a.shownFrame(), 7);
@@ -151,11 +156,7 @@ TEST_F(AnagoTest, ATargetEqualToTheFrameChangesNothing) {
 }
 
 TEST_F(AnagoTest, TwoRoutinesStepTheSameHeightUntilTheyMeetTheTarget) {
-    Anago& a = eel();
-    t.frames(1);
-    a.old_height = 1;
-    a.param.height = 12;
-    a.startRoutine(a._changeSpriteSlowly());
+    Anago& a = stepping(1, 12);
     t.seconds(0.05);
     a.startRoutine(a._changeSpriteSlowly());
     t.seconds(0.6);
@@ -163,12 +164,8 @@ TEST_F(AnagoTest, TwoRoutinesStepTheSameHeightUntilTheyMeetTheTarget) {
 }
 
 TEST_F(AnagoTest, TheDumpListsEveryLiveEel) {
-    Anago& goma = eel(TYPE::GOMA);
+    Anago& goma = stepping(1, 3, TYPE::GOMA);
     eel();
-    t.frames(1);
-    goma.old_height = 1;
-    goma.param.height = 3;
-    goma.startRoutine(goma._changeSpriteSlowly());
     t.seconds(0.3);
     nlohmann::json dump = t.ctx().dumpFields().build();
     EXPECT_EQ(dump["eels"], (nlohmann::json{{{"type", 1}, {"frame", 3}}, {{"type", 0}, {"frame", 1}}}));
