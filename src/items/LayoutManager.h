@@ -1,9 +1,7 @@
 #pragma once
-#include <any>
-#include <map>
-#include <string>
 #include <vector>
 
+#include "items/ItemRow.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -15,8 +13,7 @@ class SceneObject;
 // higher order is drawn in front.
 class LayoutManager : public platform::Component {
 public:
-    // An item row: column name to value ("id", "master_id", "type", ... as int or float).
-    using Row = std::map<std::string, std::any>;
+    using Row = ItemRow;
 
     struct ObjectData {
         platform::Ref<platform::SceneObject> gameObject;

@@ -27,7 +27,14 @@ namespace {
 namespace fs = std::filesystem;
 using platform::SceneObject;
 
-class CatalogueTankTest : public ::testing::Test {
+struct Tank {
+    const char* name;
+    const char* background;  // none: the tank's own
+    const char* light;
+    const char* bubbles[2];
+};
+
+class CatalogueTankTest : public ::testing::TestWithParam<Tank> {
 protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -104,10 +111,15 @@ private:
     fs::path data_;
 };
 
-TEST_F(CatalogueTankTest, AFurnishedTankLooksFinished) {
-    item("light_sun");
-    item("bubble_stone");
-    item("bubble_big");
+TEST_P(CatalogueTankTest, AFurnishedTankLooksFinished) {
+    const Tank& tank = GetParam();
+    if (tank.background) {
+        ctx->scene().destroy(*ctx->scene().findWithTag("Background"));
+        item(tank.background);
+    }
+    item(tank.light);
+    for (const char* bubbles : tank.bubbles)
+        item(bubbles);
     decoration("sea_castle", 1.45f, -4.25f, 1);
     decoration("kelp_tall", -2.2f, -4.2f, 2, 3);
     decoration("rock_arch", -0.6f, -4.35f, 3);
@@ -135,7 +147,7 @@ TEST_F(CatalogueTankTest, AFurnishedTankLooksFinished) {
         if (eel->shownFrame() > 1) ++risen;
     EXPECT_GE(risen, 1);
 
-    std::string path = std::string(MARLO_RENDER_OUT) + "/catalogue_tank.png";
+    std::string path = std::string(MARLO_RENDER_OUT) + "/" + tank.name + ".png";
     std::string error;
     ASSERT_TRUE(backend->screenshot(list, path, error)) << error;
     OffscreenPicture picture(path);
@@ -146,5 +158,13 @@ TEST_F(CatalogueTankTest, AFurnishedTankLooksFinished) {
     EXPECT_TRUE(warnings.empty()) << warnings.front();
     std::cout << "picture: " << path << "\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Tanks, CatalogueTankTest,
+    ::testing::Values(
+        Tank{"catalogue_tank", nullptr, "light_sun", {"bubble_stone", "bubble_big"}},
+        Tank{"catalogue_tank_night", "bg_night", "light_moon", {"bubble_pearl", "bubble_stone"}},
+        Tank{"catalogue_tank_sunset", "bg_sunset", "light_coral", {"bubble_big", "bubble_pearl"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
