@@ -12,23 +12,48 @@ namespace {
 platform::PreferenceStore& prefs() {
     return platform::Context::current().prefs();
 }
+
+// What a stored value is, for the log line that sets it aside.
+std::string describe(const platform::PreferenceValue& value) {
+    if (const auto* i = std::get_if<int64_t>(&value)) return "the whole number " + std::to_string(*i);
+    if (const auto* d = std::get_if<double>(&value)) return "the real number " + std::to_string(*d);
+    return std::holds_alternative<std::string>(value) ? "a text" : "bytes";
+}
 }  // namespace
+
+template <class T>
+std::optional<T> SaveWrapper::readable(const std::string& key, std::optional<T> value, const char* kind) {
+    if (value) return value;
+    if (const platform::PreferenceValue* stored = prefs().find(key))
+        setAside(key, describe(*stored) + ", not " + kind);
+    return std::nullopt;
+}
 
 bool SaveWrapper::hasKey(const std::string& key) {
     return prefs().hasKey(key);
 }
 
+std::optional<int> SaveWrapper::findInt(const std::string& key) {
+    return readable(key, prefs().intValue(key), "an int");
+}
+std::optional<float> SaveWrapper::findFloat(const std::string& key) {
+    return readable(key, prefs().floatValue(key), "a float");
+}
+std::optional<std::string> SaveWrapper::findString(const std::string& key) {
+    return readable(key, prefs().stringValue(key), "a text");
+}
+
 bool SaveWrapper::getBool(const std::string& key) {
-    return prefs().getInt(key) == 1;
+    return findInt(key) == 1;
 }
 int SaveWrapper::getInt(const std::string& key) {
-    return prefs().getInt(key);
+    return findInt(key).value_or(0);
 }
 float SaveWrapper::getFloat(const std::string& key) {
-    return prefs().getFloat(key);
+    return findFloat(key).value_or(0.0f);
 }
 std::string SaveWrapper::getString(const std::string& key) {
-    return prefs().getString(key);
+    return findString(key).value_or("");
 }
 
 bool SaveWrapper::getBool(const std::string& key, bool val) {
@@ -65,19 +90,19 @@ void SaveWrapper::setString(const std::string& key, const std::string& value) {
 }
 
 void SaveWrapper::setDefaultBool(const std::string& key, bool val) {
-    if (!hasKey(key)) setBool(key, val);
+    if (!findInt(key)) setBool(key, val);
 }
 
 void SaveWrapper::setDefaultInt(const std::string& key, int val) {
-    if (!hasKey(key)) setInt(key, val);
+    if (!findInt(key)) setInt(key, val);
 }
 
 void SaveWrapper::setDefaultFloat(const std::string& key, float val) {
-    if (!hasKey(key)) setFloat(key, val);
+    if (!findFloat(key)) setFloat(key, val);
 }
 
 void SaveWrapper::setDefaultString(const std::string& key, const std::string& val) {
-    if (!hasKey(key)) setString(key, val);
+    if (!findString(key)) setString(key, val);
 }
 
 void SaveWrapper::incrementInt(const std::string& key) {
@@ -87,7 +112,8 @@ void SaveWrapper::decrementInt(const std::string& key) {
     attachInt(key, -1);
 }
 void SaveWrapper::attachInt(const std::string& key, int value) {
-    setInt(key, getInt(key) + value);
+    // Unsigned arithmetic wraps round where a signed overflow would be undefined.
+    setInt(key, static_cast<int>(static_cast<uint32_t>(getInt(key)) + static_cast<uint32_t>(value)));
 }
 void SaveWrapper::attachFloat(const std::string& key, float value) {
     setFloat(key, getFloat(key) + value);
@@ -107,7 +133,7 @@ std::optional<DateTime> SaveWrapper::getDate(const std::string& key) {
     std::string text = getString(key);
     if (text.empty()) return std::nullopt;
     std::optional<DateTime> date = DateUtil::parseFromBinaryStr(text);
-    if (!date) setAside(key, text, "not a date text");
+    if (!date) setAside(key, "not a date text");
     return date;
 }
 
@@ -120,7 +146,7 @@ std::vector<UserItem> SaveWrapper::getList(const std::string& key) {
     try {
         return deserialize(text);
     } catch (const NrbfError& e) {
-        setAside(key, text, e.what());
+        setAside(key, e.what());
         return {};
     }
 }
@@ -144,16 +170,19 @@ void SaveWrapper::transaction(const std::function<void()>& fn) {
     prefs().transaction(fn);
 }
 
-// The bad text moves to the backup key in one commit, so it is reported once and never lost.
-void SaveWrapper::setAside(const std::string& key, const std::string& text, const std::string& why) {
-    // A key that goes bad again keeps its earlier backups: ".corrupt", ".corrupt.2", ...
-    std::string backup = key + CORRUPT_SUFFIX;
-    for (int n = 2; prefs().hasKey(backup); ++n)
-        backup = key + CORRUPT_SUFFIX + "." + std::to_string(n);
+// The bad value moves to the backup key in one commit, as it was stored, so it is reported once
+// and kept for a look later.
+void SaveWrapper::setAside(const std::string& key, const std::string& why) {
+    std::string backup = backupKey(key);
     platform::Context::current().log().error("saved value of " + key + " unreadable (" + why +
                                              "), kept under " + backup);
-    transaction([&] {
-        prefs().setString(backup, text);
-        prefs().deleteKey(key);
-    });
+    prefs().renameKey(key, backup);
+}
+
+// The first free one of ".corrupt", ".corrupt.2", ...; when all are taken, the last.
+std::string SaveWrapper::backupKey(const std::string& key) {
+    std::string backup = key + CORRUPT_SUFFIX;
+    for (int n = 2; n <= MAX_BACKUPS && prefs().hasKey(backup); ++n)
+        backup = key + CORRUPT_SUFFIX + "." + std::to_string(n);
+    return backup;
 }

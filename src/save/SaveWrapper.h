@@ -8,13 +8,21 @@
 #include "save/UserItem.h"
 
 // Typed saved values by key, on the current run's preference store. Every write commits at once,
-// so nothing is lost when the app is killed. A saved date or list whose text does not parse is
-// logged, kept under the key + CORRUPT_SUFFIX and read as absent.
+// so nothing is lost when the app is killed. A saved value that cannot be what its key holds (of
+// another kind, out of its type's range, a date or list text that does not parse) is logged, kept
+// under the key + CORRUPT_SUFFIX and read as absent.
 class SaveWrapper {
 public:
     static inline const std::string CORRUPT_SUFFIX{".corrupt"};
+    // Backups kept of one key: ".corrupt", ".corrupt.2", ...; the newest replaces the last one.
+    static constexpr int MAX_BACKUPS = 3;
 
     static bool hasKey(const std::string& key);
+
+    // The stored value, or none when absent or unreadable (then set aside).
+    static std::optional<int> findInt(const std::string& key);
+    static std::optional<float> findFloat(const std::string& key);
+    static std::optional<std::string> findString(const std::string& key);
 
     // Absent keys read 0, 0.0, the empty text; a bool is true only when the stored int is 1.
     static bool getBool(const std::string& key);
@@ -33,13 +41,13 @@ public:
     static void setFloat(const std::string& key, float value);
     static void setString(const std::string& key, const std::string& value);
 
-    // Write only when the key is absent; a present key is left as it is.
+    // Write only when the key is absent (or unreadable); a readable value is left as it is.
     static void setDefaultBool(const std::string& key, bool val);
     static void setDefaultInt(const std::string& key, int val);
     static void setDefaultFloat(const std::string& key, float val);
     static void setDefaultString(const std::string& key, const std::string& val);
 
-    // Stored value (0 when absent) changed and written back; no clamping.
+    // Stored value (0 when absent) changed and written back; no clamping (an int wraps round).
     static void incrementInt(const std::string& key);
     static void decrementInt(const std::string& key);
     static void attachInt(const std::string& key, int value);
@@ -63,5 +71,9 @@ public:
     static void transaction(const std::function<void()>& fn);
 
 private:
-    static void setAside(const std::string& key, const std::string& text, const std::string& why);
+    // The typed read's value; a present value that it refused is set aside.
+    template <class T>
+    static std::optional<T> readable(const std::string& key, std::optional<T> value, const char* kind);
+    static void setAside(const std::string& key, const std::string& why);
+    static std::string backupKey(const std::string& key);
 };

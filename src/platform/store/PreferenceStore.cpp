@@ -1,164 +1,169 @@
 #include "platform/store/PreferenceStore.h"
 
-#include <optional>
+#include <sqlite3.h>
+
+#include <cmath>
+#include <limits>
 
 #include "platform/core/Log.h"
-#include "platform/store/Sqlite.h"
 
 namespace platform {
 
+struct PreferenceStore::Snapshot {
+    std::map<std::string, PreferenceValue> values;
+    PreferenceFile::Changes changes;
+    bool clearFile;
+};
+
 namespace {
-Sqlite openConfigured(const std::filesystem::path& file) {
-    Sqlite db(file);
-    db.exec("PRAGMA busy_timeout = 2000");
-    db.exec("PRAGMA journal_mode = WAL");
-    db.exec("PRAGMA synchronous = NORMAL");
-    // No declared type on value: it keeps the kind it was written with.
-    db.exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID");
-    return db;
+template <class T>
+const T* findAs(const PreferenceStore& store, const std::string& key) {
+    const PreferenceValue* v = store.find(key);
+    return v ? std::get_if<T>(v) : nullptr;
+}
+
+bool isLock(const SqliteError& e) {
+    int primary = e.code() & 0xFF;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 }  // namespace
 
-struct PreferenceStore::Db {
-    explicit Db(const std::filesystem::path& file)
-        : conn(openConfigured(file)),
-          select(conn.prepare("SELECT value FROM prefs WHERE key = ?1")),
-          upsert(conn.prepare("INSERT INTO prefs (key, value) VALUES (?1, ?2) "
-                              "ON CONFLICT (key) DO UPDATE SET value = excluded.value")),
-          remove(conn.prepare("DELETE FROM prefs WHERE key = ?1")),
-          clear(conn.prepare("DELETE FROM prefs")) {}
-
-    Sqlite conn;
-    SqliteStatement select;
-    SqliteStatement upsert;
-    SqliteStatement remove;
-    SqliteStatement clear;
-};
-
 PreferenceStore::PreferenceStore(const std::filesystem::path& file, Log& log) : log_(log) {
     try {
-        db_ = std::make_unique<Db>(file);
-        persistent_ = true;
+        file_ = std::make_unique<PreferenceFile>(file);
+        values_ = file_->loaded();
     } catch (const SqliteError& e) {
-        log_.error(std::string("preferences: ") + e.what() + "; nothing will be kept after this run");
-        db_ = std::make_unique<Db>(Sqlite::IN_MEMORY);
+        log_.error(std::string("preferences: cannot open ") + file.string() + ": " + e.what() +
+                   "; nothing will be kept after this run");
+        cannotSave_ = true;
+        return;
+    }
+    if (const auto& reason = file_->readOnlyReason()) {
+        log_.error("preferences: " + file.string() + " cannot be written (" + *reason +
+                   "); the saved state is read, but nothing of this run will be kept");
+        cannotSave_ = true;
     }
 }
 
-PreferenceStore::~PreferenceStore() = default;
-
-void PreferenceStore::failed(const std::string& what, const std::exception& error) const {
-    log_.error("preferences: cannot " + what + ": " + error.what());
-}
-
-template <class T, class Read>
-T PreferenceStore::read(const std::string& key, T fallback, Read&& value) const {
-    SqliteStatement& select = db_->select;
-    try {
-        select.bind(1, key);
-        if (!select.step()) return fallback;
-        std::optional<T> found = value(select);
-        select.reset();
-        return found.value_or(fallback);
-    } catch (const SqliteError& e) {
-        select.reset();
-        failed("read " + key, e);
-        return fallback;
-    }
+PreferenceStore::~PreferenceStore() {
+    commit(PreferenceFile::LONG_LOCK_WAIT_MS);
 }
 
 bool PreferenceStore::hasKey(const std::string& key) const {
-    return read(key, false, [](SqliteStatement&) { return std::optional<bool>(true); });
+    return values_.count(key) != 0;
 }
 
-int PreferenceStore::getInt(const std::string& key, int fallback) const {
-    return read(key, fallback, [](SqliteStatement& s) -> std::optional<int> {
-        if (s.columnType(0) != SqliteStatement::Type::Integer) return std::nullopt;
-        return s.columnInt(0);
-    });
+const PreferenceValue* PreferenceStore::find(const std::string& key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
 }
 
-float PreferenceStore::getFloat(const std::string& key, float fallback) const {
-    return read(key, fallback, [](SqliteStatement& s) -> std::optional<float> {
-        if (s.columnType(0) != SqliteStatement::Type::Float) return std::nullopt;
-        return static_cast<float>(s.columnDouble(0));
-    });
+std::optional<int> PreferenceStore::intValue(const std::string& key) const {
+    const auto* v = findAs<int64_t>(*this, key);
+    if (!v || *v < std::numeric_limits<int>::min() || *v > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(*v);
 }
 
-std::string PreferenceStore::getString(const std::string& key, const std::string& fallback) const {
-    return read(key, fallback, [](SqliteStatement& s) -> std::optional<std::string> {
-        if (s.columnType(0) != SqliteStatement::Type::Text) return std::nullopt;
-        return s.columnText(0);
-    });
+std::optional<float> PreferenceStore::floatValue(const std::string& key) const {
+    const auto* v = findAs<double>(*this, key);
+    if (!v || !std::isfinite(*v) || std::fabs(*v) > std::numeric_limits<float>::max()) return std::nullopt;
+    return static_cast<float>(*v);
 }
 
-void PreferenceStore::write(const std::string& what, const std::function<void(Db&)>& action) {
-    // Once a write of a transaction failed the whole group is undone: later writes would be lost anyway.
-    if (broken_) return;
-    try {
-        action(*db_);
-    } catch (const SqliteError& e) {
-        failed(what, e);
-        if (depth_ > 0) broken_ = true;
-    }
+std::optional<std::string> PreferenceStore::stringValue(const std::string& key) const {
+    const auto* v = findAs<std::string>(*this, key);
+    return v ? std::optional<std::string>(*v) : std::nullopt;
 }
 
 void PreferenceStore::setInt(const std::string& key, int value) {
-    write("write " + key, [&](Db& db) { db.upsert.bind(1, key).bind(2, value).run(); });
+    put(key, PreferenceValue(int64_t{value}));
+    commit();
 }
 
 void PreferenceStore::setFloat(const std::string& key, float value) {
-    write("write " + key, [&](Db& db) { db.upsert.bind(1, key).bind(2, static_cast<double>(value)).run(); });
+    put(key, PreferenceValue(static_cast<double>(value)));
+    commit();
 }
 
 void PreferenceStore::setString(const std::string& key, const std::string& value) {
-    write("write " + key, [&](Db& db) { db.upsert.bind(1, key).bind(2, std::string_view(value)).run(); });
+    put(key, PreferenceValue(value));
+    commit();
 }
 
 void PreferenceStore::deleteKey(const std::string& key) {
-    write("delete " + key, [&](Db& db) { db.remove.bind(1, key).run(); });
+    put(key, std::nullopt);
+    commit();
 }
 
 void PreferenceStore::deleteAll() {
-    write("delete every key", [](Db& db) { db.clear.run(); });
+    values_.clear();
+    changes_.clear();
+    clearFile_ = true;
+    commit();
+}
+
+void PreferenceStore::renameKey(const std::string& from, const std::string& to) {
+    auto it = values_.find(from);
+    if (it == values_.end() || from == to) return;
+    PreferenceValue value = std::move(it->second);
+    put(from, std::nullopt);
+    put(to, std::move(value));
+    commit();
+}
+
+void PreferenceStore::put(const std::string& key, std::optional<PreferenceValue> value) {
+    if (value) {
+        values_[key] = *value;
+    } else {
+        values_.erase(key);
+    }
+    changes_[key] = std::move(value);
 }
 
 void PreferenceStore::transaction(const std::function<void()>& fn) {
-    try {
-        db_->conn.exec("SAVEPOINT prefs");
-    } catch (const SqliteError& e) {
-        failed("begin a transaction", e);
-        fn();
-        return;
-    }
-    ++depth_;
+    open_.push_back({values_, changes_, clearFile_});
     try {
         fn();
     } catch (...) {
-        endSavepoint(false);
+        Snapshot& before = open_.back();
+        values_ = std::move(before.values);
+        changes_ = std::move(before.changes);
+        clearFile_ = before.clearFile;
+        open_.pop_back();
         throw;
     }
-    endSavepoint(true);
+    open_.pop_back();
+    commit();
 }
 
-void PreferenceStore::endSavepoint(bool keep) {
-    --depth_;
-    keep = keep && !broken_;
+// Everything not yet in the file goes in one transaction; on failure it all stays in memory for
+// the next commit, so a group of values lands whole or not at all.
+void PreferenceStore::commit(int lockWaitMs) {
+    if (!open_.empty() || !unsaved() || !persistent()) return;
     try {
-        if (!keep) db_->conn.exec("ROLLBACK TO prefs");
-        db_->conn.exec("RELEASE prefs");
+        file_->write(changes_, clearFile_, lockWaitMs);
     } catch (const SqliteError& e) {
-        failed(keep ? "commit" : "roll back", e);
-        // A commit that failed leaves the transaction open; end it so later writes commit again.
-        if (depth_ == 0) {
-            try {
-                db_->conn.exec("ROLLBACK");
-            } catch (const SqliteError&) {
-                // Already ended by SQLite itself.
-            }
+        if (isLock(e)) {
+            ++lockedCommits_;
+            reportOnce("lock", false,
+                       std::string("preferences: the file is held by another program (") + e.what() +
+                           "); changes are kept in memory and written once it lets go");
+        } else {
+            cannotSave_ = true;
+            reportOnce(std::to_string(e.code()), true,
+                       std::string("preferences: cannot save (") + e.what() +
+                           "); changes are kept in memory for this run");
         }
+        return;
     }
-    if (depth_ == 0) broken_ = false;
+    changes_.clear();
+    clearFile_ = false;
+    cannotSave_ = false;
+}
+
+void PreferenceStore::reportOnce(const std::string& kind, bool error, const std::string& message) {
+    if (!reported_.insert(kind).second) return;
+    log_.write(error ? Log::Level::Error : Log::Level::Warn, message);
 }
 
 }  // namespace platform

@@ -7,8 +7,32 @@
 
 namespace platform {
 
-Sqlite::Sqlite(const std::filesystem::path& file) {
-    int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+namespace {
+// A file: URI of the path, for the open modes that only URIs can ask for.
+std::string uriOf(const std::filesystem::path& file, const char* query) {
+    static constexpr char HEX[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x20 || c >= 0x7F) {
+            uri += '%';
+            uri += HEX[c >> 4];
+            uri += HEX[c & 15];
+        } else {
+            uri += static_cast<char>(c);
+        }
+    }
+    return uri + query;
+}
+}  // namespace
+
+Sqlite::Sqlite(const std::filesystem::path& file, Mode mode) {
+    std::string name = file.string();
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    if (mode != Mode::ReadWrite && file != IN_MEMORY) {
+        name = uriOf(file, mode == Mode::Immutable ? "?mode=ro&immutable=1" : "?mode=ro");
+        flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    }
+    int rc = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
         sqlite3_close_v2(db_);
@@ -48,6 +72,14 @@ int Sqlite::changes() const {
 
 int64_t Sqlite::lastInsertRowId() const {
     return sqlite3_last_insert_rowid(db_);
+}
+
+bool Sqlite::readOnly() const {
+    return sqlite3_db_readonly(db_, "main") == 1;
+}
+
+void Sqlite::setBusyTimeout(int milliseconds) {
+    sqlite3_busy_timeout(db_, milliseconds);
 }
 
 }  // namespace platform

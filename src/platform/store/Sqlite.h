@@ -15,8 +15,14 @@ class Sqlite {
 public:
     static constexpr const char* IN_MEMORY = ":memory:";
 
-    // Opens the database file, creating it when missing; IN_MEMORY gives a private database.
-    explicit Sqlite(const std::filesystem::path& file);
+    enum class Mode {
+        ReadWrite,  // created when missing
+        ReadOnly,   // never written, but it takes part in the file's locking
+        Immutable,  // read as a plain file: no locks, no journal files (a folder that refuses them)
+    };
+
+    // Opens the database file; IN_MEMORY gives a private database.
+    explicit Sqlite(const std::filesystem::path& file, Mode mode = Mode::ReadWrite);
     ~Sqlite();
     Sqlite(Sqlite&& other) noexcept;
     Sqlite& operator=(Sqlite&& other) noexcept;
@@ -29,6 +35,10 @@ public:
     // Rows changed by the last statement, and the row id of the last insert.
     int changes() const;
     int64_t lastInsertRowId() const;
+    // True when the file could only be opened for reading.
+    bool readOnly() const;
+    // How long a statement waits for another connection's lock before it fails with SQLITE_BUSY.
+    void setBusyTimeout(int milliseconds);
 
 private:
     sqlite3* db_ = nullptr;

@@ -50,6 +50,11 @@ SqliteStatement& SqliteStatement::bind(int index, std::string_view text) {
     return *this;
 }
 
+SqliteStatement& SqliteStatement::bindBlob(int index, std::span<const uint8_t> bytes) {
+    check(sqlite3_bind_blob64(stmt_, index, bytes.data(), bytes.size(), SQLITE_TRANSIENT));
+    return *this;
+}
+
 SqliteStatement& SqliteStatement::bindNull(int index) {
     check(sqlite3_bind_null(stmt_, index));
     return *this;
@@ -114,6 +119,11 @@ double SqliteStatement::columnDouble(int column) const {
 std::string SqliteStatement::columnText(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
     return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt_, column))) : std::string();
+}
+
+std::vector<uint8_t> SqliteStatement::columnBlob(int column) const {
+    const auto* bytes = static_cast<const uint8_t*>(sqlite3_column_blob(stmt_, column));
+    return bytes ? std::vector<uint8_t>(bytes, bytes + sqlite3_column_bytes(stmt_, column)) : std::vector<uint8_t>();
 }
 
 }  // namespace platform

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -25,6 +27,7 @@ public:
     SqliteStatement& bind(int index, int64_t value);
     SqliteStatement& bind(int index, double value);
     SqliteStatement& bind(int index, std::string_view text);
+    SqliteStatement& bindBlob(int index, std::span<const uint8_t> bytes);
     SqliteStatement& bindNull(int index);
 
     // Moves to the next row: true while there is one. At the end the statement resets itself,
@@ -42,6 +45,7 @@ public:
     int64_t columnInt64(int column) const;
     double columnDouble(int column) const;
     std::string columnText(int column) const;
+    std::vector<uint8_t> columnBlob(int column) const;
 
 private:
     void check(int rc) const;

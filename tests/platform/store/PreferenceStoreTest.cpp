@@ -40,6 +40,12 @@ protected:
         return n;
     }
 
+    int loggedLines(const std::string& prefix) const {
+        int n = 0;
+        for (const auto& line : log.pending()) n += line.rfind(prefix, 0) == 0;
+        return n;
+    }
+
     bool loggedError() const {
         for (const auto& line : log.pending()) {
             if (line.rfind("[ERR] ", 0) == 0) return true;
@@ -205,6 +211,90 @@ TEST_F(PreferenceStoreTest, MissingFolderLeavesAWorkingStoreInMemory) {
     EXPECT_TRUE(loggedError());
     store.setFloat("f", 1.5f);
     EXPECT_EQ(store.getFloat("f"), 1.5f);
+}
+
+TEST_F(PreferenceStoreTest, NumbersTheGameTypesCannotHoldReadAsTheFallback) {
+    {
+        Sqlite other(file());
+        other.exec("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID");
+        other.exec("INSERT INTO prefs VALUES ('big', 99999999999), ('huge', 1e300), ('blob', x'00ff')");
+    }
+    PreferenceStore store(file(), log);
+    EXPECT_EQ(store.getInt("big", -1), -1);
+    EXPECT_EQ(std::get<int64_t>(*store.find("big")), 99999999999);
+    EXPECT_EQ(store.getFloat("huge", -1), -1.0f);
+    EXPECT_FALSE(store.intValue("blob"));
+    ASSERT_TRUE(store.find("blob"));
+    EXPECT_EQ(std::get<PreferenceBytes>(*store.find("blob")).data, (std::vector<uint8_t>{0x00, 0xFF}));
+}
+
+TEST_F(PreferenceStoreTest, RenameMovesAValueOfAnyKindToAnotherKey) {
+    {
+        Sqlite other(file());
+        other.exec("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID");
+        other.exec("INSERT INTO prefs VALUES ('blob', x'0102'), ('backup', 'old')");
+    }
+    {
+        PreferenceStore store(file(), log);
+        store.renameKey("blob", "backup");
+        store.renameKey("absent", "other");
+        EXPECT_FALSE(store.hasKey("blob"));
+        EXPECT_FALSE(store.hasKey("other"));
+    }
+    PreferenceStore again(file(), log);
+    EXPECT_EQ(std::get<PreferenceBytes>(*again.find("backup")).data, (std::vector<uint8_t>{1, 2}));
+    EXPECT_EQ(committedCount(), 1);
+}
+
+// Another program (a database browser, a backup tool) holds the write lock for a while.
+TEST_F(PreferenceStoreTest, LockedFileKeepsChangesInMemoryAndWritesThemWhenItLetsGo) {
+    PreferenceStore store(file(), log);
+    store.setInt("points", 1);
+    Sqlite other(file());
+    other.exec("BEGIN IMMEDIATE");
+    other.exec("INSERT INTO prefs VALUES ('theirs', 1)");
+
+    const int writes = 50;
+    for (int i = 0; i < writes; ++i) {
+        store.transaction([&] {
+            store.setInt("points", i);
+            store.setString("items", "item " + std::to_string(i));
+        });
+    }
+    store.setFloat("fullness", 42.5f);
+    EXPECT_EQ(store.getInt("points"), writes - 1);
+    EXPECT_EQ(store.getFloat("fullness"), 42.5f);
+    EXPECT_TRUE(store.unsaved());
+    EXPECT_FALSE(store.cannotSave());
+    // Each commit gave up after its brief wait instead of stalling the frame.
+    EXPECT_EQ(store.lockedCommits(), writes + 1);
+    EXPECT_EQ(loggedLines("[WARN] preferences: the file is held by another program"), 1);
+    EXPECT_EQ(loggedLines("[ERR] "), 0);
+
+    other.exec("COMMIT");
+    store.setInt("after", 1);
+    EXPECT_FALSE(store.unsaved());
+    Sqlite reader(file());
+    SqliteStatement row = reader.prepare("SELECT value FROM prefs WHERE key = 'points'");
+    ASSERT_TRUE(row.step());
+    EXPECT_EQ(row.columnInt(0), writes - 1);
+    row.reset();
+    EXPECT_EQ(committedCount(), 5);
+}
+
+TEST_F(PreferenceStoreTest, ChangesStillUnsavedAtTheEndGetALastPatientTry) {
+    auto other = std::make_unique<Sqlite>(file());
+    other->exec("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID");
+    {
+        PreferenceStore store(file(), log);
+        other->exec("BEGIN IMMEDIATE");
+        other->exec("INSERT INTO prefs VALUES ('theirs', 1)");
+        store.setString("name", "Marlo");
+        EXPECT_TRUE(store.unsaved());
+        other->exec("ROLLBACK");
+    }
+    PreferenceStore again(file(), log);
+    EXPECT_EQ(again.getString("name"), "Marlo");
 }
 
 }  // namespace

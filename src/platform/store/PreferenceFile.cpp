@@ -1,0 +1,108 @@
+#include "platform/store/PreferenceFile.h"
+
+#include <sqlite3.h>
+
+#include <type_traits>
+
+namespace platform {
+
+namespace {
+PreferenceValue columnValue(const SqliteStatement& row, int column) {
+    switch (row.columnType(column)) {
+        case SqliteStatement::Type::Integer:
+            return row.columnInt64(column);
+        case SqliteStatement::Type::Float:
+            return row.columnDouble(column);
+        case SqliteStatement::Type::Text:
+            return row.columnText(column);
+        default:
+            return PreferenceBytes{row.columnBlob(column)};
+    }
+}
+
+void bindValue(SqliteStatement& statement, int index, const PreferenceValue& value) {
+    std::visit(
+        [&](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, PreferenceBytes>) {
+                statement.bindBlob(index, v.data);
+            } else if constexpr (std::is_same_v<T, std::string>) {
+                statement.bind(index, std::string_view(v));
+            } else {
+                statement.bind(index, v);
+            }
+        },
+        value);
+}
+}  // namespace
+
+PreferenceFile::PreferenceFile(const std::filesystem::path& file) {
+    try {
+        openWritable(file);
+        if (!conn_->readOnly()) return;
+        readOnlyReason_ = "the file is read-only";
+    } catch (const SqliteError& e) {
+        readOnlyReason_ = e.what();
+    }
+    conn_.reset();
+    openReadOnly(file);
+}
+
+void PreferenceFile::openWritable(const std::filesystem::path& file) {
+    conn_.emplace(file);
+    conn_->setBusyTimeout(LONG_LOCK_WAIT_MS);
+    conn_->exec("PRAGMA journal_mode = WAL");
+    conn_->exec("PRAGMA synchronous = NORMAL");
+    // No declared type on value: it keeps the kind it was written with.
+    conn_->exec(
+        "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID");
+    load();
+}
+
+// A folder that refuses the journal files still lets the file be read as it was last closed.
+void PreferenceFile::openReadOnly(const std::filesystem::path& file) {
+    try {
+        conn_.emplace(file, Sqlite::Mode::ReadOnly);
+        load();
+    } catch (const SqliteError&) {
+        conn_.emplace(file, Sqlite::Mode::Immutable);
+        load();
+    }
+}
+
+void PreferenceFile::load() {
+    loaded_.clear();
+    SqliteStatement rows = conn_->prepare("SELECT key, value FROM prefs");
+    while (rows.step())
+        loaded_.emplace(rows.columnText(0), columnValue(rows, 1));
+}
+
+void PreferenceFile::write(const Changes& changes, bool clearFirst, int lockWaitMs) {
+    if (readOnlyReason_) throw SqliteError("the file cannot be written: " + *readOnlyReason_, SQLITE_READONLY);
+    conn_->setBusyTimeout(lockWaitMs);
+    conn_->exec("BEGIN IMMEDIATE");
+    try {
+        if (clearFirst) conn_->exec("DELETE FROM prefs");
+        SqliteStatement upsert = conn_->prepare(
+            "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+        SqliteStatement remove = conn_->prepare("DELETE FROM prefs WHERE key = ?1");
+        for (const auto& [key, value] : changes) {
+            if (value) {
+                bindValue(upsert.bind(1, std::string_view(key)), 2, *value);
+                upsert.run();
+            } else {
+                remove.bind(1, std::string_view(key)).run();
+            }
+        }
+        conn_->exec("COMMIT");
+    } catch (const SqliteError&) {
+        try {
+            conn_->exec("ROLLBACK");
+        } catch (const SqliteError&) {
+            // SQLite already ended the transaction itself.
+        }
+        throw;
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/store/PreferenceValue.h"
+#include "platform/store/Sqlite.h"
+
+namespace platform {
+
+// The SQLite file behind the preferences (WAL, synchronous=NORMAL, one row per key). It is read
+// whole once; changes go in as batches, each batch one transaction. A file that cannot be written
+// (read-only file or folder) is still read, through the most careful mode that opens it.
+class PreferenceFile {
+public:
+    // A change per key: the new value, or none for a deletion.
+    using Changes = std::map<std::string, std::optional<PreferenceValue>>;
+
+    // How long a commit waits for another program's lock before it gives up for now.
+    static constexpr int LOCK_WAIT_MS = 5;
+    // The open and the last commit of a run wait longer: nothing else waits on them.
+    static constexpr int LONG_LOCK_WAIT_MS = 2000;
+
+    // Throws SqliteError when the file cannot be read at all.
+    explicit PreferenceFile(const std::filesystem::path& file);
+
+    const std::map<std::string, PreferenceValue>& loaded() const { return loaded_; }
+    // Why writing is impossible (read-only), or none when the file takes writes.
+    const std::optional<std::string>& readOnlyReason() const { return readOnlyReason_; }
+
+    // Writes every change in one transaction (the table emptied first when clearFirst); throws
+    // SqliteError, and then nothing of the batch has landed.
+    void write(const Changes& changes, bool clearFirst, int lockWaitMs = LOCK_WAIT_MS);
+
+private:
+    void openWritable(const std::filesystem::path& file);
+    void openReadOnly(const std::filesystem::path& file);
+    void load();
+
+    std::optional<Sqlite> conn_;
+    std::map<std::string, PreferenceValue> loaded_;
+    std::optional<std::string> readOnlyReason_;
+};
+
+}  // namespace platform
