@@ -1,5 +1,6 @@
 #include "points/PointModel.h"
 
+#include <climits>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Context.h"
@@ -20,14 +21,14 @@ void PointModel::start() {
 void PointModel::increasePoint(int value) {
     if (_isRefused(value)) return;
     AudioControlService::Instance().playSe("one23", 1);
-    _store(param.point + value);
+    _store(value > INT_MAX - param.point ? INT_MAX : param.point + value);
     platform::NotificationCenter::defaultCenter().postNotification(this, "onGainPoint");
     _refresh();
 }
 
 void PointModel::decreasePoint(int value) {
     if (_isRefused(value)) return;
-    _store(param.point - value);
+    _store(param.point < INT_MIN + value ? INT_MIN : param.point - value);
     _refresh();
 }
 

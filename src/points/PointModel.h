@@ -16,6 +16,7 @@ public:
     void awake() override;
     void start() override;
 
+    // Both saturate at the limits of an int rather than wrap round.
     void increasePoint(int value);
     // Does not stop at zero: a buyer checks canBuy first.
     void decreasePoint(int value);

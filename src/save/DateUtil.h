@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/time/DeviceClock.h"
 #include "save/DateTime.h"
 
 // Moments as saved text, and elapsed seconds between them, on the current run's device clock.
@@ -10,7 +11,7 @@
 class DateUtil {
 public:
     // 9999-12-31T23:59:59.9999999
-    static constexpr int64_t MAX_TICKS = 3'155'378'975'999'999'999;
+    static constexpr int64_t MAX_TICKS = platform::DeviceClock::MAX_TICKS;
 
     static DateTime getNow();
 

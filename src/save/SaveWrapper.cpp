@@ -1,12 +1,12 @@
 #include "save/SaveWrapper.h"
 
+#include "platform/core/Context.h"
+#include "platform/store/PreferenceStore.h"
 #include "save/Base64.h"
 #include "save/DateUtil.h"
 #include "save/NrbfError.h"
 #include "save/NrbfReader.h"
 #include "save/NrbfWriter.h"
-#include "platform/core/Context.h"
-#include "platform/store/PreferenceStore.h"
 
 namespace {
 platform::PreferenceStore& prefs() {

@@ -1,15 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "save/KeyDefine.h"
-#include "save/SaveWrapper.h"
 #include "platform/core/Context.h"
 #include "platform/notify/NotificationCenter.h"
 #include "points/PointModel.h"
+#include "save/KeyDefine.h"
+#include "save/SaveWrapper.h"
 #include "services/AudioControlService.h"
 #include "support/TestContext.h"
 
@@ -149,6 +150,26 @@ TEST_F(PointModelTest, CanBuyComparesWithTheBalance) {
     EXPECT_TRUE(wallet->canBuy(9));
     EXPECT_TRUE(wallet->canBuy(10));
     EXPECT_FALSE(wallet->canBuy(11));
+}
+
+TEST_F(PointModelTest, BalanceSaturatesAtTheLimitsOfAnInt) {
+    struct Case {
+        int saved;
+        bool increase;
+        int amount;
+        int expected;
+    } cases[] = {
+        {INT_MAX - 5, true, 10, INT_MAX},  {INT_MAX, true, INT_MAX, INT_MAX}, {INT_MAX - 5, true, 5, INT_MAX},
+        {INT_MIN + 3, false, 10, INT_MIN}, {-1, false, INT_MAX, INT_MIN},     {0, false, INT_MAX, -INT_MAX},
+    };
+    boot();
+    for (const auto& c : cases) {
+        SaveWrapper::setInt(KeyDefine::POINT_KEY, c.saved);
+        wallet->param.point = c.saved;
+        c.increase ? wallet->increasePoint(c.amount) : wallet->decreasePoint(c.amount);
+        EXPECT_EQ(wallet->param.point, c.expected) << c.saved << (c.increase ? " + " : " - ") << c.amount;
+        EXPECT_EQ(SaveWrapper::getInt(KeyDefine::POINT_KEY), c.expected);
+    }
 }
 
 }  // namespace

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <functional>
 
+#include "platform/store/PreferenceStore.h"
+#include "platform/store/Sqlite.h"
 #include "save/DateUtil.h"
 #include "save/KeyDefine.h"
 #include "save/NrbfError.h"
@@ -182,6 +186,81 @@ TEST_F(SaveWrapperTest, TransactionLandsAllOrNothing) {
                  std::runtime_error);
     EXPECT_EQ(SaveWrapper::getInt(KeyDefine::POINT_KEY), 30);
     EXPECT_FALSE(SaveWrapper::hasKey(KeyDefine::USER_ITEM_DB));
+}
+
+// Values another program (or an older build) left under the game's keys, written into the file
+// before the game opens it.
+TEST_F(SaveWrapperTest, ValuesOfTheWrongKindOrRangeAreSetAsideAndReadAsAbsent) {
+    struct Case {
+        const std::string& key;
+        const char* stored;  // an SQL literal
+        std::function<std::string()> read;
+        const char* expected;
+        const char* why;
+    } cases[] = {
+        {KeyDefine::FULLNESS_KEY, "x'00ff'",
+         [] { return std::to_string(SaveWrapper::getFloat(KeyDefine::FULLNESS_KEY)); }, "0.000000",
+         "bytes, not a float"},
+        {KeyDefine::CLEANESS_KEY, "1e300",
+         [] { return std::to_string(SaveWrapper::getFloat(KeyDefine::CLEANESS_KEY)); }, "0.000000",
+         "the real number"},
+        {KeyDefine::POINT_KEY, "'12'",
+         [] { return std::to_string(SaveWrapper::getInt(KeyDefine::POINT_KEY, 10)); }, "10",
+         "a text, not an int"},
+        {KeyDefine::SIZE_KEY, "99999999999",
+         [] { return std::to_string(SaveWrapper::getInt(KeyDefine::SIZE_KEY)); }, "0",
+         "the whole number 99999999999, not an int"},
+        {KeyDefine::LIFETIME_KEY, "5",
+         [] { return std::to_string(SaveWrapper::getDate(KeyDefine::LIFETIME_KEY).has_value()); }, "0",
+         "the whole number 5, not a text"},
+        {KeyDefine::NAME_KEY, "x'41'", [] { return SaveWrapper::getString(KeyDefine::NAME_KEY, "Momo"); },
+         "Momo", "bytes, not a text"},
+        {KeyDefine::TUTO_FIRST_BOOT, "1.0",
+         [] { return std::to_string(SaveWrapper::getBool(KeyDefine::TUTO_FIRST_BOOT)); }, "0",
+         "the real number 1.000000, not an int"},
+    };
+    {
+        platform::Sqlite file(t.dataDir() / "prefs.db");
+        file.exec("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID");
+        for (const auto& c : cases)
+            file.exec("INSERT INTO prefs VALUES ('" + c.key + "', " + c.stored + ")");
+    }
+    for (const auto& c : cases) {
+        int errorsBefore = errorCount();
+        EXPECT_EQ(c.read(), c.expected) << c.key;
+        EXPECT_EQ(errorCount(), errorsBefore + 1) << c.key;
+        const std::string& last = t.ctx().log().pending().back();
+        EXPECT_NE(last.find("saved value of " + c.key + " unreadable (" + c.why), std::string::npos) << last;
+        EXPECT_NE(last.find("kept under " + c.key + ".corrupt"), std::string::npos) << last;
+        EXPECT_TRUE(t.ctx().prefs().find(c.key + ".corrupt")) << c.key;
+        // Read again: the backup is not reported a second time.
+        c.read();
+        EXPECT_EQ(errorCount(), errorsBefore + 1) << c.key;
+    }
+    EXPECT_EQ(SaveWrapper::getInt(KeyDefine::POINT_KEY), 10);
+    t.relaunch();
+    EXPECT_EQ(SaveWrapper::getString(KeyDefine::POINT_KEY + ".corrupt"), "12");
+    EXPECT_EQ(std::get<int64_t>(*t.ctx().prefs().find(KeyDefine::SIZE_KEY + ".corrupt")), 99999999999);
+}
+
+TEST_F(SaveWrapperTest, AKeyThatGoesBadAgainAndAgainKeepsAFewBackups) {
+    for (int i = 0; i < 6; ++i) {
+        SaveWrapper::setString(KeyDefine::LAST_TREASURE_VIDEO_DATE, "bad " + std::to_string(i));
+        EXPECT_FALSE(SaveWrapper::getDate(KeyDefine::LAST_TREASURE_VIDEO_DATE));
+    }
+    const std::string backup = KeyDefine::LAST_TREASURE_VIDEO_DATE + SaveWrapper::CORRUPT_SUFFIX;
+    EXPECT_EQ(SaveWrapper::getString(backup), "bad 0");
+    EXPECT_EQ(SaveWrapper::getString(backup + ".2"), "bad 1");
+    EXPECT_EQ(SaveWrapper::getString(backup + ".3"), "bad 5");
+    EXPECT_FALSE(SaveWrapper::hasKey(backup + ".4"));
+}
+
+TEST_F(SaveWrapperTest, CountingWrapsRoundInsteadOfOverflowing) {
+    SaveWrapper::setInt(KeyDefine::POINT_KEY, INT_MAX);
+    SaveWrapper::incrementInt(KeyDefine::POINT_KEY);
+    EXPECT_EQ(SaveWrapper::getInt(KeyDefine::POINT_KEY), INT_MIN);
+    SaveWrapper::decrementInt(KeyDefine::POINT_KEY);
+    EXPECT_EQ(SaveWrapper::getInt(KeyDefine::POINT_KEY), INT_MAX);
 }
 
 }  // namespace

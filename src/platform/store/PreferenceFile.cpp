@@ -78,13 +78,15 @@ void PreferenceFile::load() {
 }
 
 void PreferenceFile::write(const Changes& changes, bool clearFirst, int lockWaitMs) {
-    if (readOnlyReason_) throw SqliteError("the file cannot be written: " + *readOnlyReason_, SQLITE_READONLY);
+    if (readOnlyReason_)
+        throw SqliteError("the file cannot be written: " + *readOnlyReason_, SQLITE_READONLY);
     conn_->setBusyTimeout(lockWaitMs);
     conn_->exec("BEGIN IMMEDIATE");
     try {
         if (clearFirst) conn_->exec("DELETE FROM prefs");
         SqliteStatement upsert = conn_->prepare(
-            "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+            "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = "
+            "excluded.value");
         SqliteStatement remove = conn_->prepare("DELETE FROM prefs WHERE key = ?1");
         for (const auto& [key, value] : changes) {
             if (value) {

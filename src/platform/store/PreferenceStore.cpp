@@ -60,7 +60,8 @@ const PreferenceValue* PreferenceStore::find(const std::string& key) const {
 
 std::optional<int> PreferenceStore::intValue(const std::string& key) const {
     const auto* v = findAs<int64_t>(*this, key);
-    if (!v || *v < std::numeric_limits<int>::min() || *v > std::numeric_limits<int>::max()) return std::nullopt;
+    if (!v || *v < std::numeric_limits<int>::min() || *v > std::numeric_limits<int>::max())
+        return std::nullopt;
     return static_cast<int>(*v);
 }
 

@@ -123,7 +123,8 @@ std::string SqliteStatement::columnText(int column) const {
 
 std::vector<uint8_t> SqliteStatement::columnBlob(int column) const {
     const auto* bytes = static_cast<const uint8_t*>(sqlite3_column_blob(stmt_, column));
-    return bytes ? std::vector<uint8_t>(bytes, bytes + sqlite3_column_bytes(stmt_, column)) : std::vector<uint8_t>();
+    return bytes ? std::vector<uint8_t>(bytes, bytes + sqlite3_column_bytes(stmt_, column))
+                 : std::vector<uint8_t>();
 }
 
 }  // namespace platform

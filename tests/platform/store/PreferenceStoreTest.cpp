@@ -42,7 +42,8 @@ protected:
 
     int loggedLines(const std::string& prefix) const {
         int n = 0;
-        for (const auto& line : log.pending()) n += line.rfind(prefix, 0) == 0;
+        for (const auto& line : log.pending())
+            n += line.rfind(prefix, 0) == 0;
         return n;
     }
 
