@@ -42,14 +42,18 @@ void GrowModel::update() {
     _updateParam();
 }
 
+// The new animal lands whole or not at all: a kill halfway must not leave an old life with a new name.
 void GrowModel::init() {
-    SaveWrapper::setString(KeyDefine::NAME_KEY, DEFAULT_NAME);
-    if (_makeFullness() < NEARLY_FULL) _saveFullness(DEFAULT_FULLNESS);
-    if (_makeCleaness() < NEARLY_FULL) _saveCleaness(DEFAULT_CLEANESS);
-    SaveWrapper::setDate(KeyDefine::FIRST_GROW_DATE, DateUtil::getNow());
-    // The next read of the life time starts it at now.
-    SaveWrapper::deleteKey(KeyDefine::LIFETIME_KEY);
-    _updateParam();
+    SaveWrapper::transaction([this] {
+        SaveWrapper::setString(KeyDefine::NAME_KEY, DEFAULT_NAME);
+        if (_makeFullness() < NEARLY_FULL) _saveFullness(DEFAULT_FULLNESS);
+        if (_makeCleaness() < NEARLY_FULL) _saveCleaness(DEFAULT_CLEANESS);
+        SaveWrapper::setDate(KeyDefine::FIRST_GROW_DATE, DateUtil::getNow());
+        // The next read of the life time starts it at now.
+        SaveWrapper::deleteKey(KeyDefine::LIFETIME_KEY);
+        _recompute();
+    });
+    _notify();
 }
 
 void GrowModel::setName(const std::string& s) {
@@ -85,6 +89,13 @@ int GrowModel::getLifeDays() {
 }
 
 void GrowModel::_updateParam() {
+    SaveWrapper::transaction([this] { _recompute(); });
+    _notify();
+}
+
+// Fullness, cleanness and their shared moment belong together: saved apart, a kill between them
+// would bring back a value from before the decay that the new moment already counts.
+void GrowModel::_recompute() {
     std::string name = SaveWrapper::getString(KeyDefine::NAME_KEY, DEFAULT_NAME);
     float life_time = _getLifeTime();
     float size = _makeSize(life_time);
@@ -100,7 +111,6 @@ void GrowModel::_updateParam() {
 
     _saveFullness(param.fullness);
     _saveCleaness(param.cleaness);
-    _notify();
 }
 
 float GrowModel::_getPassedSecFromKey(const std::string& key) {
@@ -144,10 +154,14 @@ float GrowModel::_makeCleaness() {
 
 float GrowModel::_makeDecayed(const std::string& key, const std::string& modified_key, float default_value,
                               int base_time) {
-    if (!SaveWrapper::hasKey(key)) _saveWithMoment(key, modified_key, default_value);
-    float last = SaveWrapper::getFloat(key);
+    // A value that cannot be read (of another kind) counts as never saved, not as 0.
+    std::optional<float> last = SaveWrapper::findFloat(key);
+    if (!last) {
+        _saveWithMoment(key, modified_key, default_value);
+        last = default_value;
+    }
     float rate = 100.0f / static_cast<float>(base_time);
-    return std::clamp(last - rate * _getPassedSecFromKey(modified_key), 0.0f, 100.0f);
+    return std::clamp(*last - rate * _getPassedSecFromKey(modified_key), 0.0f, 100.0f);
 }
 
 bool GrowModel::_isDead() const {
@@ -163,8 +177,10 @@ void GrowModel::_saveCleaness(float value) {
 }
 
 void GrowModel::_saveWithMoment(const std::string& key, const std::string& modified_key, float value) {
-    SaveWrapper::setFloat(key, value);
-    SaveWrapper::setDate(modified_key, DateUtil::getNow());
+    SaveWrapper::transaction([&] {
+        SaveWrapper::setFloat(key, value);
+        SaveWrapper::setDate(modified_key, DateUtil::getNow());
+    });
 }
 
 void GrowModel::_notify() {

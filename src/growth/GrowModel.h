@@ -44,7 +44,9 @@ public:
     int getLifeDays();
 
 private:
+    // Recomputes and saves in one transaction, then notifies.
     void _updateParam();
+    void _recompute();
     float _getPassedSecFromKey(const std::string& key);
     float _getLifeTime();
     static int _makeDays(float life_time);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "save/DateUtil.h"
+#include <functional>
+
 #include "game/GameService.h"
+#include "growth/GrowRun.h"
+#include "platform/store/PreferenceStore.h"
+#include "save/DateUtil.h"
 #include "save/KeyDefine.h"
 #include "save/SaveWrapper.h"
-#include "growth/GrowRun.h"
 #include "ui/StringManager.h"
 
 namespace {
@@ -251,6 +254,41 @@ TEST(GrowModelTest, EachRecomputationSavesBothValuesWithTheCurrentMoment) {
     EXPECT_EQ(SaveWrapper::getDate(KeyDefine::FULLNESS_MODIFIED_KEY), run.now());
     EXPECT_NEAR(SaveWrapper::getFloat(KeyDefine::FULLNESS_KEY), 70 - (DAY + 1) * 100 / 345600, 1e-4);
     EXPECT_NEAR(SaveWrapper::getFloat(KeyDefine::CLEANESS_KEY), 70 - (DAY + 1) * 100 / 691200, 1e-4);
+}
+
+// Fullness, cleanness and their shared moment are one group: each save of it is one commit, so a
+// kill can never land between its values.
+TEST(GrowModelTest, EachSaveOfTheGroupIsOneCommit) {
+    GrowRun run;
+    GrowModel& m = run.boot();
+    platform::PreferenceStore& prefs = run.t.ctx().prefs();
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+    } cases[] = {
+        {"recomputation", [&] { run.t.frames(1, m.UPDATE_TIME); }},
+        {"feeding", [&] { m.attachFullness(5); }},
+        {"cleaning", [&] { m.attachClaeness(100); }},
+        {"new animal", [&] { m.init(); }},
+    };
+    for (const auto& c : cases) {
+        int before = prefs.commits();
+        c.act();
+        EXPECT_EQ(prefs.commits() - before, 1) << c.what;
+    }
+}
+
+TEST(GrowModelTest, UnreadableSavedValuesStartFromTheDefaultInsteadOfKillingTheAnimal) {
+    GrowRun run;
+    run.boot();
+    run.t.ctx().prefs().setString(KeyDefine::FULLNESS_KEY, "full");
+    run.t.ctx().prefs().setInt(KeyDefine::CLEANESS_KEY, 3);
+    GrowModel& m = run.relaunchAfter(0);
+    EXPECT_FLOAT_EQ(m.param.fullness, 70);
+    EXPECT_FLOAT_EQ(m.param.cleaness, 70);
+    EXPECT_FALSE(m.param.is_dead);
+    EXPECT_EQ(SaveWrapper::getString(KeyDefine::FULLNESS_KEY + ".corrupt"), "full");
+    EXPECT_EQ(SaveWrapper::getInt(KeyDefine::CLEANESS_KEY + ".corrupt"), 3);
 }
 
 }  // namespace

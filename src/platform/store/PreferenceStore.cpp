@@ -160,6 +160,7 @@ void PreferenceStore::commit(int lockWaitMs) {
     changes_.clear();
     clearFile_ = false;
     cannotSave_ = false;
+    ++commits_;
 }
 
 void PreferenceStore::reportOnce(const std::string& kind, bool error, const std::string& message) {

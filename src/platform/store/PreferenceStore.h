@@ -66,7 +66,9 @@ public:
     bool unsaved() const { return !changes_.empty() || clearFile_; }
     // The file refuses this run's changes for a reason other than another program's lock.
     bool cannotSave() const { return cannotSave_; }
-    // Commits that found the file locked by another program and gave up for then.
+    // Transactions written to the file, and those that found it locked by another program and
+    // gave up for then.
+    int commits() const { return commits_; }
     int lockedCommits() const { return lockedCommits_; }
 
 private:
@@ -85,6 +87,7 @@ private:
     std::vector<Snapshot> open_;  // one per transaction under way, innermost last
     std::set<std::string> reported_;
     bool cannotSave_ = false;
+    int commits_ = 0;
     int lockedCommits_ = 0;
 };
 
