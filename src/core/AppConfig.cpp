@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "core/ConfigDepthCheck.h"
 #include "platform/core/Context.h"
 
 namespace {
@@ -15,6 +16,43 @@ nlohmann::json parseOrEmpty(const std::string& text, const std::string& what, pl
     if (parsed.is_object()) return parsed;
     log.error("config " + what + " is not a JSON object; ignored");
     return nlohmann::json::object();
+}
+
+const char* typeName(const nlohmann::json& v) {
+    if (v.is_number()) return "a number";
+    if (v.is_string()) return "a text";
+    if (v.is_boolean()) return "true or false";
+    if (v.is_object()) return "an object";
+    if (v.is_array()) return "a list";
+    return "null";
+}
+
+bool sameType(const nlohmann::json& a, const nlohmann::json& b) {
+    return a.is_number() ? b.is_number() : a.type() == b.type();
+}
+
+// The first key of the user's object whose value is not of the shipped value's type, as a path.
+std::optional<std::string> mistyped(const nlohmann::json& shipped, const nlohmann::json& user,
+                                    const std::string& path) {
+    for (const auto& [key, value] : user.items()) {
+        auto it = shipped.find(key);
+        if (it == shipped.end()) continue;
+        if (!sameType(*it, value)) return path + key + " must be " + typeName(*it);
+        if (value.is_object()) {
+            if (auto inner = mistyped(*it, value, path + key + ".")) return inner;
+        }
+    }
+    return std::nullopt;
+}
+
+// At most MAX_USER_FILE_BYTES + 1 bytes: enough to tell that a file is too large.
+std::optional<std::string> readUserFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string text(AppConfig::MAX_USER_FILE_BYTES + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    return text;
 }
 }  // namespace
 
@@ -35,12 +73,22 @@ AppConfig AppConfig::load() {
     } else {
         ctx.log().error("config/app.json is missing");
     }
-    std::ifstream user(ctx.device().dataFolder / "config.json");
-    if (user) {
-        std::string text((std::istreambuf_iterator<char>(user)), std::istreambuf_iterator<char>());
-        config.values_.merge_patch(parseOrEmpty(text, "config.json", ctx.log()));
+    if (auto user = readUserFile(ctx.device().dataFolder / USER_FILE)) {
+        if (auto refused = overlay(config.values_, *user))
+            ctx.log().error(USER_FILE + " refused (" + *refused + "); the shipped settings stand");
     }
     return config;
+}
+
+std::optional<std::string> AppConfig::overlay(nlohmann::json& values, std::string_view userText) {
+    if (userText.size() > MAX_USER_FILE_BYTES) return "larger than 64 KiB";
+    // Checked before the document is built: its depth would otherwise be the merge's recursion.
+    if (auto bad = ConfigDepthCheck::check(userText, MAX_DEPTH)) return bad;
+    nlohmann::json user = nlohmann::json::parse(userText);
+    if (!user.is_object()) return std::string("not a JSON object");
+    if (auto bad = mistyped(values, user, "")) return bad;
+    values.merge_patch(user);
+    return std::nullopt;
 }
 
 std::string AppConfig::text(const std::string& key) const {

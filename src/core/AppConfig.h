@@ -1,11 +1,19 @@
 #pragma once
+#include <cstddef>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <string_view>
 
 // The deployed app's own values: assets/config/app.json, overridden key by key by a
-// "config.json" in the data folder.
+// "config.json" in the data folder. A user file that is too large, nested too deep, not JSON, or
+// that gives a key a value of another type than the shipped one is refused as a whole.
 class AppConfig {
-  public:
+public:
+    static constexpr size_t MAX_USER_FILE_BYTES = 64 * 1024;
+    static constexpr int MAX_DEPTH = 6;
+    static inline const std::string USER_FILE{"config.json"};
+
     static const AppConfig& get();
 
     std::string text(const std::string& key) const;
@@ -13,7 +21,10 @@ class AppConfig {
 
     // Loads the shipped file and the user's overrides of the current run.
     static AppConfig load();
+    // Lays the user's text over the values key by key; when it is refused, returns why and
+    // leaves the values as they were.
+    static std::optional<std::string> overlay(nlohmann::json& values, std::string_view userText);
 
-  private:
+private:
     nlohmann::json values_ = nlohmann::json::object();
 };

@@ -4,6 +4,7 @@
 #include "animal/GestureManager.h"
 #include "animal/TapEffect.h"
 #include "care/FoodManager.h"
+#include "core/AppConfig.h"
 #include "game/GameService.h"
 #include "growth/GrowModel.h"
 #include "items/LayoutManager.h"
@@ -88,6 +89,9 @@ void buildCanvases(Context& ctx) {
 
 // Start steps run in creation order, so the order below is the boot order (see README.md here).
 void GameScene::build(Context& ctx) {
+    // The settings, with the player's config.json over them, are read (or refused) at boot, not
+    // on the first use of one of them.
+    AppConfig::get();
     registerTemplates(ctx);
     buildWorld(ctx);
     buildTapEffect(ctx);
