@@ -1,9 +1,10 @@
 #include "app/CommandLine.h"
 
-#include <cstdio>
-#include <ctime>
+#include <cctype>
+#include <charconv>
 #include <functional>
 #include <map>
+#include <string_view>
 
 #include "platform/time/DeviceClock.h"
 
@@ -11,17 +12,17 @@ namespace marlo {
 
 namespace {
 
+// The whole text as a number of type T: decimal digits, a sign only where T has one, nothing
+// around it, and a value T can hold.
 template <class T>
 bool parseNumber(const std::string& text, T& out) {
-    try {
-        size_t used = 0;
-        long long v = std::stoll(text, &used);
-        if (used != text.size()) return false;
-        out = static_cast<T>(v);
-        return true;
-    } catch (...) {
-        return false;
-    }
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, out);
+    return !text.empty() && error == std::errc() && stop == end;
+}
+
+bool nonEmpty(const std::string& v, std::string& out) {
+    return !v.empty() && (out = v, true);
 }
 
 // Options that take a value: how each stores it; false means the value is bad.
@@ -29,8 +30,12 @@ using Setter = std::function<bool(CommandLine&, const std::string&)>;
 
 const std::map<std::string, Setter>& valueOptions() {
     static const std::map<std::string, Setter> options = {
-        {"--script", [](CommandLine& c, const std::string& v) { return c.script = v, true; }},
-        {"--data-dir", [](CommandLine& c, const std::string& v) { return c.dataDir = v, true; }},
+        {"--script", [](CommandLine& c, const std::string& v) { return nonEmpty(v, c.script); }},
+        {"--data-dir",
+         [](CommandLine& c, const std::string& v) {
+             std::string dir;
+             return nonEmpty(v, dir) && (c.dataDir = dir, true);
+         }},
         {"--lang",
          [](CommandLine& c, const std::string& v) { return (v == "ja" || v == "en") && (c.lang = v, true); }},
         {"--seed",
@@ -48,32 +53,56 @@ const std::map<std::string, Setter>& valueOptions() {
              int m;
              return parseNumber(v, m) && m >= -1440 && m <= 1440 && (c.tzOffsetMinutes = m, true);
          }},
-        {"--fps", [](CommandLine& c,
-                     const std::string& v) { return parseNumber(v, c.fps) && c.fps > 0 && c.fps <= 1000; }},
+        {"--fps",
+         [](CommandLine& c, const std::string& v) {
+             int fps;
+             return parseNumber(v, fps) && fps > 0 && fps <= 1000 && (c.fps = fps, true);
+         }},
     };
     return options;
 }
 
+bool isLeapYear(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
+
+int daysInMonth(int y, int m) {
+    static constexpr int DAYS[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return DAYS[m - 1] + (m == 2 && isLeapYear(y));
+}
+
+// Days from 0001-01-01 to the date, in the proleptic Gregorian calendar.
+int64_t daysFromCalendarStart(int y, int m, int d) {
+    int64_t before = y - 1;
+    int64_t days = before * 365 + before / 4 - before / 100 + before / 400;
+    for (int month = 1; month < m; ++month)
+        days += daysInMonth(y, month);
+    return days + d - 1;
+}
+
+int digitsAt(const std::string& text, size_t from, size_t count) {
+    int value = 0;
+    for (size_t i = from; i < from + count; ++i)
+        value = value * 10 + (text[i] - '0');
+    return value;
+}
+
 }  // namespace
 
+// Exactly "YYYY-MM-DDTHH:MM:SSZ" naming a real moment of the calendar (years 1 to 9999).
 std::optional<int64_t> CommandLine::parseUtc(const std::string& text) {
-    int y, mo, d, h, mi, s;
-    char z = 0;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &z) != 7 ||
-        z != 'Z' || text.size() != 20)
+    static constexpr std::string_view SHAPE = "0000-00-00T00:00:00Z";
+    if (text.size() != SHAPE.size()) return std::nullopt;
+    for (size_t i = 0; i < SHAPE.size(); ++i) {
+        bool digit = std::isdigit(static_cast<unsigned char>(text[i]));
+        if (SHAPE[i] == '0' ? !digit : text[i] != SHAPE[i]) return std::nullopt;
+    }
+    int y = digitsAt(text, 0, 4), mo = digitsAt(text, 5, 2), d = digitsAt(text, 8, 2);
+    int h = digitsAt(text, 11, 2), mi = digitsAt(text, 14, 2), s = digitsAt(text, 17, 2);
+    if (y < 1 || mo < 1 || mo > 12 || d < 1 || d > daysInMonth(y, mo) || h > 23 || mi > 59 || s > 59)
         return std::nullopt;
-    std::tm tm{};
-    tm.tm_year = y - 1900;
-    tm.tm_mon = mo - 1;
-    tm.tm_mday = d;
-    tm.tm_hour = h;
-    tm.tm_min = mi;
-    tm.tm_sec = s;
-    std::time_t t = timegm(&tm);
-    std::tm back{};
-    gmtime_r(&t, &back);
-    if (back.tm_mday != d || back.tm_mon != mo - 1 || back.tm_hour != h) return std::nullopt;
-    return platform::DeviceClock::fromUnixSeconds(static_cast<double>(t));
+    int64_t seconds = ((daysFromCalendarStart(y, mo, d) * 24 + h) * 60 + mi) * 60 + s;
+    return seconds * platform::DeviceClock::TICKS_PER_SECOND;
 }
 
 std::optional<CommandLine> CommandLine::parse(int argc, char** argv, std::string& error) {
@@ -112,10 +141,10 @@ std::string CommandLine::usage() {
            "  --data-dir DIR    folder of the saved state (default: the user data folder)\n"
            "  --lang ja|en      the device language (default: the system's)\n"
            "  --seed N          random seed (default 1 in headless runs)\n"
-           "  --now TIME        the device clock at boot, UTC, \"2026-01-01T09:00:00Z\" (default: the real "
-           "clock)\n"
-           "  --tz-offset MIN   the device's UTC offset in minutes (default: the system's)\n"
-           "  --fps N           frames per second of game time (default 60)\n"
+           "  --now TIME        the device clock at boot, UTC, \"2026-01-01T09:00:00Z\", years 1 to 9999 "
+           "(default: the real clock)\n"
+           "  --tz-offset MIN   the device's UTC offset in minutes, -1440 to 1440 (default: the system's)\n"
+           "  --fps N           frames per second of game time, 1 to 1000 (default 60)\n"
            "  --help            this text\n";
 }
 

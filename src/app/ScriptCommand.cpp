@@ -1,33 +1,84 @@
 #include "app/ScriptCommand.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <map>
+#include <sstream>
 
 namespace marlo {
 
 namespace {
 
-bool isNumber(const std::string& s) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    double v = std::strtod(s.c_str(), &end);
-    return end == s.c_str() + s.size() && std::isfinite(v);
+// The whole text as a finite decimal number.
+std::optional<double> decimal(const std::string& s) {
+    double v = 0;
+    const char* end = s.data() + s.size();
+    auto [stop, error] = std::from_chars(s.data(), end, v);
+    if (s.empty() || error != std::errc() || stop != end || !std::isfinite(v)) return std::nullopt;
+    return v;
 }
+
+struct Range {
+    double lo, hi;
+};
+
+// A day of game time: longer runs go in steps, so that a script cannot run for years.
+constexpr Range SECONDS_OF_PLAY{0, 86400};
+constexpr Range FRAMES{0, 86400 * 60};
+// Longer than the whole calendar (years 1 to 9999): the clock saturates at its ends.
+constexpr Range CLOCK_MOVE{-4e11, 4e11};
+// World units: far beyond the tank, still well inside what a float holds on screen.
+constexpr Range WORLD{-1000, 1000};
+constexpr Range DRAG_SECONDS{0, 600};
 
 struct Shape {
     size_t minArgs, maxArgs;
-    size_t numericArgs;  // how many leading arguments must be numbers
+    std::vector<Range> numbers;  // bounds of the leading arguments, which must be numbers
 };
 
 const std::map<std::string, Shape>& shapes() {
     static const std::map<std::string, Shape> table = {
-        {"advance", {1, 1, 1}},    {"frames", {1, 1, 1}},   {"clock", {1, 1, 1}}, {"pause", {0, 0, 0}},
-        {"resume", {0, 0, 0}},     {"relaunch", {0, 0, 0}}, {"press", {1, 1, 0}}, {"dialog", {1, 1, 0}},
-        {"tap", {2, 2, 2}},        {"tapobj", {1, 1, 0}},   {"drag", {4, 5, 5}},  {"key", {1, 1, 0}},
-        {"type", {1, 1, 0}},       {"dump", {0, 0, 0}},     {"prefs", {1, 1, 0}}, {"log", {0, 0, 0}},
-        {"screenshot", {1, 1, 0}},
+        {"advance", {1, 1, {SECONDS_OF_PLAY}}},
+        {"frames", {1, 1, {FRAMES}}},
+        {"clock", {1, 1, {CLOCK_MOVE}}},
+        {"pause", {0, 0, {}}},
+        {"resume", {0, 0, {}}},
+        {"relaunch", {0, 0, {}}},
+        {"press", {1, 1, {}}},
+        {"dialog", {1, 1, {}}},
+        {"tap", {2, 2, {WORLD, WORLD}}},
+        {"tapobj", {1, 1, {}}},
+        {"drag", {4, 5, {WORLD, WORLD, WORLD, WORLD, DRAG_SECONDS}}},
+        {"key", {1, 1, {}}},
+        {"type", {1, 1, {}}},
+        {"dump", {0, 0, {}}},
+        {"prefs", {1, 1, {}}},
+        {"log", {0, 0, {}}},
+        {"screenshot", {1, 1, {}}},
     };
     return table;
+}
+
+std::string format(double v) {
+    std::ostringstream out;
+    out << v;
+    return out.str();
+}
+
+// Why the command's arguments do not fit its shape, or none.
+std::optional<std::string> misfit(const ScriptCommand& c, const Shape& s) {
+    if (c.args.size() < s.minArgs || c.args.size() > s.maxArgs)
+        return "wrong number of arguments for " + c.name;
+    for (size_t k = 0; k < std::min(s.numbers.size(), c.args.size()); ++k) {
+        std::optional<double> v = decimal(c.args[k]);
+        if (!v) return "not a number: " + c.args[k];
+        const Range& r = s.numbers[k];
+        if (*v < r.lo || *v > r.hi)
+            return "out of range for " + c.name + ": " + c.args[k] + " (" + format(r.lo) + " to " +
+                   format(r.hi) + ")";
+    }
+    return std::nullopt;
 }
 
 std::optional<std::vector<std::string>> tokenize(const std::string& line) {
@@ -76,16 +127,9 @@ std::optional<std::vector<ScriptCommand>> ScriptCommand::parseScript(std::istrea
             error = "unknown command: " + c.name;
             return std::nullopt;
         }
-        const Shape& s = shape->second;
-        if (c.args.size() < s.minArgs || c.args.size() > s.maxArgs) {
-            error = "wrong number of arguments for " + c.name;
+        if (auto bad = misfit(c, shape->second)) {
+            error = *bad;
             return std::nullopt;
-        }
-        for (size_t k = 0; k < std::min(s.numericArgs, c.args.size()); ++k) {
-            if (!isNumber(c.args[k])) {
-                error = "not a number: " + c.args[k];
-                return std::nullopt;
-            }
         }
         commands.push_back(std::move(c));
     }

@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "app/JsonLine.h"
+#include "app/SignalStop.h"
 #include "platform/backend/Backend.h"
 #include "platform/core/DumpFields.h"
 #include "platform/render/Camera.h"
@@ -26,11 +28,15 @@ int ScriptDriver::run(const std::vector<ScriptCommand>& commands) {
         // The game has ended: what is left of the script has nothing to run against.
         if (quitting()) break;
         if (auto error = execute(c)) {
-            print(json{{"error", *error}, {"line", c.line}}.dump());
+            print(json{{"error", *error}, {"line", c.line}});
             return 1;
         }
+        if (int signal = SignalStop::caught()) {
+            print(json{{"error", std::string("stopped by ") + SignalStop::name(signal)}, {"line", c.line}});
+            return 128 + signal;
+        }
     }
-    if (quitting()) print(json{{"quit", true}}.dump());
+    if (quitting()) print(json{{"quit", true}});
     return 0;
 }
 
@@ -38,14 +44,15 @@ bool ScriptDriver::quitting() {
     return session_.ctx().device().quitRequested();
 }
 
-void ScriptDriver::print(const std::string& line) {
-    out_ << line << '\n';
+void ScriptDriver::print(const json& line) {
+    out_ << JsonLine::of(line) << '\n';
     out_.flush();
 }
 
 void ScriptDriver::frames(long n) {
-    // As in the window, no frame runs once the game has quit.
-    for (long i = 0; i < n && !quitting(); ++i)
+    // As in the window, no frame runs once the game has quit; a signal ends them early too, and
+    // run() then stops the script.
+    for (long i = 0; i < n && !quitting() && !SignalStop::caught(); ++i)
         session_.frame(dt_);
 }
 
@@ -118,11 +125,11 @@ ScriptDriver::Result ScriptDriver::execute(const ScriptCommand& c) {
     } else if (c.name == "key") {
         return key(a[0]);
     } else if (c.name == "dump") {
-        print(state().dump());
+        print(state());
     } else if (c.name == "prefs") {
-        print(prefsEntry(ctx.prefs(), a[0]).dump());
+        print(prefsEntry(ctx.prefs(), a[0]));
     } else if (c.name == "log") {
-        print(json{{"log", ctx.log().take()}}.dump());
+        print(json{{"log", ctx.log().take()}});
     } else if (c.name == "screenshot") {
         return screenshot(a[0]);
     } else {
@@ -183,7 +190,7 @@ ScriptDriver::Result ScriptDriver::screenshot(const std::string& path) {
     platform::Context& ctx = session_.ctx();
     std::string error;
     if (!ctx.backend().screenshot(ctx.buildDrawList(), path, error)) return "screenshot failed: " + error;
-    print(json{{"screenshot", path}}.dump());
+    print(json{{"screenshot", path}});
     return std::nullopt;
 }
 

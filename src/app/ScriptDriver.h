@@ -17,7 +17,8 @@ public:
     ScriptDriver(GameSession& session, int fps, std::ostream& out);
 
     // Exit status: 0 when every command ran or the game quit ({"quit": true} is printed and the
-    // rest of the script is left), 1 when one failed.
+    // rest of the script is left), 1 when one failed, 128 + the signal when SIGTERM or SIGINT
+    // stopped it.
     int run(const std::vector<ScriptCommand>& commands);
 
 private:
@@ -32,7 +33,7 @@ private:
     bool quitting();
     // The dump: the fields the game's pieces registered and the run's own.
     nlohmann::json state();
-    void print(const std::string& json);
+    void print(const nlohmann::json& line);
 
     GameSession& session_;
     int fps_;

@@ -7,8 +7,10 @@
 #include "app/CommandLine.h"
 #include "app/DesktopLoop.h"
 #include "app/GameSession.h"
+#include "app/JsonLine.h"
 #include "app/ScriptCommand.h"
 #include "app/ScriptDriver.h"
+#include "app/SignalStop.h"
 
 using namespace marlo;
 
@@ -28,9 +30,10 @@ int runHeadless(const CommandLine& cl) {
     std::string error;
     auto commands = ScriptCommand::parseScript(in, badLine, error);
     if (!commands) {
-        std::cout << nlohmann::json{{"error", error}, {"line", badLine}}.dump() << "\n";
+        std::cout << JsonLine::of({{"error", error}, {"line", badLine}}) << "\n";
         return 2;
     }
+    SignalStop::install();
     auto backend = BackendFactory::make(true);
     GameSession::Settings s;
     s.backend = backend.get();

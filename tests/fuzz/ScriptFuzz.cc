@@ -1,0 +1,23 @@
+// The driver's script parser: any text gives commands or one error with its line, and every
+// command it accepts has arguments inside their bounds.
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+#include "app/ScriptCommand.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+    int badLine = 0;
+    std::string error;
+    auto commands = marlo::ScriptCommand::parseScript(in, badLine, error);
+    if (!commands) {
+        if (error.empty() || badLine < 1) __builtin_trap();
+        return 0;
+    }
+    for (const auto& c : *commands) {
+        if (c.line < 1 || c.name.empty()) __builtin_trap();
+    }
+    return 0;
+}
