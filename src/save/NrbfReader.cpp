@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 
 #include "save/NrbfError.h"
 #include "save/NrbfLayout.h"
@@ -69,8 +70,12 @@ int32_t NrbfReader::i32() {
     return static_cast<int32_t>(bits);
 }
 
+// Positions are the only floats: the game never saves one that is not finite, and a NaN or an
+// infinity would reach the drawing code's conversions to whole pixels.
 float NrbfReader::f32() {
-    return std::bit_cast<float>(i32());
+    float value = std::bit_cast<float>(i32());
+    if (!std::isfinite(value)) fail("a position is not a finite number");
+    return value;
 }
 
 std::string_view NrbfReader::str() {

@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         std::vector<UserItem> items = SaveWrapper::deserialize(text);
         // Whatever it accepts must write back and read again as the same list.
-        if (SaveWrapper::deserialize(SaveWrapper::serialize(items)) != items) __builtin_trap();
+        std::string written = SaveWrapper::serialize(items);
+        if (SaveWrapper::deserialize(written) != items) __builtin_trap();
     } catch (const NrbfError&) {
     }
     return 0;
