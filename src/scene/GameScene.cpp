@@ -25,6 +25,7 @@
 #include "scene/TankObjects.h"
 #include "scene/TickerStripTemplate.h"
 #include "ui/DialogManager.h"
+#include "ui/SaveFailureDialog.h"
 #include "ui/TickerManager.h"
 
 namespace marlo {
@@ -109,6 +110,7 @@ void GameScene::build(Context& ctx) {
     manager<Pelk::TickerManager>(ctx, "TickerManager");
     manager<GameService>(ctx, "GameService");
     manager<DialogManager>(ctx, "DialogManager");
+    manager<SaveFailureDialog>(ctx, "SaveFailureDialog");
 }
 
 }  // namespace marlo
