@@ -21,11 +21,14 @@ public:
     Output script(const std::string& text,
                   const std::string& options = "--now 2026-01-01T00:00:00Z --tz-offset 0");
     std::string file(const std::string& name) const { return (dir_ / name).string(); }
+    // Words put before the game's command, e.g. to run it as another user.
+    void setCommandPrefix(const std::string& prefix) { prefix_ = prefix; }
     const std::filesystem::path& dataDir() const { return data_; }
 
 private:
     std::filesystem::path dir_;
     std::filesystem::path data_;
+    std::string prefix_;
 };
 
 }  // namespace marlo::test
