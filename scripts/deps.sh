@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
+#   scripts/deps.sh [--fuzz]   --fuzz adds what the libFuzzer targets need (tools/fuzz.sh)
 set -euo pipefail
 
 PACKAGES=(
@@ -9,6 +10,8 @@ PACKAGES=(
   libfontconfig-dev fonts-motoya-l-maruberi fonts-noto-cjk
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
 )
+# clang's libFuzzer and sanitizer runtimes: only recommended by clang, so not otherwise installed.
+if [ "${1:-}" = "--fuzz" ]; then PACKAGES+=(libclang-rt-14-dev); fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -26,6 +26,7 @@ done
 [ ${#targets[@]} -gt 0 ] || targets=(nrbf_reader_fuzz save_list_fuzz date_text_fuzz string_table_fuzz
                                      app_config_fuzz script_fuzz command_line_fuzz)
 
+scripts/deps.sh --fuzz
 build=${MARLO_FUZZ_BUILD:-build-fuzz}
 CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMARLO_FUZZ=ON \
   -DMARLO_BENCH=OFF >/dev/null
