@@ -68,34 +68,36 @@ private:
     std::map<std::string, float> values_;
 };
 
-void PreferenceStoreWrite(benchmark::State& state) {
+// The game's store in a fresh folder, holding KEYS floats.
+struct FilledStore {
+    FilledStore() : store(dir.path / "prefs.db", log) {
+        log.setEcho(false);
+        for (int i = 0; i < KEYS; ++i)
+            store.setFloat(keyName(i), static_cast<float>(i));
+    }
     TempDir dir;
     platform::Log log;
-    log.setEcho(false);
-    platform::PreferenceStore store(dir.path / "prefs.db", log);
-    for (int i = 0; i < KEYS; ++i)
-        store.setFloat(keyName(i), static_cast<float>(i));
+    platform::PreferenceStore store;
+};
+
+void PreferenceStoreWrite(benchmark::State& state) {
+    FilledStore filled;
     float value = 0;
     for (auto _ : state)
-        store.setFloat(keyName(7), value += 0.5f);
+        filled.store.setFloat(keyName(7), value += 0.5f);
 }
 BENCHMARK(PreferenceStoreWrite);
 
 // The same write while another program holds the file's write lock: it waits briefly, keeps the
 // value in memory, and the frame goes on.
 void PreferenceStoreWriteWhileLocked(benchmark::State& state) {
-    TempDir dir;
-    platform::Log log;
-    log.setEcho(false);
-    platform::PreferenceStore store(dir.path / "prefs.db", log);
-    for (int i = 0; i < KEYS; ++i)
-        store.setFloat(keyName(i), static_cast<float>(i));
-    platform::Sqlite other(dir.path / "prefs.db");
+    FilledStore filled;
+    platform::Sqlite other(filled.dir.path / "prefs.db");
     other.exec("BEGIN IMMEDIATE");
     other.exec("INSERT OR REPLACE INTO prefs VALUES ('other_program', 1)");
     float value = 0;
     for (auto _ : state)
-        store.setFloat(keyName(7), value += 0.5f);
+        filled.store.setFloat(keyName(7), value += 0.5f);
     other.exec("ROLLBACK");
 }
 BENCHMARK(PreferenceStoreWriteWhileLocked)->Unit(benchmark::kMillisecond);
