@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     if (cl->fps < 1 || cl->fps > 1000) __builtin_trap();
-    if (cl->nowTicks && (*cl->nowTicks < 0 || *cl->nowTicks > platform::DeviceClock::MAX_TICKS)) __builtin_trap();
+    if (cl->nowTicks && (*cl->nowTicks < 0 || *cl->nowTicks > platform::DeviceClock::MAX_TICKS))
+        __builtin_trap();
     if (cl->dataDir && cl->dataDir->empty()) __builtin_trap();
     return 0;
 }

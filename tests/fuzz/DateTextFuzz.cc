@@ -13,6 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (date->ticks < 0 || date->ticks > DateUtil::MAX_TICKS) __builtin_trap();
     if (DateUtil::parseFromBinaryStr(DateUtil::toBinaryStr(*date)) != date) __builtin_trap();
     DateTime start{0, DateTime::Kind::Local}, end{DateUtil::MAX_TICKS, DateTime::Kind::Local};
-    if (DateUtil::getPassedTime(start, *date) < 0 || DateUtil::getPassedTime(*date, end) < 0) __builtin_trap();
+    if (DateUtil::getPassedTime(start, *date) < 0 || DateUtil::getPassedTime(*date, end) < 0)
+        __builtin_trap();
     return 0;
 }

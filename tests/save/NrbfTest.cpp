@@ -240,7 +240,8 @@ TEST(NrbfTest, RejectsForeignGraphs) {
          [](Graph& g) { g.firstItem.replace(g.firstItem.find("02000000 01000000"), 8, "07000000"); }},
         {"position not a number",
          [](Graph& g) { g.firstItem.replace(g.firstItem.find("0000C03F"), 8, "0000C07F"); }},
-        {"position infinite", [](Graph& g) { g.laterItems.replace(g.laterItems.find("0000803E"), 8, "000080FF"); }},
+        {"position infinite",
+         [](Graph& g) { g.laterItems.replace(g.laterItems.find("0000803E"), 8, "000080FF"); }},
         {"metadata of no earlier item", [](Graph& g) { g.laterItems.replace(12, 8, "03000000"); }},
         {"metadata written twice",
          [](Graph& g) {
