@@ -106,6 +106,10 @@ std::optional<std::vector<std::string>> tokenize(const std::string& line) {
 
 }  // namespace
 
+double ScriptCommand::number(size_t index) const {
+    return decimal(args.at(index)).value_or(0);
+}
+
 std::optional<std::vector<ScriptCommand>> ScriptCommand::parseScript(std::istream& in, int& badLine,
                                                                      std::string& error) {
     std::vector<ScriptCommand> commands;

@@ -17,6 +17,11 @@ struct ScriptCommand {
     // none with the line and reason set.
     static std::optional<std::vector<ScriptCommand>> parseScript(std::istream& in, int& badLine,
                                                                  std::string& error);
+
+    // A numeric argument of a parsed command: the parser has checked it is a number within its
+    // bounds, so it converts without fail (a tiny one to 0 as a float).
+    double number(size_t index) const;
+    float coordinate(size_t index) const { return static_cast<float>(number(index)); }
 };
 
 }  // namespace marlo

@@ -70,9 +70,6 @@ json ScriptDriver::state() {
 }
 
 namespace {
-float num(const std::string& s) {
-    return std::stof(s);
-}
 
 std::optional<platform::Vector2> toScreen(platform::Context& ctx, Vector3 world) {
     platform::Camera* camera = platform::Camera::main(ctx);
@@ -93,23 +90,24 @@ ScriptDriver::Result ScriptDriver::execute(const ScriptCommand& c) {
     platform::Context& ctx = session_.ctx();
     const auto& a = c.args;
     if (c.name == "advance") {
-        frames(static_cast<long>(std::ceil(num(a[0]) * fps_ - 1e-6)));
+        frames(static_cast<long>(std::ceil(c.number(0) * fps_ - 1e-6)));
     } else if (c.name == "frames") {
-        frames(std::lround(num(a[0])));
+        frames(std::lround(c.number(0)));
     } else if (c.name == "clock") {
-        ctx.clock().advance(std::stod(a[0]));
+        ctx.clock().advance(c.number(0));
     } else if (c.name == "pause" || c.name == "resume") {
         ctx.setPaused(c.name == "pause");
     } else if (c.name == "relaunch") {
         session_.relaunch(dt_);
     } else if (c.name == "tap") {
-        return tap({num(a[0]), num(a[1]), 0});
+        return tap({c.coordinate(0), c.coordinate(1), 0});
     } else if (c.name == "tapobj") {
         platform::SceneObject* obj = ctx.scene().find(a[0]);
         if (!obj) return "no object named " + a[0];
         return tap(obj->transform().position());
     } else if (c.name == "drag") {
-        return drag({num(a[0]), num(a[1]), 0}, {num(a[2]), num(a[3]), 0}, a.size() > 4 ? num(a[4]) : 0.5);
+        return drag({c.coordinate(0), c.coordinate(1), 0}, {c.coordinate(2), c.coordinate(3), 0},
+                    a.size() > 4 ? c.number(4) : 0.5);
     } else if (c.name == "dialog") {
         auto* dialogs = ctx.scene().findOf<DialogManager>();
         if (!dialogs || !dialogs->window()) return std::string("no dialog on screen");

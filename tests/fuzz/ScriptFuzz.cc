@@ -1,5 +1,6 @@
 // The driver's script parser: any text gives commands or one error with its line, and every
-// command it accepts has arguments inside their bounds.
+// command it accepts has arguments inside their bounds that convert as the driver converts them.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
@@ -18,6 +19,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     for (const auto& c : *commands) {
         if (c.line < 1 || c.name.empty()) __builtin_trap();
+        // What the driver does with the arguments it was given.
+        for (size_t k = 0; k < c.args.size() && k < 5; ++k) {
+            double v = c.number(k);
+            if (!(std::fabs(v) <= 4e11)) __builtin_trap();
+            (void)c.coordinate(k);
+            (void)static_cast<long>(std::ceil(v * 1000));
+        }
     }
     return 0;
 }

@@ -94,6 +94,8 @@ TEST(ReliabilityScenarioTest, BadInputIsRefusedWithItsLine) {
         {"", "clock 1e12\n", {}, 2, Where::Stdout, "out of range for clock: 1e12", ""},
         {"", "clock -9e11\n", {}, 2, Where::Stdout, "out of range for clock: -9e11", ""},
         {"", "advance nan\n", {}, 2, Where::Stdout, "not a number: nan", ""},
+        // Tiny numbers are numbers too: they run, as zero where a float cannot hold them.
+        {"", "tap 1e-50 0\ndrag 0 0 1e-45 0 1e-300\nadvance 1e-300\n", {}, 0, Where::Stderr, "", ""},
         // Clocks far outside the calendar stop at its ends; every date saved reads back.
         {"", "clock -7e10\nadvance 2\nrelaunch\nadvance 2\n", {}, 0, Where::Stderr, "", "unreadable"},
         {"--now 9999-12-31T23:59:00Z",
