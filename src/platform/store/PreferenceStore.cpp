@@ -81,7 +81,15 @@ void PreferenceStore::setInt(const std::string& key, int value) {
     commit();
 }
 
+// SQLite keeps a NaN as NULL, which the table refuses, and an infinity would not read back as a
+// float: such a write would stay unsaved for good and hold every later change back with it.
 void PreferenceStore::setFloat(const std::string& key, float value) {
+    if (!std::isfinite(value)) {
+        reportOnce(
+            "not finite " + key, true,
+            "preferences: " + key + " not saved: " + std::to_string(value) + " is not a finite number");
+        return;
+    }
     put(key, PreferenceValue(static_cast<double>(value)));
     commit();
 }

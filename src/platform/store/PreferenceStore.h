@@ -49,6 +49,7 @@ public:
     }
 
     void setInt(const std::string& key, int value);
+    // A value that is not finite is not saved (logged once a key); the key keeps what it had.
     void setFloat(const std::string& key, float value);
     void setString(const std::string& key, const std::string& value);
     void deleteKey(const std::string& key);

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <stdexcept>
 
@@ -296,6 +297,21 @@ TEST_F(PreferenceStoreTest, ChangesStillUnsavedAtTheEndGetALastPatientTry) {
     }
     PreferenceStore again(file(), log);
     EXPECT_EQ(again.getString("name"), "Marlo");
+}
+
+TEST_F(PreferenceStoreTest, AFloatThatIsNotFiniteIsNotSavedAndHoldsNothingBack) {
+    PreferenceStore store(file(), log);
+    store.setFloat("fullness", 50);
+    for (int i = 0; i < 3; ++i) {
+        store.setFloat("fullness", std::numeric_limits<float>::quiet_NaN());
+        store.setFloat("fullness", std::numeric_limits<float>::infinity());
+    }
+    EXPECT_EQ(store.getFloat("fullness"), 50.0f);
+    store.setInt("points", 3);
+    EXPECT_FALSE(store.unsaved());
+    EXPECT_FALSE(store.cannotSave());
+    EXPECT_EQ(loggedLines("[ERR] preferences: fullness not saved"), 1);
+    EXPECT_EQ(committedCount(), 2);
 }
 
 }  // namespace
