@@ -44,6 +44,11 @@ struct Saved {
         SqliteStatement check = db.prepare("PRAGMA integrity_check");
         if (check.step()) integrity = check.columnText(0);
         check.reset();
+        // A kill right after the file was made, before its table: the next boot makes it.
+        SqliteStatement table = db.prepare("SELECT count(*) FROM sqlite_master WHERE name = 'prefs'");
+        bool made = table.step() && table.columnInt(0) == 1;
+        table.reset();
+        if (!made) return;
         SqliteStatement rows = db.prepare("SELECT key, value FROM prefs");
         while (rows.step()) {
             if (rows.columnType(1) == SqliteStatement::Type::Text) {
