@@ -66,8 +66,8 @@ std::string format(double v) {
     return out.str();
 }
 
-// Why the command's arguments do not fit its shape, or none.
-std::optional<std::string> misfit(const ScriptCommand& c, const Shape& s) {
+// Reads the leading numeric arguments into c.numbers; why they do not fit the shape, or none.
+std::optional<std::string> readNumbers(ScriptCommand& c, const Shape& s) {
     if (c.args.size() < s.minArgs || c.args.size() > s.maxArgs)
         return "wrong number of arguments for " + c.name;
     for (size_t k = 0; k < std::min(s.numbers.size(), c.args.size()); ++k) {
@@ -77,6 +77,7 @@ std::optional<std::string> misfit(const ScriptCommand& c, const Shape& s) {
         if (*v < r.lo || *v > r.hi)
             return "out of range for " + c.name + ": " + c.args[k] + " (" + format(r.lo) + " to " +
                    format(r.hi) + ")";
+        c.numbers.push_back(*v);
     }
     return std::nullopt;
 }
@@ -106,10 +107,6 @@ std::optional<std::vector<std::string>> tokenize(const std::string& line) {
 
 }  // namespace
 
-double ScriptCommand::number(size_t index) const {
-    return decimal(args.at(index)).value_or(0);
-}
-
 std::optional<std::vector<ScriptCommand>> ScriptCommand::parseScript(std::istream& in, int& badLine,
                                                                      std::string& error) {
     std::vector<ScriptCommand> commands;
@@ -125,13 +122,13 @@ std::optional<std::vector<ScriptCommand>> ScriptCommand::parseScript(std::istrea
             return std::nullopt;
         }
         if (tokens->empty() || (*tokens)[0][0] == '#') continue;
-        ScriptCommand c{number, (*tokens)[0], {tokens->begin() + 1, tokens->end()}};
+        ScriptCommand c{number, (*tokens)[0], {tokens->begin() + 1, tokens->end()}, {}};
         auto shape = shapes().find(c.name);
         if (shape == shapes().end()) {
             error = "unknown command: " + c.name;
             return std::nullopt;
         }
-        if (auto bad = misfit(c, shape->second)) {
+        if (auto bad = readNumbers(c, shape->second)) {
             error = *bad;
             return std::nullopt;
         }

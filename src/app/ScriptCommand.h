@@ -11,6 +11,8 @@ struct ScriptCommand {
     int line = 0;
     std::string name;
     std::vector<std::string> args;
+    // The leading arguments that are numbers, as read and bounds-checked by the parser.
+    std::vector<double> numbers;
 
     // Splits a script into commands; arguments in double quotes may hold spaces. Blank lines
     // and lines starting with '#' are skipped. On an unknown command or bad arguments returns
@@ -18,10 +20,9 @@ struct ScriptCommand {
     static std::optional<std::vector<ScriptCommand>> parseScript(std::istream& in, int& badLine,
                                                                  std::string& error);
 
-    // A numeric argument of a parsed command: the parser has checked it is a number within its
-    // bounds, so it converts without fail (a tiny one to 0 as a float).
-    double number(size_t index) const;
-    float coordinate(size_t index) const { return static_cast<float>(number(index)); }
+    // A leading numeric argument as a float: inside its bounds, so it converts without fail (a
+    // tiny one to 0).
+    float coordinate(size_t index) const { return static_cast<float>(numbers.at(index)); }
 };
 
 }  // namespace marlo

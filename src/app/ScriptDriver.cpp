@@ -90,11 +90,11 @@ ScriptDriver::Result ScriptDriver::execute(const ScriptCommand& c) {
     platform::Context& ctx = session_.ctx();
     const auto& a = c.args;
     if (c.name == "advance") {
-        frames(static_cast<long>(std::ceil(c.number(0) * fps_ - 1e-6)));
+        frames(static_cast<long>(std::ceil(c.numbers[0] * fps_ - 1e-6)));
     } else if (c.name == "frames") {
-        frames(std::lround(c.number(0)));
+        frames(std::lround(c.numbers[0]));
     } else if (c.name == "clock") {
-        ctx.clock().advance(c.number(0));
+        ctx.clock().advance(c.numbers[0]);
     } else if (c.name == "pause" || c.name == "resume") {
         ctx.setPaused(c.name == "pause");
     } else if (c.name == "relaunch") {
@@ -107,7 +107,7 @@ ScriptDriver::Result ScriptDriver::execute(const ScriptCommand& c) {
         return tap(obj->transform().position());
     } else if (c.name == "drag") {
         return drag({c.coordinate(0), c.coordinate(1), 0}, {c.coordinate(2), c.coordinate(3), 0},
-                    a.size() > 4 ? c.number(4) : 0.5);
+                    c.numbers.size() > 4 ? c.numbers[4] : 0.5);
     } else if (c.name == "dialog") {
         auto* dialogs = ctx.scene().findOf<DialogManager>();
         if (!dialogs || !dialogs->window()) return std::string("no dialog on screen");

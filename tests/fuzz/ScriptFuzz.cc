@@ -19,12 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     for (const auto& c : *commands) {
         if (c.line < 1 || c.name.empty()) __builtin_trap();
-        // What the driver does with the arguments it was given.
-        for (size_t k = 0; k < c.args.size() && k < 5; ++k) {
-            double v = c.number(k);
-            if (!(std::fabs(v) <= 4e11)) __builtin_trap();
+        // What the driver does with the numbers it was given.
+        for (size_t k = 0; k < c.numbers.size(); ++k) {
+            if (!(std::fabs(c.numbers[k]) <= 4e11)) __builtin_trap();
             (void)c.coordinate(k);
-            (void)static_cast<long>(std::ceil(v * 1000));
+            (void)static_cast<long>(std::ceil(c.numbers[k] * 1000));
         }
     }
     return 0;
