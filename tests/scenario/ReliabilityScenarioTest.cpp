@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -188,6 +189,19 @@ TEST(ReliabilityScenarioTest, SigtermAndSigintEndAHeadlessRunCleanly) {
     }
 }
 
+// Root writes anywhere, whatever the modes say: the game then runs where the folder is mounted
+// read-only (its own mount namespace), or else as nobody.
+std::string readOnlyFor(const fs::path& dir) {
+    if (geteuid() != 0) return "";
+    if (std::system("unshare -m true 2>/dev/null") != 0)
+        return "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    std::string d = "'" + dir.string() + "'";
+    return "unshare -m sh -c 'mount --bind \"$1\" \"$1\" && mount -o remount,bind,ro \"$1\" \"$1\" && shift "
+           "&& exec \"$@\"' "
+           "marlo " +
+           d + " ";
+}
+
 std::string fileBytes(const fs::path& file) {
     return ChildProcess::read(file);
 }
@@ -205,8 +219,7 @@ TEST(ReliabilityScenarioTest, AReadOnlyDataFolderShowsTheSavedAnimal) {
     std::string before = fileBytes(db);
     chmod(db.c_str(), 0444);
     chmod(run.dataDir().c_str(), 0555);
-    // Root writes anywhere: the game then runs as nobody, to whom the folder is read-only.
-    if (geteuid() == 0) run.setCommandPrefix("setpriv --reuid=65534 --regid=65534 --clear-groups ");
+    run.setCommandPrefix(readOnlyFor(run.dataDir()));
     auto out = run.script("advance 1\ndump\ndialog OK\nadvance 600\ndump\n",
                           "--now 2026-01-03T00:00:02Z --tz-offset 0");
     chmod(run.dataDir().c_str(), 0755);
