@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/store/PreferenceValue.h"
 #include "platform/store/Sqlite.h"
@@ -25,7 +26,8 @@ public:
     // Throws SqliteError when the file cannot be read at all.
     explicit PreferenceFile(const std::filesystem::path& file);
 
-    const std::map<std::string, PreferenceValue>& loaded() const { return loaded_; }
+    // Every row as the file held it when opened; handed over once.
+    std::map<std::string, PreferenceValue> takeLoaded() { return std::move(loaded_); }
     // Why writing is impossible (read-only), or none when the file takes writes.
     const std::optional<std::string>& readOnlyReason() const { return readOnlyReason_; }
 

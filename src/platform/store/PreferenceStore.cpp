@@ -31,7 +31,7 @@ bool isLock(const SqliteError& e) {
 PreferenceStore::PreferenceStore(const std::filesystem::path& file, Log& log) : log_(log) {
     try {
         file_ = std::make_unique<PreferenceFile>(file);
-        values_ = file_->loaded();
+        values_ = file_->takeLoaded();
     } catch (const SqliteError& e) {
         log_.error(std::string("preferences: cannot open ") + file.string() + ": " + e.what() +
                    "; nothing will be kept after this run");
