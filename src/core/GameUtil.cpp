@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/BrellPlatform.h"
+#include "platform/random/SystemRandom.h"
 
 void GameUtil::wait(float time, std::function<void()> callback) {
     GameUtil& self = Instance();
@@ -27,7 +28,8 @@ std::string GameUtil::getLang() {
 }
 
 std::string GameUtil::getRandString(int length) {
-    std::string hex = platform::Context::current().random().guid();
+    // Ids must differ between installs and leave the gameplay stream alone: the OS source.
+    std::string hex = platform::SystemRandom::guid();
     std::erase(hex, '-');
     return hex.substr(0, static_cast<size_t>(std::clamp(length, 0, 32)));
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/Define.h"
 #include "core/GameUtil.h"
 #include "support/TestContext.h"
@@ -36,6 +38,27 @@ TEST(GameUtilTest, RandStringIsLowerHexOfTheAskedLength) {
     EXPECT_NE(a, b);
     EXPECT_EQ(a.find_first_not_of("0123456789abcdef"), std::string::npos);
     EXPECT_EQ(GameUtil::getRandString(40).size(), 32u);
+}
+
+// Ids must not follow the gameplay seed: two installs seeded alike get different ids, and drawing
+// one leaves the gameplay sequence exactly where it was.
+TEST(GameUtilTest, RandStringComesFromOutsideTheGameplayStream) {
+    std::vector<uint64_t> plain, withId;
+    std::string firstId;
+    {
+        marlo::test::TestContext t;
+        for (int i = 0; i < 3; ++i)
+            plain.push_back(t.ctx().random().next());
+    }
+    {
+        marlo::test::TestContext t;
+        firstId = GameUtil::getRandString(32);
+        for (int i = 0; i < 3; ++i)
+            withId.push_back(t.ctx().random().next());
+    }
+    marlo::test::TestContext t;
+    EXPECT_EQ(plain, withId);
+    EXPECT_NE(GameUtil::getRandString(32), firstId);
 }
 
 TEST(GameUtilTest, LanguageIsJaOrEn) {

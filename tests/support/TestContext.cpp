@@ -1,7 +1,9 @@
 #include "support/TestContext.h"
 
+#include <chrono>
 #include <cmath>
 #include <random>
+#include <thread>
 
 #include "platform/time/DeviceClock.h"
 
@@ -50,6 +52,16 @@ void TestContext::frames(int n, float dt) {
 
 void TestContext::seconds(double s, float dt) {
     frames(static_cast<int>(std::ceil(s / dt - 1e-9)), dt);
+}
+
+bool TestContext::framesUntil(const std::function<bool()>& done, double wallSeconds) {
+    auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > limit) return false;
+        frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 void TestContext::relaunch() {

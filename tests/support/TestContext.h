@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,9 @@ public:
 
     void frames(int n, float dt = 1.0f / 60);
     void seconds(double s, float dt = 1.0f / 60);
+    // Frames, a millisecond of real time apart, until done() holds (true) or wallSeconds of real
+    // time pass (false): for results that come from another thread or process.
+    bool framesUntil(const std::function<bool()>& done, double wallSeconds = 10);
     // Ends this run and starts a fresh one on the same data folder.
     void relaunch();
 

@@ -24,6 +24,8 @@ public:
 
     // Screen size in pixels.
     virtual Vector2 screenSize() const = 0;
+    // The current resolution of the display the game is on; without one, the screen's.
+    virtual Vector2 displaySize() const { return screenSize(); }
     virtual void pollEvents(Input& input, AppEvents& events) = 0;
     // Draws and presents a frame.
     virtual void render(const DrawList& list) = 0;

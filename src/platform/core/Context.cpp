@@ -5,6 +5,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/backend/Backend.h"
 #include "platform/core/DumpFields.h"
+#include "platform/net/HttpClient.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Renderer.h"
 #include "platform/store/PreferenceStore.h"
@@ -66,12 +67,18 @@ PreferenceStore& Context::prefs() {
     return *prefs_;
 }
 
+HttpClient& Context::http() {
+    if (!http_) http_ = std::make_unique<HttpClient>();
+    return *http_;
+}
+
 void Context::runFrame(float dt) {
     time_.advance(dt);
     clock_.advance(dt);
     events_->process(*this);
     scene_.runStarts();
     scene_.runUpdates();
+    if (http_) http_->poll();
     routines_.tick();
     tweens_->tick(dt);
     timers_->tick(dt);

@@ -32,6 +32,7 @@ class TimerManager;
 class Physics2D;
 class AudioSystem;
 class EventSystem;
+class HttpClient;
 struct DrawList;
 
 struct ContextOptions {
@@ -76,6 +77,8 @@ public:
     DumpFields& dumpFields() { return *dumpFields_; }
     // The saved-state database of the data folder, opened on first use.
     PreferenceStore& prefs();
+    // The HTTP client of the run, made on first use and polled by every frame after that.
+    HttpClient& http();
 
     // State the game keeps "static": one instance of T per run, made on first use.
     template <class T>
@@ -94,8 +97,8 @@ public:
         return ObjectCopier::copy(original, parent);
     }
 
-    // One frame: input, starts, updates, routines, tweens, timers, trigger contacts,
-    // end-of-frame routines, deferred destruction.
+    // One frame: input, starts, updates, HTTP results, routines, tweens, timers, trigger
+    // contacts, end-of-frame routines, deferred destruction.
     void runFrame(float dt);
     // The app goes to the background (true) or comes back (false).
     void setPaused(bool paused);
@@ -121,6 +124,7 @@ private:
     std::unique_ptr<AudioSystem> audio_;
     std::unique_ptr<EventSystem> events_;
     std::unique_ptr<PreferenceStore> prefs_;
+    std::unique_ptr<HttpClient> http_;
     std::unique_ptr<DumpFields> dumpFields_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> statics_;
     Scene scene_;

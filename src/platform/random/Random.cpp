@@ -1,7 +1,5 @@
 #include "platform/random/Random.h"
 
-#include <cstdio>
-
 namespace platform {
 
 namespace {
@@ -49,17 +47,6 @@ int Random::rangeInt(int a, int b) {
         v = next();
     } while (v >= limit);
     return static_cast<int>(a + static_cast<int64_t>(v % span));
-}
-
-std::string Random::guid() {
-    uint64_t hi = next(), lo = next();
-    hi = (hi & 0xFFFFFFFFFFFF0FFFULL) | 0x0000000000004000ULL;
-    lo = (lo & 0x3FFFFFFFFFFFFFFFULL) | 0x8000000000000000ULL;
-    char buf[37];
-    std::snprintf(buf, sizeof buf, "%08x-%04x-%04x-%04x-%012llx", static_cast<unsigned>(hi >> 32),
-                  static_cast<unsigned>((hi >> 16) & 0xFFFF), static_cast<unsigned>(hi & 0xFFFF),
-                  static_cast<unsigned>(lo >> 48), static_cast<unsigned long long>(lo & 0xFFFFFFFFFFFFULL));
-    return buf;
 }
 
 }  // namespace platform

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <string>
 
 namespace platform {
 
@@ -17,8 +16,6 @@ public:
     // Both ends included.
     float range(float a, float b);
     int rangeInt(int a, int b);
-    // A random version-4 GUID as lowercase text with dashes.
-    std::string guid();
 
 private:
     uint64_t s_[4]{};

@@ -113,6 +113,13 @@ Vector2 SdlBackend::screenSize() const {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
+Vector2 SdlBackend::displaySize() const {
+    SDL_DisplayMode mode;
+    int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return screenSize();
+    return {static_cast<float>(mode.w), static_cast<float>(mode.h)};
+}
+
 void SdlBackend::pollEvents(Input& input, AppEvents& events) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {

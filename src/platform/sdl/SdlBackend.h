@@ -35,6 +35,7 @@ class SdlBackend : public Backend {
 
     // Drawable pixels, which on a high-DPI screen are more than the window's points.
     Vector2 screenSize() const override;
+    Vector2 displaySize() const override;
     void pollEvents(Input& input, AppEvents& events) override;
     // Offscreen, nothing is drawn until a screenshot is asked for.
     void render(const DrawList& list) override;

@@ -46,13 +46,4 @@ TEST(RandomTest, SameSeedSameSequence) {
     EXPECT_NE(Random(42).next(), c.next());
 }
 
-TEST(RandomTest, GuidsAreVersionFourAndDistinct) {
-    Random r(1);
-    std::string g = r.guid();
-    ASSERT_EQ(g.size(), 36u);
-    EXPECT_EQ(g[14], '4');
-    EXPECT_NE(std::string("89ab").find(g[19]), std::string::npos);
-    EXPECT_NE(g, r.guid());
-}
-
 }  // namespace

@@ -1,0 +1,62 @@
+#include "platform/net/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include "platform/net/HttpWorker.h"
+
+namespace platform {
+
+HttpClient::HttpClient() = default;
+
+HttpClient::~HttpClient() = default;
+
+void HttpClient::get(const std::string& url, Done done, long timeoutMs) {
+    HttpRequest r;
+    r.url = url;
+    r.timeoutMs = timeoutMs;
+    send(std::move(r), std::move(done));
+}
+
+void HttpClient::postForm(const std::string& url, const Form& form, Done done, long timeoutMs) {
+    HttpRequest r;
+    r.method = HttpRequest::Method::Post;
+    r.url = url;
+    r.formBody = encodeForm(form);
+    r.timeoutMs = timeoutMs;
+    send(std::move(r), std::move(done));
+}
+
+void HttpClient::send(HttpRequest request, Done done) {
+    if (!worker_) worker_ = std::make_unique<HttpWorker>();
+    uint64_t id = nextId_++;
+    pending_.emplace(id, std::move(done));
+    worker_->submit(id, std::move(request));
+}
+
+void HttpClient::poll() {
+    if (pending_.empty()) return;
+    for (auto& [id, response] : worker_->takeFinished()) {
+        auto it = pending_.find(id);
+        if (it == pending_.end()) continue;
+        Done done = std::move(it->second);
+        pending_.erase(it);
+        done(response);
+    }
+}
+
+std::string HttpClient::encodeForm(const Form& form) {
+    auto escape = [](const std::string& text) {
+        char* escaped = curl_easy_escape(nullptr, text.c_str(), static_cast<int>(text.size()));
+        std::string out = escaped ? escaped : "";
+        curl_free(escaped);
+        return out;
+    };
+    std::string out;
+    for (const auto& [name, value] : form) {
+        if (!out.empty()) out += '&';
+        out += escape(name) + '=' + escape(value);
+    }
+    return out;
+}
+
+}  // namespace platform
