@@ -95,3 +95,24 @@ std::string AppConfig::text(const std::string& key) const {
     auto it = values_.find(key);
     return it != values_.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
+
+double AppConfig::number(const std::string& key, double fallback) const {
+    auto it = values_.find(key);
+    return it != values_.end() && it->is_number() ? it->get<double>() : fallback;
+}
+
+bool AppConfig::flag(const std::string& key, bool fallback) const {
+    auto it = values_.find(key);
+    return it != values_.end() && it->is_boolean() ? it->get<bool>() : fallback;
+}
+
+std::string AppConfig::textAt(std::initializer_list<std::string_view> path) const {
+    const nlohmann::json* at = &values_;
+    for (std::string_view key : path) {
+        if (!at->is_object()) return {};
+        auto it = at->find(key);
+        if (it == at->end()) return {};
+        at = &*it;
+    }
+    return at->is_string() ? at->get<std::string>() : std::string();
+}

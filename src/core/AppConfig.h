@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <nlohmann/json.hpp>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,12 @@ public:
     static const AppConfig& get();
 
     std::string text(const std::string& key) const;
+    // The text under a path of nested keys ({"ad_accounts", "net_c", "ios_id"}); empty when a
+    // step is missing or the value is not a text.
+    std::string textAt(std::initializer_list<std::string_view> path) const;
+    // The value under key, or the fallback when it is absent or of another type.
+    double number(const std::string& key, double fallback) const;
+    bool flag(const std::string& key, bool fallback) const;
     const nlohmann::json& values() const { return values_; }
 
     // Loads the shipped file and the user's overrides of the current run.

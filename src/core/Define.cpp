@@ -25,3 +25,23 @@ std::string Define::AN_STORE_URL() {
 std::string Define::SECRET_CODE() {
     return AppConfig::get().text("secret_code");
 }
+
+std::string Define::ANALYTICS_TRACKING_ID() {
+    return AppConfig::get().text("analytics_tracking_id");
+}
+
+std::string Define::ANALYTICS_COLLECTOR_URL() {
+    return AppConfig::get().text("analytics_collector_url");
+}
+
+std::string Define::ANALYTICS_APP_NAME() {
+    return AppConfig::get().text("analytics_app_name");
+}
+
+bool Define::HOUSE_VIDEO() {
+    return AppConfig::get().flag("house_video", true);
+}
+
+float Define::HOUSE_VIDEO_SECONDS() {
+    return static_cast<float>(AppConfig::get().number("house_video_seconds", 5));
+}

@@ -20,4 +20,12 @@ class Define {
     static std::string AN_STORE_URL();
     static std::string REVIEW_URL() { return AN_STORE_URL(); }
     static std::string SECRET_CODE();
+
+    // Analytics: nothing is sent unless both the tracking id and the collector are set.
+    static std::string ANALYTICS_TRACKING_ID();
+    static std::string ANALYTICS_COLLECTOR_URL();
+    static std::string ANALYTICS_APP_NAME();
+    // The desktop's own reward videos: on or off, and how long one plays (game seconds).
+    static bool HOUSE_VIDEO();
+    static float HOUSE_VIDEO_SECONDS();
 };

@@ -11,6 +11,10 @@
 #include "points/PointModel.h"
 #include "save/KeyDefine.h"
 #include "save/SaveWrapper.h"
+#include "services/SimpleLogger.h"
+#include "services/ad/ADService.h"
+#include "services/ad/NetFWrapper.h"
+#include "services/analytics/GoogleAnalyticsService.h"
 #include "ui/DialogManager.h"
 #include "ui/StringManager.h"
 #include "ui/TickerManager.h"
@@ -70,6 +74,44 @@ void GameService::start() {
     changeState(STATE::NONE);
     _hookAfterBoot();
     statics().is_escape_clickable = true;
+}
+
+void GameService::_hookBeforeBoot() {
+    Brell::GoogleAnalyticsService::Instance().init();
+}
+
+void GameService::_hookAfterBoot() {
+    _bootAdvertising();
+    _bootEvent();
+    _bootPushRegistrar();
+    _bootPopup();
+}
+
+void GameService::_bootAdvertising() {
+    auto& ads = BrellAD::ADService::Instance();
+    ads.useBanner(BrellAD::ADService::TYPE::NET_C);
+    ads.useInterstitial(BrellAD::ADService::TYPE::NET_C);
+    ads.useMovie(BrellAD::ADService::TYPE::NET_C);
+    ads.hideAds();
+}
+
+void GameService::_bootEvent() {
+    if (growModel) Brell::GoogleAnalyticsService::Instance().SendEvent("EVENT_BOOT", growModel->param.days, "label");
+}
+
+void GameService::_bootPopup() {
+    if (growModel && growModel->param.days > 1) BrellAD::ADService::Instance().showPopup();
+}
+
+void GameService::_hookOnDie() {
+    Brell::GoogleAnalyticsService::Instance().SendEvent("EVENT_DIE", growModel->param.days, "label");
+}
+
+void GameService::onNetFEventReceived(const std::string& ev) {
+    Brell::SimpleLogger::getInstance("default").info(ev);
+    auto message = BrellAD::NetFWrapper::tickerMessage(ev);
+    auto* ticker = context().scene().findOf<Pelk::TickerManager>();
+    if (message && ticker) ticker->add(*message);
 }
 
 void GameService::_showSizeTicker() {

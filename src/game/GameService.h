@@ -33,6 +33,8 @@ public:
     void appQuit();
     void quit();
     void onGrow(const platform::Notification& n);
+    // The listener of reward-video network F's event texts.
+    void onNetFEventReceived(const std::string& ev);
 
 private:
     struct Statics {
@@ -42,12 +44,19 @@ private:
 
     // Where the boot-time service hooks plug in: analytics before the boot, advertising and
     // push registration after "onBoot", the death event, and the reminders on pause.
-    void _hookBeforeBoot() {}
-    void _hookAfterBoot() {}
-    void _hookOnDie() {}
+    void _hookBeforeBoot();
+    void _hookAfterBoot();
+    void _hookOnDie();
     void _hookOnPause() {}
 
     void _addDumpFields();
+
+    // The boot services, in their order.
+    void _bootAdvertising();
+    void _bootEvent();
+    void _bootPushRegistrar() {}  // step 3 comes with the care reminders
+    void _bootPopup();
+
     void _showSizeTicker();
     void _onQuitAnswer(const std::string& button);
 };

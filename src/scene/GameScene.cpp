@@ -4,7 +4,9 @@
 #include "animal/GestureManager.h"
 #include "animal/TapEffect.h"
 #include "care/FoodManager.h"
+#include "care/WaterManager.h"
 #include "core/AppConfig.h"
+#include "core/Define.h"
 #include "game/GameService.h"
 #include "growth/GrowModel.h"
 #include "items/LayoutManager.h"
@@ -15,15 +17,24 @@
 #include "platform/render/ParticleEmitter.h"
 #include "platform/ui/Canvas.h"
 #include "points/PointModel.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "scene/AdSettingTemplate.h"
 #include "scene/BackgroundTemplate.h"
 #include "scene/BubbleTemplate.h"
+#include "scene/CleanKey.h"
 #include "scene/DialogViewTemplate.h"
 #include "scene/FeedKey.h"
 #include "scene/FoodTemplate.h"
+#include "scene/HouseAdTemplates.h"
 #include "scene/LayoutDBTemplate.h"
 #include "scene/LightTemplate.h"
 #include "scene/TankObjects.h"
 #include "scene/TickerStripTemplate.h"
+#include "services/ad/ADService.h"
+#include "services/ad/HouseAdNetwork.h"
+#include "services/ad/NetCWrapper.h"
+#include "services/ad/NetFWrapper.h"
 #include "ui/DialogManager.h"
 #include "ui/SaveFailureDialog.h"
 #include "ui/TickerManager.h"
@@ -54,6 +65,8 @@ void registerTemplates(Context& ctx) {
     BackgroundTemplate::registerIn(ctx.templates());
     LightTemplate::registerIn(ctx.templates());
     BubbleTemplate::registerIn(ctx.templates());
+    AdSettingTemplate::registerIn(ctx.templates());
+    HouseAdTemplates::registerIn(ctx.templates());
 }
 
 void buildWorld(Context& ctx) {
@@ -77,6 +90,22 @@ void buildTapEffect(Context& ctx) {
     });
 }
 
+// The cleaning's fade: above the game's screens, below the tickers that report the result.
+void buildCleanCanvas(Context& ctx) {
+    SceneObject& clean = canvas(ctx, WaterManager::CLEAN_CANVAS, 80);
+    SceneObject& panel = ctx.scene().create(WaterManager::PANEL, &clean);
+    panel.add<platform::RectTransform>([](platform::RectTransform& rt) { rt.stretch(); });
+    // Starts clear, so the fade goes from the tank to black; it also keeps taps off the tank.
+    panel.add<platform::Image>([](platform::Image& i) { i.color = platform::Color(0, 0, 0, 0); });
+}
+
+// Network C on the desktop is the game's own house network; ids come from the account set.
+void buildAdvertising(Context& ctx) {
+    BrellAD::NetCWrapper::setSdk(
+        std::make_shared<BrellAD::HouseAdNetwork>(Define::HOUSE_VIDEO(), Define::HOUSE_VIDEO_SECONDS()));
+    manager<BrellAD::ADService>(ctx, "ADService").adsetting_templates = {AdSettingTemplate::PATH};
+}
+
 void buildCanvases(Context& ctx) {
     canvas(ctx, "Canvas", 0);
     // Dialogs go under the first "DialogCanvas" in creation order: the top one, above the
@@ -84,6 +113,7 @@ void buildCanvases(Context& ctx) {
     canvas(ctx, "DialogCanvas", 100);
     SceneObject& canvases = ctx.scene().create("Canvases");
     canvas(ctx, "DialogCanvas", 90, &canvases);
+    buildCleanCanvas(ctx);
 }
 
 }  // namespace
@@ -107,7 +137,11 @@ void GameScene::build(Context& ctx) {
     manager<GestureManager>(ctx, "GestureManager");
     manager<FoodManager>(ctx, "FoodManager");
     manager<FeedKey>(ctx, "FeedKey");
-    manager<Pelk::TickerManager>(ctx, "TickerManager");
+    auto& ticker = manager<Pelk::TickerManager>(ctx, "TickerManager");
+    BrellAD::NetFWrapper::state().ticker = {ticker, [&ticker](const std::string& m) { ticker.add(m); }};
+    manager<WaterManager>(ctx, "WaterManager");
+    manager<CleanKey>(ctx, "CleanKey");
+    buildAdvertising(ctx);
     manager<GameService>(ctx, "GameService");
     manager<DialogManager>(ctx, "DialogManager");
     manager<SaveFailureDialog>(ctx, "SaveFailureDialog");

@@ -1,0 +1,137 @@
+#include "services/analytics/GoogleAnalyticsForApps.h"
+
+#include <stdexcept>
+
+#include "core/Define.h"
+#include "core/GameUtil.h"
+#include "platform/backend/Backend.h"
+#include "platform/core/Context.h"
+#include "platform/random/SystemRandom.h"
+#include "save/SaveWrapper.h"
+
+namespace Brell {
+
+namespace {
+std::string sizeText(platform::Vector2 size) {
+    return std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y));
+}
+}  // namespace
+
+GoogleAnalyticsForApps::GoogleAnalyticsForApps(std::string _profileId, std::string _appname,
+                                               std::string _version, platform::Component& _host)
+    : m_version(std::move(_version)),
+      m_appname(std::move(_appname)),
+      m_profileId(std::move(_profileId)),
+      m_customerId(_loadCustomerId()),
+      m_host(&_host) {
+    platform::Context& ctx = platform::Context::current();
+    m_screenResolution = sizeText(ctx.backend().screenSize());
+    m_viewportSize = sizeText(ctx.backend().displaySize());
+    m_userLanguage = _languageName(ctx.device().language);
+}
+
+std::string GoogleAnalyticsForApps::m_googleURL() {
+    return Define::ANALYTICS_COLLECTOR_URL();
+}
+
+std::string GoogleAnalyticsForApps::_loadCustomerId() {
+    if (!SaveWrapper::hasKey(CUSTOMER_ID_KEY))
+        SaveWrapper::setString(CUSTOMER_ID_KEY, GameUtil::getRandString(CUSTOMER_ID_LENGTH));
+    std::string id = SaveWrapper::getString(CUSTOMER_ID_KEY);
+    if (!id.empty()) return id;
+    // A stored empty id: a fresh one for this run only, never saved.
+    auto millis = static_cast<long long>(platform::Context::current().time().time() * 1000);
+    uint64_t draw = platform::SystemRandom::bits128()[0] & 0x7FFFFFFF;
+    return "rnd." + std::to_string(_hash32(std::to_string(millis) + std::to_string(draw)));
+}
+
+// FNV-1a: the same text gives the same 32 bits on every platform.
+uint32_t GoogleAnalyticsForApps::_hash32(const std::string& text) {
+    uint32_t h = 2166136261u;
+    for (unsigned char c : text) {
+        h ^= c;
+        h *= 16777619u;
+    }
+    return h;
+}
+
+std::string GoogleAnalyticsForApps::_languageName(const std::string& language) {
+    static const std::map<std::string, std::string> NAMES{
+        {"ja", "Japanese"}, {"en", "English"}, {"zh", "Chinese"},   {"ko", "Korean"},    {"fr", "French"},
+        {"de", "German"},   {"es", "Spanish"}, {"it", "Italian"},   {"pt", "Portuguese"}, {"ru", "Russian"}};
+    auto it = NAMES.find(language.substr(0, 2));
+    return it != NAMES.end() ? it->second : "Unknown";
+}
+
+void GoogleAnalyticsForApps::TrackEvent(const std::string& _category, const std::string& _label,
+                                        const std::string& _action, int _value) {
+    _send({{"t", "event"}, {"ec", _category}, {"el", _label}, {"ea", _action}, {"ev", std::to_string(_value)}});
+}
+
+// The protocol wants a hit type on every hit: session control rides on a non-interaction
+// event, so it neither counts as play nor shows up as a screen.
+void GoogleAnalyticsForApps::TrackSession(bool _start) {
+    const char* which = _start ? "start" : "end";
+    _send({{"sc", which}, {"t", "event"}, {"ec", "session"}, {"ea", which}, {"ni", "1"}});
+}
+
+void GoogleAnalyticsForApps::TrackAppview(const std::string& _contentDescription) {
+    _send({{"t", "appview"}, {"cd", _contentDescription}});
+}
+
+void GoogleAnalyticsForApps::TrackTiming(const std::string& _category, const std::string& _userTimingVarName,
+                                         const std::string& _timingLabel, int _timeInMS) {
+    _send({{"t", "timing"},
+           {"utc", _category},
+           {"utv", _userTimingVarName},
+           {"utl", _timingLabel},
+           {"utt", std::to_string(_timeInMS)}});
+}
+
+void GoogleAnalyticsForApps::SetCustomMetric(int _metricId, int _value) {
+    m_customMetrics[_metricId] = _value;
+}
+
+void GoogleAnalyticsForApps::SetCustomDimension(int _dimensionId, const std::string& _value) {
+    if (_value.size() > DIMENSION_LIMIT_BYTES)
+        throw std::length_error("dimension value too long, limit is 150 bytes");
+    m_customDimensions[_dimensionId] = _value;
+}
+
+void GoogleAnalyticsForApps::_send(const Form& fields) {
+    Form form;
+    AddDefaultFields(form);
+    form.insert(form.end(), fields.begin(), fields.end());
+    MakeRequest(form);
+}
+
+void GoogleAnalyticsForApps::AddDefaultFields(Form& form) {
+    form.insert(form.end(), {{"v", "1"},
+                             {"tid", m_profileId},
+                             {"an", m_appname},
+                             {"av", m_version},
+                             {"cid", m_customerId},
+                             {"sr", m_screenResolution},
+                             {"vp", m_viewportSize},
+                             {"ul", m_userLanguage}});
+    for (const auto& [id, value] : m_customMetrics)
+        form.emplace_back("cm" + std::to_string(id), std::to_string(value));
+    m_customMetrics.clear();
+    for (const auto& [id, value] : m_customDimensions)
+        form.emplace_back("cd" + std::to_string(id), value);
+    m_customDimensions.clear();
+}
+
+void GoogleAnalyticsForApps::MakeRequest(const Form& form) {
+    platform::Component* host = m_host.get();
+    if (!host) return;
+    host->context().http().postForm(
+        m_googleURL(), form, {*host, &GoogleAnalyticsForApps::WaitForRequest},
+        REQUEST_TIMEOUT_MS);
+}
+
+void GoogleAnalyticsForApps::WaitForRequest(const platform::HttpResponse& response) {
+    if (!response.ok()) platform::Context::current().log().error("WWW Error: " + response.error);
+}
+
+}  // namespace Brell
