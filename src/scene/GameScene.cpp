@@ -30,6 +30,7 @@
 #include "scene/LayoutDBTemplate.h"
 #include "scene/LightTemplate.h"
 #include "scene/TankObjects.h"
+#include "scene/VideoKey.h"
 #include "scene/TickerStripTemplate.h"
 #include "services/ad/ADService.h"
 #include "services/ad/HouseAdNetwork.h"
@@ -141,6 +142,7 @@ void GameScene::build(Context& ctx) {
     BrellAD::NetFWrapper::state().ticker = {ticker, [&ticker](const std::string& m) { ticker.add(m); }};
     manager<WaterManager>(ctx, "WaterManager");
     manager<CleanKey>(ctx, "CleanKey");
+    manager<VideoKey>(ctx, "VideoKey");
     buildAdvertising(ctx);
     manager<GameService>(ctx, "GameService");
     manager<DialogManager>(ctx, "DialogManager");

@@ -27,9 +27,6 @@ using platform::Vector2;
 namespace {
 
 constexpr Color BACKDROP = Color::hex(0x0A2238, 0.9f);
-constexpr Color WATER = Color::hex(0x2F8DC4);
-constexpr Color SAND = Color::hex(0xEAD9B0);
-constexpr Color SHINE = Color::hex(0xFFFFFF, 0.12f);
 constexpr Color SOFT = Color::hex(0x35405A, 0.1f);
 constexpr float SCENE_WIDTH = 500, SCENE_HEIGHT = 340;
 
@@ -67,20 +64,21 @@ SceneObject& root(platform::Context& ctx, const char* name, int sortOrder, Scene
     return obj;
 }
 
-// The tank in miniature: water, a sunlit band, sand, bubbles and the animal on its loop.
+// The tank in miniature: the picture of the water and sand, bubbles and the animal on its loop.
 void miniTank(SceneObject& card) {
     SceneObject& scene = part(card, "Scene", {0, 70}, {SCENE_WIDTH, SCENE_HEIGHT});
-    panel(scene, WATER, 20);
-    panel(part(scene, "Shine", {0, SCENE_HEIGHT / 2 - 50}, {SCENE_WIDTH, 100}), SHINE, 20);
-    panel(part(scene, "Sand", {0, -SCENE_HEIGHT / 2 + 28}, {SCENE_WIDTH, 56}), SAND, 20);
-    for (Vector2 at : {Vector2{-190, -120}, Vector2{-150, 20}, Vector2{170, -60}, Vector2{205, 90}}) {
+    scene.add<Image>([](Image& i) {
+        i.sprite = "Sprite/AD/house_tank";
+        i.raycastTarget = false;
+    });
+    for (Vector2 at : {Vector2{-190, -90}, Vector2{-150, 40}, Vector2{170, -60}, Vector2{205, 90}}) {
         SceneObject& bubble = part(scene, BrellAD::HouseAdAnimation::BUBBLE, at, {26, 26});
         bubble.add<Image>([](Image& i) {
             i.sprite = "Sprite/Effect/bubble";
             i.raycastTarget = false;
         });
     }
-    SceneObject& fish = part(scene, BrellAD::HouseAdAnimation::FISH, {0, 0}, {150, 150});
+    SceneObject& fish = part(scene, BrellAD::HouseAdAnimation::FISH, {0, 0}, {130, 130});
     fish.add<Image>([](Image& i) {
         i.sprite = "Sprite/Animal/swim_0";
         i.raycastTarget = false;

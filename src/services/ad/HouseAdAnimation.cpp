@@ -46,7 +46,7 @@ void HouseAdAnimation::_rise(float dt) {
         platform::RectTransform* rt = ref.get();
         if (!rt) continue;
         rt->anchoredPosition.y += bubbleSpeed * dt;
-        if (rt->anchoredPosition.y > bubbleRise / 2) rt->anchoredPosition.y -= bubbleRise;
+        if (rt->anchoredPosition.y > bubbleTop) rt->anchoredPosition.y -= bubbleTop - bubbleBottom;
     }
 }
 

@@ -22,10 +22,10 @@ public:
     static constexpr float LOOP_SECONDS = 6;
 
     // Half the width and height of the loop, in canvas units.
-    float rangeX = 150, rangeY = 70;
-    // How far a bubble rises before it starts again at the bottom.
-    float bubbleRise = 360;
-    float bubbleSpeed = 70;
+    float rangeX = 160, rangeY = 60;
+    // Bubbles rise from just above the sand to just below the surface, then start again.
+    float bubbleBottom = -110, bubbleTop = 140;
+    float bubbleSpeed = 60;
 
     void awake() override;
     void update() override;
