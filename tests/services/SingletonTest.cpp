@@ -6,11 +6,8 @@
 #include "services/SimpeLoggerTargetCanvas.h"
 #include "services/SimpleLogger.h"
 #include "services/SingletonMonoBehaviour.h"
+#include "services/ad/ADService.h"
 #include "support/TestContext.h"
-
-namespace BrellAD {
-struct ADService : Brell::SingletonMonoBehaviour<ADService> {};
-}  // namespace BrellAD
 
 namespace {
 
