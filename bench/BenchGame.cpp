@@ -1,0 +1,31 @@
+#include "BenchGame.h"
+
+#include <fstream>
+
+#include "scene/GameScene.h"
+
+namespace marlo::bench {
+
+BenchGame::BenchGame(const std::string& name, const std::string& configJson)
+    : data_(std::filesystem::temp_directory_path() / ("marlo-bench-" + name)) {
+    std::filesystem::remove_all(data_);
+    std::filesystem::create_directories(data_);
+    if (!configJson.empty()) std::ofstream(data_ / "config.json") << configJson;
+    platform::ContextOptions o;
+    o.backend = &backend_;
+    o.assetRoots = {MARLO_ASSET_DIR, MARLO_GEN_ASSET_DIR};
+    o.dataFolder = data_;
+    o.echoLog = false;
+    ctx_ = std::make_unique<platform::Context>(o);
+    ctx_->clock().setManual(platform::DeviceClock::fromUnixSeconds(1767225600));
+    ctx_->log().setKeepPending(false);
+    GameScene::build(*ctx_);
+    frame();
+}
+
+BenchGame::~BenchGame() {
+    ctx_.reset();
+    std::filesystem::remove_all(data_);
+}
+
+}  // namespace marlo::bench
