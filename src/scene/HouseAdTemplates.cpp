@@ -127,10 +127,13 @@ SceneObject& card(platform::Context& ctx, const char* name, const char* titleId,
     miniTank(body);
     label(part(body, "TipTitle", {0, -150}, {480, 40}), strings.get("HOUSE_VIDEO_TIP_TITLE"), 26, true,
           platform::UiStyle::PRIMARY);
-    // A different tip on each showing.
-    int tip = static_cast<int>(ctx.time().frameCount() % HouseAdTemplates::TIPS) + 1;
-    label(part(body, "Tip", {0, -225}, {480, 100}), strings.get("HOUSE_VIDEO_TIP_" + std::to_string(tip)), 26,
-          false, platform::UiStyle::TEXT);
+    // Every tip; the card shows one of them, another on each showing.
+    SceneObject& tips = part(body, "Tips", {0, -225}, {480, 100});
+    for (int i = 1; i <= HouseAdTemplates::TIPS; ++i) {
+        SceneObject& tip = part(tips, "Tip", {0, 0}, {480, 100});
+        label(tip, strings.get("HOUSE_VIDEO_TIP_" + std::to_string(i)), 26, false, platform::UiStyle::TEXT);
+        tip.setActive(false);
+    }
     if (withProgress) progressBar(body);
     // Last: it finds the close button and the bar when it is made.
     obj.add<BrellAD::HouseAdCard>();

@@ -34,6 +34,9 @@ TEST(DumpFieldOwnersTest, EachPiecesFieldsGoWithIt) {
         {"PointModel", {"point"}},
         {"TickerManager", {"tickers", "ticker_queue"}},
         {"UserItemModel", {"items"}},
+        {"WaterManager", {"water"}},
+        {"ADService", {"ads"}},
+        {"Brell.GoogleAnalyticsService", {"analytics"}},
     };
     std::set<std::string> all;
     for (const auto& c : cases)

@@ -44,8 +44,9 @@ SceneObject* ADService::_pickSetting(Ref<SceneObject>& slot) {
         context().log().error("ADService: adsetting_templates is empty");
         return nullptr;
     }
+    // A draw only where there is a choice: a single account set leaves the gameplay stream alone.
     int last = static_cast<int>(adsetting_templates.size()) - 1;
-    const std::string& path = adsetting_templates[context().random().rangeInt(0, last)];
+    const std::string& path = adsetting_templates[last > 0 ? context().random().rangeInt(0, last) : 0];
     // Under the facade, so the account sets live as long as it does.
     SceneObject* instance = context().instantiate(path, &object());
     slot = Ref<SceneObject>(instance);

@@ -8,7 +8,24 @@
 
 namespace BrellAD {
 
+namespace {
+struct TipTurn {
+    size_t next = 0;
+};
+}  // namespace
+
+void HouseAdCard::_showNextTip() {
+    platform::SceneObject* tips = object().findChild(TIPS_PATH);
+    if (!tips || tips->transform().children().empty()) return;
+    const auto& all = tips->transform().children();
+    size_t& next = context().statics<TipTurn>().next;
+    for (size_t i = 0; i < all.size(); ++i)
+        all[i]->object().setActive(i == next % all.size());
+    ++next;
+}
+
 void HouseAdCard::awake() {
+    _showNextTip();
     platform::SceneObject* fill = object().findChild(PROGRESS_FILL_PATH);
     _fill = platform::Ref<platform::RectTransform>(fill ? fill->get<platform::RectTransform>() : nullptr);
     platform::SceneObject* close = object().findChild(CLOSE_BUTTON_PATH);

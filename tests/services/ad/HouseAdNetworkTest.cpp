@@ -2,11 +2,15 @@
 
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "platform/core/Context.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "scene/AdSettingTemplate.h"
 #include "scene/HouseAdTemplates.h"
 #include "services/ad/ADService.h"
@@ -93,6 +97,28 @@ TEST(HouseAdNetworkTest, ClosingEarlyIsSkipped) {
     EXPECT_FALSE(run.house->card());
     run.t.seconds(LENGTH);
     EXPECT_EQ(run.answer, std::optional<bool>(false)) << "answered once";
+}
+
+TEST(HouseAdNetworkTest, EachShowingHasTheNextTip) {
+    HouseRun run;
+    run.t.seconds(1.1);
+    std::vector<std::string> shown;
+    for (int i = 0; i < marlo::HouseAdTemplates::TIPS + 1; ++i) {
+        run.play();
+        platform::SceneObject* tips = run.house->card()->object().findChild(BrellAD::HouseAdCard::TIPS_PATH);
+        ASSERT_TRUE(tips);
+        int active = 0;
+        for (platform::Transform* tip : tips->transform().children()) {
+            if (!tip->object().activeSelf()) continue;
+            ++active;
+            shown.push_back(tip->object().get<platform::Text>()->text);
+        }
+        EXPECT_EQ(active, 1);
+        ASSERT_TRUE(run.pressClose());
+    }
+    ASSERT_EQ(shown.size(), 5u);
+    EXPECT_EQ(std::set<std::string>(shown.begin(), shown.begin() + 4).size(), 4u) << "four different tips";
+    EXPECT_EQ(shown[4], shown[0]) << "then round again";
 }
 
 TEST(HouseAdNetworkTest, AnUnsupportedDeviceAnswersFalseAtOnce) {
