@@ -35,15 +35,14 @@ void WaterManager::awake() {
 }
 
 void WaterManager::_addDumpField() {
-    context().dumpFields().add("water", {*this, [this](nlohmann::json& v) {
-                                             auto* r = bg ? bg->get<platform::SpriteRenderer>() : nullptr;
-                                             if (!r) {
-                                                 v = nullptr;
-                                                 return;
-                                             }
-                                             Color c = r->materialColor;
-                                             v = {c.r, c.g, c.b, c.a};
-                                         }});
+    context().dumpFields().add("water", {*this, [this](nlohmann::json& v) { v = tint(); }});
+}
+
+std::optional<std::array<float, 4>> WaterManager::tint() const {
+    auto* renderer = bg ? bg->get<platform::SpriteRenderer>() : nullptr;
+    if (!renderer) return std::nullopt;
+    Color c = renderer->materialColor;
+    return std::array<float, 4>{c.r, c.g, c.b, c.a};
 }
 
 void WaterManager::start() {

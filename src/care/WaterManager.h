@@ -1,4 +1,7 @@
 #pragma once
+#include <array>
+#include <optional>
+
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Color.h"
@@ -42,6 +45,8 @@ public:
     bool isCleaning() const { return _cleaning; }
     void onGrow(const platform::Notification&) { _updateWaterColor(); }
 
+    // The background's tint now, [r, g, b, a]; none without a background.
+    std::optional<std::array<float, 4>> tint() const;
     // The background's tint for a cleanness: white when clean, greener as it falls.
     static platform::Color waterColor(float cleaness);
 

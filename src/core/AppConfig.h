@@ -1,7 +1,7 @@
 #pragma once
 #include <cstddef>
-#include <nlohmann/json.hpp>
 #include <initializer_list>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>

@@ -3,7 +3,7 @@
 
 // The app's constants. The ones that identify the deployed app come from its configuration.
 class Define {
-  public:
+public:
     static constexpr const char* APP_UNIQ_ID = "marlo";
     static constexpr int VIDEO_REWARD_INTERVAL_HOUR = 24;
     static constexpr int VIDEO_REWARD_POINT = 50;

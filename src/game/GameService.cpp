@@ -96,7 +96,8 @@ void GameService::_bootAdvertising() {
 }
 
 void GameService::_bootEvent() {
-    if (growModel) Brell::GoogleAnalyticsService::Instance().SendEvent("EVENT_BOOT", growModel->param.days, "label");
+    if (growModel)
+        Brell::GoogleAnalyticsService::Instance().SendEvent("EVENT_BOOT", growModel->param.days, "label");
 }
 
 void GameService::_bootPopup() {

@@ -22,8 +22,10 @@ std::string id(const char* network, const char* record, const char* field) {
 
 void netA(NetASetting& s) {
     s.BANNER_TEMPLATE = AppConfig::get().textAt({"ad_accounts", "net_a", "banner_template"});
-    s.IOS_INTERSTITIAL = {id("net_a", "ios_interstitial", "api_key"), id("net_a", "ios_interstitial", "spot_id")};
-    s.AN_INTERSTITIAL = {id("net_a", "an_interstitial", "api_key"), id("net_a", "an_interstitial", "spot_id")};
+    s.IOS_INTERSTITIAL = {id("net_a", "ios_interstitial", "api_key"),
+                          id("net_a", "ios_interstitial", "spot_id")};
+    s.AN_INTERSTITIAL = {id("net_a", "an_interstitial", "api_key"),
+                         id("net_a", "an_interstitial", "spot_id")};
 }
 
 void netB(NetBSetting& s) {
@@ -41,7 +43,8 @@ void netD(NetDSetting& s) {
 }
 
 NetESetting::Account netEAccount(const char* record) {
-    return {id("net_e", record, "partner_id"), id("net_e", record, "media_id"), id("net_e", record, "spot_id")};
+    return {id("net_e", record, "partner_id"), id("net_e", record, "media_id"),
+            id("net_e", record, "spot_id")};
 }
 
 void netE(NetESetting& s) {

@@ -116,14 +116,16 @@ SceneObject& card(platform::Context& ctx, const char* name, const char* titleId,
     SceneObject& backdrop = obj.scene().create("Backdrop", &obj);
     backdrop.add<RectTransform>([](RectTransform& rt) { rt.stretch(); });
     panel(backdrop, BACKDROP, 0, true);
-    SceneObject& body = part(obj, "Card", {0, 0}, {HouseAdTemplates::CARD_WIDTH, HouseAdTemplates::CARD_HEIGHT});
+    SceneObject& body =
+        part(obj, "Card", {0, 0}, {HouseAdTemplates::CARD_WIDTH, HouseAdTemplates::CARD_HEIGHT});
     panel(body, platform::UiStyle::PANEL, platform::UiStyle::PANEL_RADIUS, true);
     float top = HouseAdTemplates::CARD_HEIGHT / 2;
     SceneObject& chip = part(body, "Label", {-170, top - 52}, {160, 44});
     panel(chip, platform::UiStyle::PRIMARY, 22);
     label(part(chip, "Text", {0, 0}, {160, 44}), strings.get("HOUSE_AD_LABEL"), 20, true, Color::white());
     closeButton(body);
-    label(part(body, "Title", {0, top - 130}, {480, 56}), strings.get(titleId), 36, true, platform::UiStyle::TEXT);
+    label(part(body, "Title", {0, top - 130}, {480, 56}), strings.get(titleId), 36, true,
+          platform::UiStyle::TEXT);
     miniTank(body);
     label(part(body, "TipTitle", {0, -150}, {480, 40}), strings.get("HOUSE_VIDEO_TIP_TITLE"), 26, true,
           platform::UiStyle::PRIMARY);
@@ -167,8 +169,8 @@ SceneObject& HouseAdTemplates::banner(platform::Context& ctx, SceneObject* paren
         i.sprite = "Sprite/Animal/swim_0";
         i.raycastTarget = false;
     });
-    label(part(strip, "Text", {40, 0}, {480, 80}), StringManager::Instance().get("HOUSE_BANNER_MESSAGE"), 24, true,
-          platform::UiStyle::TEXT);
+    label(part(strip, "Text", {40, 0}, {480, 80}), StringManager::Instance().get("HOUSE_BANNER_MESSAGE"), 24,
+          true, platform::UiStyle::TEXT);
     return obj;
 }
 

@@ -6,8 +6,8 @@
 
 void VideoKey::update() {
     if (!context().input().keyDown("v") || GameService::state() != GameService::STATE::NONE) return;
-    BrellAD::ADService::Instance().playMovie({*this, [this](bool watched) {
-                                                  context().log().info(watched ? "video watched to the end"
-                                                                               : "video not watched to the end");
-                                              }});
+    BrellAD::ADService::Instance().playMovie(
+        {*this, [this](bool watched) {
+             context().log().info(watched ? "video watched to the end" : "video not watched to the end");
+         }});
 }

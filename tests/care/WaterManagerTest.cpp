@@ -46,7 +46,9 @@ protected:
         grow->attachClaeness(c - grow->param.cleaness);
         AudioControlService::Instance().takePlayedSe();
     }
-    Color tint() { return t.ctx().scene().find("Background")->get<platform::SpriteRenderer>()->materialColor; }
+    Color tint() {
+        return t.ctx().scene().find("Background")->get<platform::SpriteRenderer>()->materialColor;
+    }
     platform::SceneObject& overlay() { return *water->cleanCanvas; }
     std::vector<std::string> sounds() { return AudioControlService::Instance().takePlayedSe(); }
     std::vector<std::string> tickerTexts() {

@@ -70,7 +70,8 @@ TEST_F(BootHooksTest, ADeathIsReportedWithTheAge) {
     // The death check runs on the next growth update.
     t.seconds(0.5);
     std::string age = std::to_string(days());
-    EXPECT_EQ(events(), (std::vector<std::string>{"EVENT_BOOT " + age + " label", "EVENT_DIE " + age + " label"}));
+    EXPECT_EQ(events(),
+              (std::vector<std::string>{"EVENT_BOOT " + age + " label", "EVENT_DIE " + age + " label"}));
 }
 
 TEST_F(BootHooksTest, NetworkFEventsBecomeTickerLines) {

@@ -18,12 +18,15 @@ bool hasLine(const nlohmann::json& log, const std::string& line) {
 
 TEST(CareServicesScenarioTest, KeyCCleansTheWaterOncePerSequence) {
     DriverRun run;
-    auto out = run.script("advance 1\ndump\nkey c\nadvance 1\nkey c\ndump\nadvance 1.1\ndump\nadvance 1\nlog\n");
+    auto out =
+        run.script("advance 1\ndump\nkey c\nadvance 1\nkey c\ndump\nadvance 1.1\ndump\nadvance 1\nlog\n");
     ASSERT_EQ(out.status, 0) << out.stderrText;
     const auto &before = out.lines[0], during = out.lines[1], after = out.lines[2];
     ASSERT_LT(before["grow"]["cleaness"].get<float>(), 99);
-    EXPECT_NEAR(before["water"][0].get<float>(), before["grow"]["cleaness"].get<float>() / 100 * 0.75 + 0.25, 1e-4);
-    EXPECT_NEAR(during["water"][0].get<float>(), before["water"][0].get<float>(), 1e-4) << "still dirty one second in";
+    EXPECT_NEAR(before["water"][0].get<float>(), before["grow"]["cleaness"].get<float>() / 100 * 0.75 + 0.25,
+                1e-4);
+    EXPECT_NEAR(during["water"][0].get<float>(), before["water"][0].get<float>(), 1e-4)
+        << "still dirty one second in";
     EXPECT_EQ(after["water"], (nlohmann::json{1.0, 1.0, 1.0, 1.0}));
     EXPECT_EQ(after["point"].get<int>(), before["point"].get<int>() + 2) << "one dirty tank, one reward";
     std::set<std::string> sounds;
@@ -59,12 +62,14 @@ TEST(CareServicesScenarioTest, WithHouseVideosOffEveryVideoAnswersNoAtOnce) {
 TEST(CareServicesScenarioTest, ABootPostsItsEventToTheConfiguredCollector) {
     marlo::test::LocalHttpServer collector;
     DriverRun run;
-    std::ofstream(run.dataDir() / "config.json") << nlohmann::json{{"analytics_tracking_id", "UA-7-1"},
-                                                                    {"analytics_collector_url", collector.url("/collect")}}
-                                                        .dump();
+    std::ofstream(run.dataDir() / "config.json") << nlohmann::json{
+        {"analytics_tracking_id", "UA-7-1"},
+        {"analytics_collector_url",
+         collector.url("/collect")}}.dump();
     auto out = run.script("advance 20\ndump\n");
     ASSERT_EQ(out.status, 0) << out.stderrText;
-    EXPECT_EQ(out.lines[0]["analytics"], (nlohmann::json::array({{{"event", "EVENT_BOOT"}, {"value", 1}, {"label", "label"}}})));
+    EXPECT_EQ(out.lines[0]["analytics"],
+              (nlohmann::json::array({{{"event", "EVENT_BOOT"}, {"value", 1}, {"label", "label"}}})));
     std::set<std::string> kinds;
     for (const auto& r : collector.received()) {
         EXPECT_NE(r.body.find("tid=UA-7-1"), std::string::npos);

@@ -130,8 +130,16 @@ void HttpWorker::submit(Id id, HttpRequest request) {
 }
 
 HttpWorker::Finished HttpWorker::takeFinished() {
+    if (!anyFinished_.load(std::memory_order_acquire)) return {};
     std::lock_guard lock(mutex_);
+    anyFinished_.store(false, std::memory_order_relaxed);
     return std::exchange(finished_, {});
+}
+
+void HttpWorker::deliver(Id id, HttpResponse response) {
+    std::lock_guard lock(mutex_);
+    finished_.emplace_back(id, std::move(response));
+    anyFinished_.store(true, std::memory_order_release);
 }
 
 void HttpWorker::run() {
@@ -163,8 +171,7 @@ void HttpWorker::startQueued(std::vector<std::unique_ptr<Transfer>>& running) {
         t->easy = curl_easy_init();
         if (!t->easy) {
             t->response.error = "cannot start a transfer";
-            std::lock_guard lock(mutex_);
-            finished_.emplace_back(id, std::move(t->response));
+            deliver(id, std::move(t->response));
             continue;
         }
         t->configure(request);
@@ -183,10 +190,7 @@ void HttpWorker::collectDone(std::vector<std::unique_ptr<Transfer>>& running) {
         Transfer& t = **it;
         t.finish(msg->data.result);
         curl_multi_remove_handle(asMulti(multi_), t.easy);
-        {
-            std::lock_guard lock(mutex_);
-            finished_.emplace_back(t.id, std::move(t.response));
-        }
+        deliver(t.id, std::move(t.response));
         running.erase(it);
     }
 }

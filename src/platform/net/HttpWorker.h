@@ -1,5 +1,5 @@
 #pragma once
-#include <condition_variable>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -35,11 +35,14 @@ private:
     void run();
     void startQueued(std::vector<std::unique_ptr<Transfer>>& running);
     void collectDone(std::vector<std::unique_ptr<Transfer>>& running);
+    void deliver(Id id, HttpResponse response);
 
     void* multi_ = nullptr;  // CURLM*, kept out of this header
     std::mutex mutex_;
     std::vector<std::pair<Id, HttpRequest>> queued_;
     Finished finished_;
+    // Lets the frame's poll skip the lock while nothing has ended.
+    std::atomic<bool> anyFinished_{false};
     bool stop_ = false;
     std::thread thread_;
 };

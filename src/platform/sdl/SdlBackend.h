@@ -27,7 +27,7 @@ struct SdlBackendOptions {
 // through SDL_image, text through SDL_ttf, sound through SDL_mixer. One at a time per process.
 // Throws std::runtime_error when SDL has no video driver or no renderer.
 class SdlBackend : public Backend {
-  public:
+public:
     explicit SdlBackend(SdlBackendOptions options = {});
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
@@ -55,7 +55,7 @@ class SdlBackend : public Backend {
     // Lets the device hand http(s) addresses to the desktop's browser.
     static void installUrlOpener(Device& device);
 
-  private:
+private:
     void createWindow();
     void release();
     [[noreturn]] void fail(const std::string& what);

@@ -65,7 +65,8 @@ void HouseAdNetwork::setBannerPosition(BannerPosition position) {
 
 void HouseAdNetwork::showBanner(const std::string& placement) {
     if (!isReady(placement) || placement != NetCWrapper::BANNER) return;
-    if (!banner_) banner_ = platform::Ref<platform::SceneObject>(Context::current().instantiate(BANNER_TEMPLATE));
+    if (!banner_)
+        banner_ = platform::Ref<platform::SceneObject>(Context::current().instantiate(BANNER_TEMPLATE));
     if (!banner_) return;
     _placeBanner();
     banner_->setActive(true);

@@ -57,15 +57,16 @@ uint32_t GoogleAnalyticsForApps::_hash32(const std::string& text) {
 
 std::string GoogleAnalyticsForApps::_languageName(const std::string& language) {
     static const std::map<std::string, std::string> NAMES{
-        {"ja", "Japanese"}, {"en", "English"}, {"zh", "Chinese"},   {"ko", "Korean"},    {"fr", "French"},
-        {"de", "German"},   {"es", "Spanish"}, {"it", "Italian"},   {"pt", "Portuguese"}, {"ru", "Russian"}};
+        {"ja", "Japanese"}, {"en", "English"}, {"zh", "Chinese"}, {"ko", "Korean"},     {"fr", "French"},
+        {"de", "German"},   {"es", "Spanish"}, {"it", "Italian"}, {"pt", "Portuguese"}, {"ru", "Russian"}};
     auto it = NAMES.find(language.substr(0, 2));
     return it != NAMES.end() ? it->second : "Unknown";
 }
 
 void GoogleAnalyticsForApps::TrackEvent(const std::string& _category, const std::string& _label,
                                         const std::string& _action, int _value) {
-    _send({{"t", "event"}, {"ec", _category}, {"el", _label}, {"ea", _action}, {"ev", std::to_string(_value)}});
+    _send(
+        {{"t", "event"}, {"ec", _category}, {"el", _label}, {"ea", _action}, {"ev", std::to_string(_value)}});
 }
 
 // The protocol wants a hit type on every hit: session control rides on a non-interaction
@@ -125,9 +126,8 @@ void GoogleAnalyticsForApps::AddDefaultFields(Form& form) {
 void GoogleAnalyticsForApps::MakeRequest(const Form& form) {
     platform::Component* host = m_host.get();
     if (!host) return;
-    host->context().http().postForm(
-        m_googleURL(), form, {*host, &GoogleAnalyticsForApps::WaitForRequest},
-        REQUEST_TIMEOUT_MS);
+    host->context().http().postForm(m_googleURL(), form, {*host, &GoogleAnalyticsForApps::WaitForRequest},
+                                    REQUEST_TIMEOUT_MS);
 }
 
 void GoogleAnalyticsForApps::WaitForRequest(const platform::HttpResponse& response) {

@@ -9,13 +9,12 @@ namespace Brell {
 
 void GoogleAnalyticsService::awake() {
     SingletonMonoBehaviour<GoogleAnalyticsService>::awake();
-    context().dumpFields().add("analytics", {*this, [this](nlohmann::json& v) {
-                                                 v = nlohmann::json::array();
-                                                 for (const Reported& r : takeReported())
-                                                     v.push_back({{"event", r.event},
-                                                                  {"value", r.value},
-                                                                  {"label", r.label}});
-                                             }});
+    context().dumpFields().add(
+        "analytics", {*this, [this](nlohmann::json& v) {
+                          v = nlohmann::json::array();
+                          for (const Reported& r : takeReported())
+                              v.push_back({{"event", r.event}, {"value", r.value}, {"label", r.label}});
+                      }});
 }
 
 void GoogleAnalyticsService::init() {

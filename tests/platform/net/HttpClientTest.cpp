@@ -47,7 +47,8 @@ TEST(HttpClientTest, GetHandsTheBodyToTheCallbackInAFrame) {
 TEST(HttpClientTest, PostSendsTheFieldsInOrderAsAnEncodedForm) {
     LocalHttpServer server;
     Exchange x;
-    x.t.ctx().http().postForm(server.url("/collect"), {{"v", "1"}, {"ec", "a b&c=d"}, {"ul", "日本"}}, x.done());
+    x.t.ctx().http().postForm(server.url("/collect"), {{"v", "1"}, {"ec", "a b&c=d"}, {"ul", "日本"}},
+                              x.done());
     ASSERT_TRUE(x.finish());
     ASSERT_EQ(server.receivedCount(), 1u);
     LocalHttpServer::Received got = server.received()[0];

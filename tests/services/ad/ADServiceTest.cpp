@@ -233,10 +233,11 @@ TEST(ADServiceTest, EachUseHandsTheNetworksAccountToItsAdapter) {
 
 TEST(ADServiceTest, ANetworkABannerComesFromItsTemplate) {
     AdRun run;
-    run.ctx().templates().add("Test/NetABanner", [](platform::Context& ctx, platform::SceneObject* parent)
-                                                     -> platform::SceneObject& {
-        return ctx.scene().create("NetABanner", parent);
-    });
+    run.ctx().templates().add(
+        "Test/NetABanner",
+        [](platform::Context& ctx, platform::SceneObject* parent) -> platform::SceneObject& {
+            return ctx.scene().create("NetABanner", parent);
+        });
     run.ads->useBanner(TYPE::NET_A);
     run.ads->showBanner();
     ASSERT_TRUE(run.ads->netABannerObject);
@@ -259,8 +260,10 @@ TEST(ADServiceTest, TheDumpCountsWhatWasShown) {
     run.ads->showFullscreen(100);
     run.ads->showPopup();
     nlohmann::json dump = run.ctx().dumpFields().build();
-    EXPECT_EQ(dump["ads"],
-              (nlohmann::json{{"hidden", false}, {"interstitials", 0}, {"fullscreens", 1}, {"popups", 1}, {"videos", 0}}));
+    EXPECT_EQ(
+        dump["ads"],
+        (nlohmann::json{
+            {"hidden", false}, {"interstitials", 0}, {"fullscreens", 1}, {"popups", 1}, {"videos", 0}}));
     EXPECT_TRUE(logged(run.ctx(), "[INFO] Shot Fullscreen"));
 }
 

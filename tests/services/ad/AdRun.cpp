@@ -29,8 +29,9 @@ AdRun::AdRun() {
     std::ofstream(t.dataDir() / "config.json") << CONFIG;
     AdSettingTemplate::registerIn(ctx().templates());
     BrellAD::NetCWrapper::setSdk(sdk);
-    ads = &ctx().scene().create("ADService").add<BrellAD::ADService>(
-        [](BrellAD::ADService& a) { a.adsetting_templates = {AdSettingTemplate::PATH}; });
+    ads = &ctx().scene().create("ADService").add<BrellAD::ADService>([](BrellAD::ADService& a) {
+        a.adsetting_templates = {AdSettingTemplate::PATH};
+    });
     t.frames(1, 0);
 }
 

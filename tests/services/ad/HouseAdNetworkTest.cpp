@@ -35,8 +35,9 @@ struct HouseRun {
         marlo::HouseAdTemplates::registerIn(t.ctx().templates());
         house = std::make_shared<HouseAdNetwork>(supported, LENGTH);
         NetCWrapper::setSdk(house);
-        ads = &t.ctx().scene().create("ADService").add<ADService>(
-            [](ADService& a) { a.adsetting_templates = {marlo::AdSettingTemplate::PATH}; });
+        ads = &t.ctx().scene().create("ADService").add<ADService>([](ADService& a) {
+            a.adsetting_templates = {marlo::AdSettingTemplate::PATH};
+        });
         ads->useMovie(ADService::TYPE::NET_C);
         t.frames(1, 0);
     }

@@ -18,11 +18,11 @@ TEST(NetFWrapperTest, TheFirstMatchingEventNameDecidesTheMessage) {
         std::optional<std::string> message;
     };
     marlo::test::TestContext t;
-    for (const Case& c : {Case{"onREWARDAPPROVEDINFO:LOADEDREWARDED", "リワード表示成功!"},
-                          Case{"ev LOADEDREWARDED", "LOADEDREWARDED"},
-                          Case{"LOADREWARDEDFAILED code 3", "LOADREWARDEDFAILED"},
-                          Case{"HIDDENREWARDED", "HIDDENREWARDED"}, Case{"SHOWNREWARDED", std::nullopt},
-                          Case{"", std::nullopt}}) {
+    for (const Case& c :
+         {Case{"onREWARDAPPROVEDINFO:LOADEDREWARDED", "リワード表示成功!"},
+          Case{"ev LOADEDREWARDED", "LOADEDREWARDED"},
+          Case{"LOADREWARDEDFAILED code 3", "LOADREWARDEDFAILED"}, Case{"HIDDENREWARDED", "HIDDENREWARDED"},
+          Case{"SHOWNREWARDED", std::nullopt}, Case{"", std::nullopt}}) {
         EXPECT_EQ(NetFWrapper::tickerMessage(c.ev), c.message) << c.ev;
     }
     std::vector<std::string> lines = t.ctx().log().take();

@@ -40,7 +40,8 @@ public:
     }
     // Frames until n posts reached the collector and every answer came back.
     bool posted(size_t n) {
-        return t.framesUntil([&] { return collector.receivedCount() >= n && t.ctx().http().inFlight() == 0; });
+        return t.framesUntil(
+            [&] { return collector.receivedCount() >= n && t.ctx().http().inFlight() == 0; });
     }
     std::set<std::string> bodies() {
         std::set<std::string> out;
@@ -120,7 +121,8 @@ TEST(AnalyticsTest, CustomValuesTravelWithExactlyOneHit) {
     ASSERT_TRUE(run.posted(2));
     auto got = run.collector.received();
     std::string cid = ga.m_customerId;
-    EXPECT_EQ(got[0].body, defaults(cid) + "&cm1=7&cm2=9&cd3=blue&t=event&ec=EVENT_ITEM_BUY&el=shell&ea=action&ev=1");
+    EXPECT_EQ(got[0].body,
+              defaults(cid) + "&cm1=7&cm2=9&cd3=blue&t=event&ec=EVENT_ITEM_BUY&el=shell&ea=action&ev=1");
     EXPECT_EQ(got[1].body, defaults(cid) + "&t=timing&utc=boot&utv=load&utl=first&utt=120");
 }
 
@@ -153,9 +155,10 @@ TEST(AnalyticsTest, AFailedPostIsOneLogLineAndNothingElse) {
         std::string url;
         const char* error;
     };
-    for (const Case& c : {Case{"answers 500", 500, false, "", "HTTP 500 Internal Server Error"},
-                          Case{"never answers", 200, true, "", "Timeout was reached"},
-                          Case{"is down", 200, false, addressOfAStoppedServer(), "Couldn't connect to server"}}) {
+    for (const Case& c :
+         {Case{"answers 500", 500, false, "", "HTTP 500 Internal Server Error"},
+          Case{"never answers", 200, true, "", "Timeout was reached"},
+          Case{"is down", 200, false, addressOfAStoppedServer(), "Couldn't connect to server"}}) {
         SCOPED_TRACE(c.what);
         AnalyticsRun run(true, true, c.url);
         run.collector.reply(c.status, "");
@@ -195,7 +198,8 @@ TEST(AnalyticsTest, NothingIsSentUnlessBothTheIdAndTheCollectorAreSet) {
         EXPECT_EQ(run.collector.receivedCount(), 0u);
         // Reported at the facade all the same.
         nlohmann::json dump = run.t.ctx().dumpFields().build();
-        EXPECT_EQ(dump["analytics"], (nlohmann::json::array({{{"event", "EVENT_BOOT"}, {"value", 2}, {"label", "label"}}})));
+        EXPECT_EQ(dump["analytics"],
+                  (nlohmann::json::array({{{"event", "EVENT_BOOT"}, {"value", 2}, {"label", "label"}}})));
     }
 }
 
