@@ -47,6 +47,13 @@ Image& panel(SceneObject& obj, Color color, float radius, bool raycast = false) 
     });
 }
 
+void picture(SceneObject& obj, const char* sprite) {
+    obj.add<Image>([sprite](Image& i) {
+        i.sprite = sprite;
+        i.raycastTarget = false;
+    });
+}
+
 Text& label(SceneObject& obj, const std::string& text, float size, bool bold, Color color) {
     return obj.add<Text>([&](Text& t) {
         t.text = text;
@@ -67,22 +74,11 @@ SceneObject& root(platform::Context& ctx, const char* name, int sortOrder, Scene
 // The tank in miniature: the picture of the water and sand, bubbles and the animal on its loop.
 void miniTank(SceneObject& card) {
     SceneObject& scene = part(card, "Scene", {0, 70}, {SCENE_WIDTH, SCENE_HEIGHT});
-    scene.add<Image>([](Image& i) {
-        i.sprite = "Sprite/AD/house_tank";
-        i.raycastTarget = false;
-    });
+    picture(scene, "Sprite/AD/house_tank");
     for (Vector2 at : {Vector2{-190, -90}, Vector2{-150, 40}, Vector2{170, -60}, Vector2{205, 90}}) {
-        SceneObject& bubble = part(scene, BrellAD::HouseAdAnimation::BUBBLE, at, {26, 26});
-        bubble.add<Image>([](Image& i) {
-            i.sprite = "Sprite/Effect/bubble";
-            i.raycastTarget = false;
-        });
+        picture(part(scene, BrellAD::HouseAdAnimation::BUBBLE, at, {26, 26}), "Sprite/Effect/bubble");
     }
-    SceneObject& fish = part(scene, BrellAD::HouseAdAnimation::FISH, {0, 0}, {130, 130});
-    fish.add<Image>([](Image& i) {
-        i.sprite = "Sprite/Animal/swim_0";
-        i.raycastTarget = false;
-    });
+    picture(part(scene, BrellAD::HouseAdAnimation::FISH, {0, 0}, {130, 130}), "Sprite/Animal/swim_0");
     scene.add<BrellAD::HouseAdAnimation>();
 }
 
@@ -160,15 +156,11 @@ SceneObject& HouseAdTemplates::interstitial(platform::Context& ctx, SceneObject*
 
 SceneObject& HouseAdTemplates::banner(platform::Context& ctx, SceneObject* parent) {
     SceneObject& obj = root(ctx, "HouseBanner", BANNER_SORT_ORDER, parent);
-    SceneObject& strip = part(obj, "Strip", {0, 16}, {600, 96});
+    SceneObject& strip = part(obj, BrellAD::HouseAdNetwork::BANNER_STRIP, {0, 16}, {600, 96});
     strip.get<RectTransform>()->setAnchor({0.5f, 0});
     strip.get<RectTransform>()->pivot = {0.5f, 0};
     panel(strip, platform::UiStyle::PANEL, platform::UiStyle::PANEL_RADIUS);
-    SceneObject& fish = part(strip, "Fish", {-250, 0}, {76, 76});
-    fish.add<Image>([](Image& i) {
-        i.sprite = "Sprite/Animal/swim_0";
-        i.raycastTarget = false;
-    });
+    picture(part(strip, "Fish", {-250, 0}, {76, 76}), "Sprite/Animal/swim_0");
     label(part(strip, "Text", {40, 0}, {480, 80}), StringManager::Instance().get("HOUSE_BANNER_MESSAGE"), 24,
           true, platform::UiStyle::TEXT);
     return obj;

@@ -77,7 +77,7 @@ void HouseAdNetwork::hideBanner() {
 }
 
 void HouseAdNetwork::_placeBanner() {
-    platform::SceneObject* strip = banner_ ? banner_->findChild("Strip") : nullptr;
+    platform::SceneObject* strip = banner_ ? banner_->findChild(BANNER_STRIP) : nullptr;
     auto* rt = strip ? strip->get<platform::RectTransform>() : nullptr;
     if (!rt) return;
     bool bottom = position_ == BannerPosition::BottomCenter;

@@ -19,6 +19,8 @@ public:
     static constexpr const char* VIDEO_TEMPLATE = "Prefabs/AD/HouseVideo";
     static constexpr const char* INTERSTITIAL_TEMPLATE = "Prefabs/AD/HouseInterstitial";
     static constexpr const char* BANNER_TEMPLATE = "Prefabs/AD/HouseBanner";
+    // The banner's strip below its root, placed at the bottom or the top.
+    static constexpr const char* BANNER_STRIP = "Strip";
     static constexpr double LOAD_SECONDS = 1;
 
     // supported false: the device has no videos (every request answers false at once).

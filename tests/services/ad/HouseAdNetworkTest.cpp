@@ -169,7 +169,8 @@ TEST(HouseAdNetworkTest, TheBannerSitsAtTheBottomAndHidesWithoutGoing) {
     platform::SceneObject* banner = run.house->banner();
     ASSERT_TRUE(banner);
     EXPECT_TRUE(banner->activeSelf());
-    EXPECT_FLOAT_EQ(banner->findChild("Strip")->get<platform::RectTransform>()->anchorMin.y, 0);
+    EXPECT_FLOAT_EQ(
+        banner->findChild(HouseAdNetwork::BANNER_STRIP)->get<platform::RectTransform>()->anchorMin.y, 0);
     NetCWrapper::hideBanner();
     EXPECT_FALSE(banner->activeSelf());
     EXPECT_FALSE(banner->destroyed());
