@@ -1,28 +1,24 @@
 #pragma once
+#include <string>
 
-#include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "platform/math/Vector2.h"
-
-namespace platform {
-class Camera;
-}
+#include "ui/AspectFitter.h"
 
 namespace Brell {
 
-// Keeps the main camera's picture at a fixed aspect ratio, with bars on the sides or at the top
-// and bottom; re-fits whenever the window's shape changes.
-class AspectFitCamera : public platform::Component {
+// The game's fitter at 9:16. Its bars come from a camera of its own, made from a template.
+class AspectFitCamera : public AspectFitter {
 public:
-    platform::Vector2 aspect{9, 16};
-    float aspectRate = 0;
+    AspectFitCamera() : AspectFitter({9, 16}) {}
 
-    void start() override;
-    void update() override;
+    // Resource path of the background camera's template; empty: black bars.
+    std::string backgroundCameraTemplate;
+
+protected:
+    void _makeBackgroundCamera() override;
 
 private:
-    void _fit();
-    platform::Ref<platform::Camera> _camera;
+    platform::Ref<platform::SceneObject> _backgroundCamera;
 };
 
 }  // namespace Brell

@@ -47,6 +47,7 @@ struct DrawItem {
 struct DrawList {
     Color clearColor{0, 0, 0, 1};
     Rect viewport;  // the part of the screen the game draws in (pixels); bars outside it
+    Color barColor{0, 0, 0, 1};
     std::vector<DrawItem> items;
 };
 

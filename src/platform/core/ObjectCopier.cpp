@@ -49,7 +49,7 @@ void ObjectCopier::fill(const SceneObject& original, SceneObject& copy) {
     copy.tag_ = original.tag_;
     Transform& t = copy.transform();
     t.setLocalPosition(original.transform().localPosition());
-    t.setLocalRotation(original.transform().localRotation());
+    t.setLocalEulerAngles(original.transform().localEulerAngles());
     t.setLocalScale(original.transform().localScale());
     copyComponents(original, copy);
     for (Transform* child : original.transform().children()) {

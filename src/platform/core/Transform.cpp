@@ -44,6 +44,16 @@ void Transform::setRotation(float degrees) {
     localRotation_ = degrees - (parent_ ? parent_->rotation() : 0.0f);
 }
 
+void Transform::setLocalEulerAngles(const Vector3& e) {
+    tiltX_ = e.x;
+    tiltY_ = e.y;
+    localRotation_ = e.z;
+}
+
+Vector3 Transform::foreshortening() const {
+    return {std::cos(tiltY_ * Mathf::Deg2Rad), std::cos(tiltX_ * Mathf::Deg2Rad), 1};
+}
+
 Vector3 Transform::lossyScale() const {
     Vector3 p = parent_ ? parent_->lossyScale() : Vector3::one();
     return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};

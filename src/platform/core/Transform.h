@@ -8,6 +8,8 @@ namespace platform {
 class SceneObject;
 
 // Position, rotation about z (degrees, counter-clockwise) and scale, relative to the parent.
+// Turns about x and y tip an object out of the screen's plane: only the UI draws them, as the
+// foreshortening a flat element shows when it swings.
 class Transform {
 public:
     explicit Transform(SceneObject& owner) : owner_(owner) {}
@@ -20,6 +22,11 @@ public:
     void setLocalPosition(const Vector3& p) { localPosition_ = p; }
     float localRotation() const { return localRotation_; }
     void setLocalRotation(float degrees) { localRotation_ = degrees; }
+    // Degrees about x, y and z; z is the local rotation.
+    Vector3 localEulerAngles() const { return {tiltX_, tiltY_, localRotation_}; }
+    void setLocalEulerAngles(const Vector3& e);
+    // How much of the width (x) and height (y) the tip leaves on screen.
+    Vector3 foreshortening() const;
     Vector3 localScale() const { return localScale_; }
     void setLocalScale(const Vector3& s) { localScale_ = s; }
 
@@ -46,6 +53,7 @@ private:
     std::vector<Transform*> children_;
     Vector3 localPosition_;
     float localRotation_ = 0;
+    float tiltX_ = 0, tiltY_ = 0;
     Vector3 localScale_ = Vector3::one();
 };
 

@@ -18,6 +18,16 @@ Rect Camera::fitViewport(Vector2 aspectSize, Vector2 screen) {
     return {0, (1 - target / ratio) * 0.5f, 1, target / ratio};
 }
 
+Color Camera::barColor(Context& ctx) {
+    Camera* main = Camera::main(ctx);
+    Camera* lowest = nullptr;
+    for (Camera* c : ctx.scene().findAllOf<Camera>()) {
+        if (!c->enabled() || c->cullingMask != 0 || (main && c->depth >= main->depth)) continue;
+        if (!lowest || c->depth < lowest->depth) lowest = c;
+    }
+    return lowest ? lowest->backgroundColor : Color{0, 0, 0, 1};
+}
+
 float Camera::aspect() const {
     Rect r = pixelRect();
     return r.height > 0 ? r.width / r.height : 0;

@@ -19,10 +19,17 @@ class Camera : public Component {
     // The viewport (fractions of the screen) that shows an aspect of width:height as large as
     // the screen allows, with bars left and right or at the top and bottom.
     static Rect fitViewport(Vector2 aspect, Vector2 screenSize);
+    // The colour of the screen outside the main camera's viewport: the lowest clear-only camera
+    // beneath it, else black.
+    static Color barColor(Context& ctx);
 
     float orthographicSize = 5;  // half the view height in world units
     Rect rect{0, 0, 1, 1};       // viewport as fractions of the screen (bottom-left origin)
     Color backgroundColor{0, 0, 0, 1};
+    // Cameras clear and draw from the lowest depth up; a camera whose culling mask is 0 draws
+    // nothing and only clears: below the main camera it gives the bars their colour.
+    float depth = 0;
+    int cullingMask = ~0;
 
     // Width / height of the viewport in pixels.
     float aspect() const;

@@ -30,6 +30,7 @@ DrawList Renderer::build(Context& ctx) {
     DrawList list;
     Vector2 screen = ctx.backend().screenSize();
     list.viewport = {0, 0, screen.x, screen.y};
+    list.barColor = Camera::barColor(ctx);
     if (Camera* camera = Camera::main(ctx)) {
         list.clearColor = camera->backgroundColor;
         list.viewport = camera->pixelRect();

@@ -100,7 +100,7 @@ void DrawListPainter::paint(const DrawList& list, int width, int height) {
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
-    drawBars(list.viewport, width, height);
+    drawBars(list.viewport, list.barColor, width, height);
     cache_.endFrame();
 }
 
@@ -181,7 +181,7 @@ void DrawListPainter::drawText(const DrawItem& item) {
     blit(texture, {x, y, static_cast<float>(w), static_cast<float>(h)}, item, item.color);
 }
 
-void DrawListPainter::drawBars(const Rect& viewport, int width, int height) {
+void DrawListPainter::drawBars(const Rect& viewport, const Color& color, int width, int height) {
     if (viewport.width <= 0 || viewport.height <= 0) return;
     float right = viewport.x + viewport.width, bottom = viewport.y + viewport.height;
     const SDL_FRect bars[] = {
@@ -191,7 +191,7 @@ void DrawListPainter::drawBars(const Rect& viewport, int width, int height) {
         {right, viewport.y, width - right, viewport.height},
     };
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_SetRenderDrawColor(renderer_, channel(color.r), channel(color.g), channel(color.b), 255);
     for (const SDL_FRect& bar : bars)
         if (bar.w > 0 && bar.h > 0) SDL_RenderFillRectF(renderer_, &bar);
 }

@@ -30,7 +30,7 @@ private:
     void drawMesh(SDL_Texture* texture, const DrawItem& item);
     void drawRect(const DrawItem& item);
     void drawText(const DrawItem& item);
-    void drawBars(const Rect& viewport, int width, int height);
+    void drawBars(const Rect& viewport, const Color& color, int width, int height);
     bool applyClip(const DrawItem& item);
     void blit(SDL_Texture* texture, SDL_FRect box, const DrawItem& item, const Color& color);
 

@@ -1,5 +1,7 @@
 #include "platform/tween/Tween.h"
 
+#include <utility>
+
 #include "platform/core/Context.h"
 #include "platform/math/Mathf.h"
 #include "platform/tween/Sequence.h"
@@ -152,6 +154,21 @@ Tween Tween::rotate(Transform& t, float degrees, float duration, RotateMode mode
 Tween Tween::rotateLocal(Transform& t, float degrees, float duration, RotateMode mode) {
     return angle([&t] { return t.localRotation(); }, [&t](float r) { t.setLocalRotation(r); }, degrees,
                  duration, mode)
+        .setTarget(t);
+}
+
+Tween Tween::rotateLocal(Transform& t, Vector3 euler, float duration) {
+    auto span = std::make_shared<std::pair<Vector3, Vector3>>();
+    return start(std::make_shared<ValueTweenNode>(
+                     duration,
+                     [&t, span, euler] {
+                         Vector3 from = t.localEulerAngles();
+                         span->first = from;
+                         span->second = {from.x + Mathf::deltaAngle(from.x, euler.x),
+                                         from.y + Mathf::deltaAngle(from.y, euler.y),
+                                         from.z + Mathf::deltaAngle(from.z, euler.z)};
+                     },
+                     [&t, span](float k) { t.setLocalEulerAngles(lerp(span->first, span->second, k)); }))
         .setTarget(t);
 }
 

@@ -71,6 +71,8 @@ public:
     static Tween rotate(Transform& t, float degrees, float duration, RotateMode mode = RotateMode::Shortest);
     static Tween rotateLocal(Transform& t, float degrees, float duration,
                              RotateMode mode = RotateMode::Shortest);
+    // Local turns about x, y and z in degrees, each axis the short way round.
+    static Tween rotateLocal(Transform& t, Vector3 euler, float duration);
 
     // Colour and fade of a graphic, targeting the graphic itself (so the manager can pause
     // every colour tween of one renderer).

@@ -5,6 +5,7 @@
 #include "platform/core/Context.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/HorizontalLayout.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/VerticalLayout.h"
@@ -25,6 +26,7 @@ void visit(const UiNode* parent, UiNode node, std::vector<UiNode>& out) {
         // Fitting its children may have changed the object's own height.
         if (parent) node = UiTree::child(*parent, *node.object);
     }
+    if (auto* row = UiTree::usable<HorizontalLayout>(*node.object)) row->arrange(node);
     out.push_back(node);
     for (Transform* t : node.object->transform().children()) {
         SceneObject& obj = t->object();
@@ -90,7 +92,8 @@ UiNode UiTree::child(const UiNode& parent, SceneObject& obj) {
         node.rect = {-rt->pivot.x * placement.size.x, -rt->pivot.y * placement.size.y, placement.size.x,
                      placement.size.y};
     }
-    Vector2 localScale{t.localScale().x, t.localScale().y};
+    Vector3 seen = t.foreshortening();
+    Vector2 localScale{t.localScale().x * seen.x, t.localScale().y * seen.y};
     node.toScreen = parent.toScreen * Affine2::translate(at) * Affine2::rotate(t.localRotation()) *
                     Affine2::scale(localScale);
     node.rotation = parent.rotation + t.localRotation();
