@@ -1,9 +1,9 @@
 #include "game/GameService.h"
 
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "core/BrellPlatform.h"
+#include "core/FloatText.h"
 #include "core/GameUtil.h"
 #include "growth/GrowModel.h"
 #include "platform/core/DumpFields.h"
@@ -18,16 +18,6 @@
 #include "ui/DialogManager.h"
 #include "ui/StringManager.h"
 #include "ui/TickerManager.h"
-
-namespace {
-// The float's default text: up to seven significant digits, no trailing zeros, "E-05" style.
-std::string floatText(float value) {
-    std::ostringstream out;
-    out.precision(7);
-    out << std::uppercase << value;
-    return out.str();
-}
-}  // namespace
 
 GameService::Statics& GameService::statics() {
     return platform::Context::current().statics<Statics>();
@@ -127,7 +117,7 @@ void GameService::_showSizeTicker() {
         return;
     }
     auto& strings = StringManager::Instance();
-    tickerManager->add(strings.get("TICKER_LASTSIZE_MESSAGE", {floatText(gain), strings.get("SIZE_UNIT")}));
+    tickerManager->add(strings.get("TICKER_LASTSIZE_MESSAGE", {FloatText::defaultText(gain), strings.get("SIZE_UNIT")}));
 }
 
 void GameService::update() {

@@ -8,13 +8,13 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiStyle.h"
 #include "platform/ui/VerticalLayout.h"
+#include "scene/UiParts.h"
 #include "ui/DialogManager.h"
 #include "ui/DialogUI.h"
 
 namespace marlo {
 
 using platform::Color;
-using platform::DrawItem;
 using platform::SceneObject;
 using platform::Vector2;
 
@@ -24,23 +24,8 @@ constexpr float INNER_WIDTH = DialogViewTemplate::PANEL_WIDTH - 2 * DialogViewTe
 // Deep water behind the panel, so the tank reads as paused.
 constexpr Color BACKDROP = Color::hex(0x0A2238, 0.45f);
 
-SceneObject& child(SceneObject& parent, const char* name, Vector2 size) {
-    SceneObject& obj = parent.scene().create(name, &parent);
-    obj.add<platform::RectTransform>([size](platform::RectTransform& rt) { rt.sizeDelta = size; });
-    return obj;
-}
-
-void label(SceneObject& obj, float fontSize, bool bold, Color color) {
-    obj.add<platform::Text>([=](platform::Text& t) {
-        t.fontSize = fontSize;
-        t.bold = bold;
-        t.color = color;
-        t.hAlign = DrawItem::Align::Center;
-    });
-}
-
 void buildButton(SceneObject& container) {
-    SceneObject& button = child(container, "Button", {INNER_WIDTH, DialogViewTemplate::BUTTON_HEIGHT});
+    SceneObject& button = UiParts::child(container, "Button", {INNER_WIDTH, DialogViewTemplate::BUTTON_HEIGHT});
     button.add<platform::Image>([](platform::Image& i) {
         i.color = platform::UiStyle::PRIMARY;
         i.cornerRadius = DialogViewTemplate::BUTTON_HEIGHT / 2;
@@ -48,14 +33,14 @@ void buildButton(SceneObject& container) {
     button.add<platform::LayoutElement>(
         [](platform::LayoutElement& e) { e.preferredHeight = DialogViewTemplate::BUTTON_HEIGHT; });
     button.add<platform::Button>();
-    SceneObject& text = child(button, "Text", {});
+    SceneObject& text = UiParts::child(button, "Text", {});
     text.get<platform::RectTransform>()->stretch({16, 0}, {16, 0});
-    label(text, 30, true, Color::white());
+    UiParts::label(text, 30, true, Color::white());
     text.get<platform::Text>()->wrap = false;
 }
 
 SceneObject& buildContainer(SceneObject& root) {
-    SceneObject& container = child(root, "Container", {DialogViewTemplate::PANEL_WIDTH, 0});
+    SceneObject& container = UiParts::child(root, "Container", {DialogViewTemplate::PANEL_WIDTH, 0});
     container.add<platform::Image>([](platform::Image& i) {
         i.color = platform::UiStyle::PANEL;
         i.cornerRadius = platform::UiStyle::PANEL_RADIUS;
@@ -67,9 +52,9 @@ SceneObject& buildContainer(SceneObject& root) {
         v.controlChildWidth = false;
         v.fitHeight = true;
     });
-    label(child(container, "TitleText", {INNER_WIDTH, 0}), 36, true, platform::UiStyle::TEXT);
-    label(child(container, "MessageText", {INNER_WIDTH, 0}), 28, false, platform::UiStyle::TEXT);
-    SceneObject& picture = child(container, "Image", {INNER_WIDTH, DialogUI::PICTURE_HEIGHT});
+    UiParts::label(UiParts::child(container, "TitleText", {INNER_WIDTH, 0}), 36, true, platform::UiStyle::TEXT);
+    UiParts::label(UiParts::child(container, "MessageText", {INNER_WIDTH, 0}), 28, false, platform::UiStyle::TEXT);
+    SceneObject& picture = UiParts::child(container, "Image", {INNER_WIDTH, DialogUI::PICTURE_HEIGHT});
     picture.add<platform::Image>([](platform::Image& i) { i.raycastTarget = false; });
     picture.add<platform::LayoutElement>();
     picture.setActive(false);

@@ -24,11 +24,11 @@
 #include "scene/BubbleTemplate.h"
 #include "scene/CleanKey.h"
 #include "scene/DialogViewTemplate.h"
-#include "scene/FeedKey.h"
 #include "scene/FoodTemplate.h"
 #include "scene/HouseAdTemplates.h"
 #include "scene/LayoutDBTemplate.h"
 #include "scene/LightTemplate.h"
+#include "scene/MainScreen.h"
 #include "scene/TankObjects.h"
 #include "scene/TickerStripTemplate.h"
 #include "scene/VideoKey.h"
@@ -128,6 +128,7 @@ void GameScene::build(Context& ctx) {
     buildWorld(ctx);
     buildTapEffect(ctx);
     buildCanvases(ctx);
+    MainScreen::buildViews(ctx);
     // The catalogue and the owned items are read by everything that follows; the game does not
     // start without its catalogue.
     manager<MasterService>(ctx, "MasterService").requireLoaded();
@@ -137,13 +138,13 @@ void GameScene::build(Context& ctx) {
     manager<LayoutManager>(ctx, "LayoutManager");
     manager<GestureManager>(ctx, "GestureManager");
     manager<FoodManager>(ctx, "FoodManager");
-    manager<FeedKey>(ctx, "FeedKey");
     auto& ticker = manager<Pelk::TickerManager>(ctx, "TickerManager");
     BrellAD::NetFWrapper::state().ticker = {ticker, [&ticker](const std::string& m) { ticker.add(m); }};
     manager<WaterManager>(ctx, "WaterManager");
     manager<CleanKey>(ctx, "CleanKey");
     manager<VideoKey>(ctx, "VideoKey");
     buildAdvertising(ctx);
+    MainScreen::buildManager(ctx);
     manager<GameService>(ctx, "GameService");
     manager<DialogManager>(ctx, "DialogManager");
     manager<SaveFailureDialog>(ctx, "SaveFailureDialog");

@@ -1,0 +1,76 @@
+#include "scene/MainScreen.h"
+
+#include "game/GrowUIManager.h"
+#include "platform/core/Context.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ButtonShortcuts.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "scene/MainScreenButtons.h"
+#include "scene/MainScreenStatus.h"
+#include "scene/UiParts.h"
+#include "ui/TextStringReplacer.h"
+#include "ui/UIFadeAlpha.h"
+
+namespace marlo {
+
+using platform::Color;
+using platform::SceneObject;
+using UI = GrowUIManager;
+
+namespace {
+
+// Above the sand, where white reads on the deep water.
+constexpr float HINT_Y = 250;
+
+// The whole screen is one button back to free play, with a hint that breathes.
+void buildViewModePanel(SceneObject& canvas) {
+    SceneObject& panel = UiParts::stretched(canvas, UI::VIEW_MODE_PANEL);
+    panel.add<platform::Image>([](platform::Image& i) { i.color = Color::clear(); });
+    panel.add<platform::Button>();
+    SceneObject& hint = UiParts::pinned(panel, "Hint", {0.5f, 0}, {0, HINT_Y}, {560, 44});
+    UiParts::label(hint, 26, true, Color::hex(0xFFFFFF, 0.95f)).wrap = false;
+    hint.add<TextStringReplacer>([](TextStringReplacer& r) { r.string_key = "UI_VIEW_MODE_HINT"; });
+    hint.add<UIFadeAlpha>([](UIFadeAlpha& f) {
+        f.TriggerType = UIAnimationBehaviour::TriggerTypes::EveryTime;
+        f.Duration = 3.2f;
+        f.FromAlpha = 0.95f;
+        f.ToAlpha = 0.3f;
+    });
+    panel.setActive(false);
+}
+
+// Filled by the layout mode's own controls.
+void buildLayoutPanels(platform::Context& ctx, SceneObject& canvas) {
+    UiParts::stretched(canvas, "LayoutMenuView").setActive(false);
+    SceneObject& sort = ctx.scene().create(MainScreen::SORT_CANVAS);
+    sort.add<platform::Canvas>([](platform::Canvas& c) { c.sortOrder = 1; });
+    UiParts::stretched(sort, "Container").setActive(false);
+}
+
+}  // namespace
+
+void MainScreen::buildViews(platform::Context& ctx) {
+    SceneObject& canvas = *ctx.scene().find("Canvas");
+    MainScreenStatus::buildCommonView(canvas);
+    MainScreenStatus::buildStatusView(canvas);
+    MainScreenButtons::build(canvas);
+    buildViewModePanel(canvas);
+    buildLayoutPanels(ctx, canvas);
+}
+
+void MainScreen::buildManager(platform::Context& ctx) {
+    SceneObject& obj = ctx.scene().create("GrowUIManager");
+    obj.add<GrowUIManager>();
+    // The desktop's keys press the row's buttons; V again leaves the view mode as a tap would.
+    obj.add<platform::ButtonShortcuts>([](platform::ButtonShortcuts& keys) {
+        keys.shortcuts = {{"f", {UI::FOOD_BUTTON}},
+                          {"c", {UI::CLEAN_BUTTON}},
+                          {"l", {UI::LAYOUT_BUTTON}},
+                          {"v", {UI::VIEW_BUTTON, UI::VIEW_MODE_PANEL}},
+                          {"o", {UI::CONFIG_BUTTON}}};
+    });
+}
+
+}  // namespace marlo

@@ -1,0 +1,108 @@
+#include "scene/MainScreenStatus.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiStyle.h"
+#include "scene/UiParts.h"
+#include "ui/UIBeat.h"
+
+namespace marlo {
+
+using platform::Color;
+using platform::SceneObject;
+using platform::Vector2;
+using Align = UiParts::Align;
+
+namespace {
+
+constexpr float M = MainScreenStatus::MARGIN;
+constexpr float PLATE_H = MainScreenStatus::PLATE_HEIGHT;
+constexpr Vector2 TOP_LEFT{0, 1}, TOP_RIGHT{1, 1}, LEFT{0, 0.5f}, RIGHT{1, 0.5f};
+constexpr float NAME_WIDTH = 404;
+constexpr float POINT_WIDTH = 196;
+constexpr float ICON = 34;
+constexpr float DAYS_WIDTH = 140;
+constexpr float METER_LEFT = 158;
+constexpr float BAR_WIDTH = 300;
+constexpr float BAR_HEIGHT = 18;
+constexpr float PERCENT_WIDTH = 72;
+constexpr Color TRACK = Color::hex(0xDCE8F1);
+constexpr Color TRACK_LINE = Color::hex(0xB9CCDB);
+constexpr Color DIVIDER = Color::hex(0x35405A, 0.14f);
+
+// A rounded plate with its label laid over it as a sibling: the label is the view's own child.
+SceneObject& plate(SceneObject& parent, const char* name, Vector2 at, float x, float width) {
+    SceneObject& obj = UiParts::pinned(parent, name, at, {x, -M}, {width, PLATE_H});
+    UiParts::panel(obj, platform::UiStyle::PANEL, PLATE_H / 2);
+    return obj;
+}
+
+void buildNamePlate(SceneObject& common) {
+    plate(common, "NamePlate", TOP_LEFT, M, NAME_WIDTH);
+    SceneObject& name = UiParts::pinned(common, "NameText", TOP_LEFT, {M + 24, -M}, {NAME_WIDTH - 42, PLATE_H});
+    UiParts::label(name, 27, true, platform::UiStyle::TEXT, Align::Start).wrap = false;
+}
+
+void buildPointPlate(SceneObject& common) {
+    plate(common, "PointPlate", TOP_RIGHT, -M, POINT_WIDTH);
+    constexpr float shell = 44;
+    Vector2 at{-M - POINT_WIDTH + 10 + shell, -M - (PLATE_H - shell) / 2};
+    UiParts::picture(UiParts::pinned(common, "PointIcon", TOP_RIGHT, at, {shell, shell}), "Sprite/UI/icon_point");
+    SceneObject& point = UiParts::pinned(common, "PointText", TOP_RIGHT, {-M - 22, -M}, {POINT_WIDTH - 82, PLATE_H});
+    UiParts::label(point, 28, true, platform::UiStyle::TEXT, Align::End).wrap = false;
+    // Beats when points come in.
+    point.add<UIBeat>([](UIBeat& b) { b.Size = 0.22f; });
+}
+
+// One meter row: icon, bar and percent, its middle `y` below the card's top.
+void buildMeter(SceneObject& card, const char* name, float y, const char* icon, Color fill, Color fillLine) {
+    SceneObject& row = UiParts::pinned(card, name, TOP_LEFT, {METER_LEFT, -y + ICON / 2}, {430, ICON});
+    UiParts::picture(UiParts::pinned(row, "Icon", LEFT, {0, 0}, {ICON, ICON}), icon);
+    SceneObject& bar = UiParts::pinned(row, "Slider", LEFT, {ICON + 10, 0}, {BAR_WIDTH, BAR_HEIGHT});
+    platform::Image& track = UiParts::panel(bar, TRACK, BAR_HEIGHT / 2);
+    track.outlineColor = TRACK_LINE;
+    track.outlineWidth = 2;
+    bar.add<platform::Slider>([](platform::Slider& s) { s.interactable = false; });
+    SceneObject& f = UiParts::stretched(bar, "Fill");
+    platform::Image& fillImage = UiParts::panel(f, fill, BAR_HEIGHT / 2);
+    fillImage.outlineColor = fillLine;
+    fillImage.outlineWidth = 2;
+    std::string label = std::string(name) + "Text";
+    SceneObject& text = UiParts::pinned(row, label.c_str(), RIGHT, {0, 0}, {PERCENT_WIDTH, ICON});
+    UiParts::label(text, 24, true, platform::UiStyle::TEXT, Align::End).wrap = false;
+}
+
+void buildAge(SceneObject& card) {
+    SceneObject& days = UiParts::pinned(card, "DaysText", TOP_LEFT, {0, -12}, {DAYS_WIDTH, 40});
+    UiParts::label(days, 30, true, platform::UiStyle::TEXT).wrap = false;
+    SceneObject& size = UiParts::pinned(card, "SizeText", TOP_LEFT, {0, -52}, {DAYS_WIDTH, 28});
+    UiParts::label(size, 19, false, platform::UiStyle::TEXT).wrap = false;
+    SceneObject& line = UiParts::pinned(card, "Divider", LEFT, {DAYS_WIDTH + 2, 0}, {3, 58});
+    UiParts::panel(line, DIVIDER, 1.5f);
+}
+
+}  // namespace
+
+void MainScreenStatus::buildCommonView(SceneObject& canvas) {
+    SceneObject& common = UiParts::stretched(canvas, "CommonView");
+    buildNamePlate(common);
+    buildPointPlate(common);
+}
+
+void MainScreenStatus::buildStatusView(SceneObject& canvas) {
+    SceneObject& card = UiParts::stretched(canvas, "StatusView");
+    auto* rt = card.get<platform::RectTransform>();
+    rt->anchorMin = {0, 1};
+    rt->pivot = {0.5f, 1};
+    rt->sizeDelta = {-2 * M, CARD_HEIGHT};
+    rt->anchoredPosition = {0, -CARD_TOP};
+    UiParts::panel(card, platform::UiStyle::PANEL, platform::UiStyle::PANEL_RADIUS);
+    buildAge(card);
+    buildMeter(card, "Fullness", 26, "Sprite/UI/icon_fullness", Color::hex(0xFF9FB2), Color::hex(0xE0788F));
+    buildMeter(card, "Cleaness", 64, "Sprite/UI/icon_cleaness", Color::hex(0x6CC8EE), Color::hex(0x3E9FCB));
+}
+
+}  // namespace marlo
