@@ -31,6 +31,7 @@ TEST(DumpFieldOwnersTest, EachPiecesFieldsGoWithIt) {
         {"FoodManager", {"food"}},
         {"GameService", {"state", "layout_state"}},
         {"GrowModel", {"grow"}},
+        {"GrowUIManager", {"labels", "sliders", "buttons"}},
         {"PointModel", {"point"}},
         {"TickerManager", {"tickers", "ticker_queue"}},
         {"UserItemModel", {"items"}},
