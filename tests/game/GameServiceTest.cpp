@@ -102,6 +102,9 @@ TEST_F(GameServiceTest, DeadAnimalDiesEveryHalfSecondInFreePlayOnly) {
     t.relaunch();
     Watcher& w = boot();
     ASSERT_TRUE(t.ctx().scene().findOf<GrowModel>()->param.is_dead);
+    // Without the main screen nothing answers a death with WAIT, so the check repeats.
+    t.ctx().scene().destroy(*t.ctx().scene().find("GrowUIManager"));
+    t.frames(1);
     int before = w.deaths;
     t.seconds(2);
     EXPECT_EQ(w.deaths - before, 4);
