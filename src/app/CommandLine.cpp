@@ -145,7 +145,10 @@ std::string CommandLine::usage() {
            "(default: the real clock)\n"
            "  --tz-offset MIN   the device's UTC offset in minutes, -1440 to 1440 (default: the system's)\n"
            "  --fps N           frames per second of game time, 1 to 1000 (default 60)\n"
-           "  --help            this text\n";
+           "  --help            this text\n"
+           "keys in the window (they press the buttons on screen):\n"
+           "  F feed   C clean the water   L decorate   V view the tank (V again: back)   O settings\n"
+           "  Escape   the back key (asks before quitting)\n";
 }
 
 }  // namespace marlo
