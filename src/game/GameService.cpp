@@ -117,7 +117,8 @@ void GameService::_showSizeTicker() {
         return;
     }
     auto& strings = StringManager::Instance();
-    tickerManager->add(strings.get("TICKER_LASTSIZE_MESSAGE", {FloatText::defaultText(gain), strings.get("SIZE_UNIT")}));
+    tickerManager->add(
+        strings.get("TICKER_LASTSIZE_MESSAGE", {FloatText::defaultText(gain), strings.get("SIZE_UNIT")}));
 }
 
 void GameService::update() {

@@ -59,7 +59,9 @@ void GrowUIManager::awake() {
 void GrowUIManager::_findViews() {
     platform::Scene& scene = context().scene();
     canvas = Ref<SceneObject>(scene.find("Canvas"));
-    auto under = [this](const char* name) { return Ref<SceneObject>(canvas ? canvas->findChild(name) : nullptr); };
+    auto under = [this](const char* name) {
+        return Ref<SceneObject>(canvas ? canvas->findChild(name) : nullptr);
+    };
     commonView = under("CommonView");
     statusView = under("StatusView");
     buttonView = under("ButtonView");
@@ -101,13 +103,14 @@ void GrowUIManager::_listenTo(SceneObject* obj) {
 
 void GrowUIManager::_addDumpFields() {
     platform::DumpFields& dump = context().dumpFields();
-    dump.add("labels", {*this, [this](nlohmann::json& v) {
-                            v = nlohmann::json::object();
-                            for (const Ref<platform::Text>* label : {&nameTextUI, &pointTextUI, &daysTextUI,
-                                                                    &sizeTextUI, &fullnessTextUI, &cleanessTextUI}) {
-                                if (*label) v[(*label)->object().name()] = (*label)->text;
-                            }
-                        }});
+    dump.add("labels",
+             {*this, [this](nlohmann::json& v) {
+                  v = nlohmann::json::object();
+                  for (const Ref<platform::Text>* label : {&nameTextUI, &pointTextUI, &daysTextUI,
+                                                           &sizeTextUI, &fullnessTextUI, &cleanessTextUI}) {
+                      if (*label) v[(*label)->object().name()] = (*label)->text;
+                  }
+              }});
     dump.add("sliders", {*this, [this](nlohmann::json& v) {
                              v = nlohmann::json::object();
                              if (fullnessSlider) v["fullness"] = fullnessSlider->value();
@@ -117,7 +120,8 @@ void GrowUIManager::_addDumpFields() {
                              v = nlohmann::json::array();
                              for (const char* name : ROW_BUTTONS) {
                                  SceneObject* obj = buttonView ? buttonView->findChild(name) : nullptr;
-                                 if (obj && obj->activeInHierarchy() && obj->get<platform::Button>()) v.push_back(name);
+                                 if (obj && obj->activeInHierarchy() && obj->get<platform::Button>())
+                                     v.push_back(name);
                              }
                          }});
 }

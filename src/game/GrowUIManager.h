@@ -35,9 +35,9 @@ public:
     static constexpr const char* REVIEW_BUTTON = "ReviewButton";
     static constexpr const char* VIEW_MODE_PANEL = "ViewModePanel";
     // The row's buttons in the order they stand.
-    static constexpr std::array<const char*, 8> ROW_BUTTONS = {FOOD_BUTTON,    CLEAN_BUTTON, LAYOUT_BUTTON,
-                                                               VIEW_BUTTON,    CONFIG_BUTTON, PICTURE_BUTTON,
-                                                               AD_BUTTON,      REVIEW_BUTTON};
+    static constexpr std::array<const char*, 8> ROW_BUTTONS = {FOOD_BUTTON, CLEAN_BUTTON,  LAYOUT_BUTTON,
+                                                               VIEW_BUTTON, CONFIG_BUTTON, PICTURE_BUTTON,
+                                                               AD_BUTTON,   REVIEW_BUTTON};
 
     platform::Ref<platform::SceneObject> canvas;
     platform::Ref<platform::SceneObject> commonView;

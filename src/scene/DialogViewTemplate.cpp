@@ -25,7 +25,8 @@ constexpr float INNER_WIDTH = DialogViewTemplate::PANEL_WIDTH - 2 * DialogViewTe
 constexpr Color BACKDROP = Color::hex(0x0A2238, 0.45f);
 
 void buildButton(SceneObject& container) {
-    SceneObject& button = UiParts::child(container, "Button", {INNER_WIDTH, DialogViewTemplate::BUTTON_HEIGHT});
+    SceneObject& button =
+        UiParts::child(container, "Button", {INNER_WIDTH, DialogViewTemplate::BUTTON_HEIGHT});
     button.add<platform::Image>([](platform::Image& i) {
         i.color = platform::UiStyle::PRIMARY;
         i.cornerRadius = DialogViewTemplate::BUTTON_HEIGHT / 2;
@@ -52,8 +53,10 @@ SceneObject& buildContainer(SceneObject& root) {
         v.controlChildWidth = false;
         v.fitHeight = true;
     });
-    UiParts::label(UiParts::child(container, "TitleText", {INNER_WIDTH, 0}), 36, true, platform::UiStyle::TEXT);
-    UiParts::label(UiParts::child(container, "MessageText", {INNER_WIDTH, 0}), 28, false, platform::UiStyle::TEXT);
+    UiParts::label(UiParts::child(container, "TitleText", {INNER_WIDTH, 0}), 36, true,
+                   platform::UiStyle::TEXT);
+    UiParts::label(UiParts::child(container, "MessageText", {INNER_WIDTH, 0}), 28, false,
+                   platform::UiStyle::TEXT);
     SceneObject& picture = UiParts::child(container, "Image", {INNER_WIDTH, DialogUI::PICTURE_HEIGHT});
     picture.add<platform::Image>([](platform::Image& i) { i.raycastTarget = false; });
     picture.add<platform::LayoutElement>();

@@ -63,13 +63,16 @@ void addBadge(SceneObject& button) {
 }
 
 SceneObject& buildButton(SceneObject& row, const Entry& e) {
-    SceneObject& button = UiParts::child(row, e.name, {MainScreenButtons::CELL_WIDTH, MainScreenButtons::CELL_HEIGHT});
+    SceneObject& button =
+        UiParts::child(row, e.name, {MainScreenButtons::CELL_WIDTH, MainScreenButtons::CELL_HEIGHT});
     // The whole cell takes the press; the disc shows it.
     button.add<platform::Image>([](platform::Image& i) { i.color = Color::clear(); });
     SceneObject& icon = UiParts::pinned(button, "Icon", {0.5f, 1}, {0, -4}, {DISC, DISC});
     platform::Image& disc = UiParts::picture(icon, e.icon);
-    button.add<platform::Button>([&](platform::Button& b) { b.targetGraphic = platform::Ref<platform::Graphic>(&disc); });
-    SceneObject& caption = UiParts::pinned(button, "Text", {0.5f, 0}, {0, 6}, {MainScreenButtons::CELL_WIDTH + 8, 26});
+    button.add<platform::Button>(
+        [&](platform::Button& b) { b.targetGraphic = platform::Ref<platform::Graphic>(&disc); });
+    SceneObject& caption =
+        UiParts::pinned(button, "Text", {0.5f, 0}, {0, 6}, {MainScreenButtons::CELL_WIDTH + 8, 26});
     UiParts::label(caption, 17, true, platform::UiStyle::TEXT).wrap = false;
     caption.add<TextStringReplacer>([&](TextStringReplacer& r) { r.string_key = e.caption; });
     // Swells under the finger and settles back when let go.

@@ -42,7 +42,8 @@ SceneObject& plate(SceneObject& parent, const char* name, Vector2 at, float x, f
 
 void buildNamePlate(SceneObject& common) {
     plate(common, "NamePlate", TOP_LEFT, M, NAME_WIDTH);
-    SceneObject& name = UiParts::pinned(common, "NameText", TOP_LEFT, {M + 24, -M}, {NAME_WIDTH - 42, PLATE_H});
+    SceneObject& name =
+        UiParts::pinned(common, "NameText", TOP_LEFT, {M + 24, -M}, {NAME_WIDTH - 42, PLATE_H});
     UiParts::label(name, 27, true, platform::UiStyle::TEXT, Align::Start).wrap = false;
 }
 
@@ -50,8 +51,10 @@ void buildPointPlate(SceneObject& common) {
     plate(common, "PointPlate", TOP_RIGHT, -M, POINT_WIDTH);
     constexpr float shell = 44;
     Vector2 at{-M - POINT_WIDTH + 10 + shell, -M - (PLATE_H - shell) / 2};
-    UiParts::picture(UiParts::pinned(common, "PointIcon", TOP_RIGHT, at, {shell, shell}), "Sprite/UI/icon_point");
-    SceneObject& point = UiParts::pinned(common, "PointText", TOP_RIGHT, {-M - 22, -M}, {POINT_WIDTH - 82, PLATE_H});
+    UiParts::picture(UiParts::pinned(common, "PointIcon", TOP_RIGHT, at, {shell, shell}),
+                     "Sprite/UI/icon_point");
+    SceneObject& point =
+        UiParts::pinned(common, "PointText", TOP_RIGHT, {-M - 22, -M}, {POINT_WIDTH - 82, PLATE_H});
     UiParts::label(point, 28, true, platform::UiStyle::TEXT, Align::End).wrap = false;
     // Beats when points come in.
     point.add<UIBeat>([](UIBeat& b) { b.Size = 0.22f; });

@@ -16,7 +16,8 @@ SceneObject& UiParts::child(SceneObject& parent, const char* name, Vector2 size)
     return obj;
 }
 
-SceneObject& UiParts::pinned(SceneObject& parent, const char* name, Vector2 at, Vector2 offset, Vector2 size) {
+SceneObject& UiParts::pinned(SceneObject& parent, const char* name, Vector2 at, Vector2 offset,
+                             Vector2 size) {
     SceneObject& obj = child(parent, name, size);
     auto* rt = obj.get<platform::RectTransform>();
     rt->setAnchor(at);
@@ -31,7 +32,8 @@ SceneObject& UiParts::stretched(SceneObject& parent, const char* name, Vector2 i
     return obj;
 }
 
-platform::Text& UiParts::label(SceneObject& obj, float fontSize, bool bold, platform::Color color, Align align) {
+platform::Text& UiParts::label(SceneObject& obj, float fontSize, bool bold, platform::Color color,
+                               Align align) {
     return obj.add<platform::Text>([=](platform::Text& t) {
         t.fontSize = fontSize;
         t.bold = bold;

@@ -17,10 +17,12 @@ public:
     using Align = platform::DrawItem::Align;
 
     // A UI object of a fixed size, centred in its parent until placed.
-    static platform::SceneObject& child(platform::SceneObject& parent, const char* name, platform::Vector2 size);
+    static platform::SceneObject& child(platform::SceneObject& parent, const char* name,
+                                        platform::Vector2 size);
     // A fixed size with its pivot on a point of the parent (fractions), moved by offset.
-    static platform::SceneObject& pinned(platform::SceneObject& parent, const char* name, platform::Vector2 at,
-                                         platform::Vector2 offset, platform::Vector2 size);
+    static platform::SceneObject& pinned(platform::SceneObject& parent, const char* name,
+                                         platform::Vector2 at, platform::Vector2 offset,
+                                         platform::Vector2 size);
     // Spread over the parent with insets (left, bottom) and (right, top).
     static platform::SceneObject& stretched(platform::SceneObject& parent, const char* name,
                                             platform::Vector2 insetMin = {}, platform::Vector2 insetMax = {});

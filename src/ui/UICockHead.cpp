@@ -15,7 +15,10 @@ platform::Sequence UICockHead::PursueGoBackSequence() {
 }
 
 platform::Sequence UICockHead::_tilt() {
-    return platform::Tween::sequence().append(_turn(10, 0.1f)).append(_turn(-10, 0.2f)).append(_turn(0, 0.1f));
+    return platform::Tween::sequence()
+        .append(_turn(10, 0.1f))
+        .append(_turn(-10, 0.2f))
+        .append(_turn(0, 0.1f));
 }
 
 platform::Tween UICockHead::_turn(float degrees, float duration) {

@@ -1,7 +1,7 @@
 #include "ui/UIFadeAlpha.h"
 
-#include "platform/ui/Graphic.h"
 #include "platform/tween/Sequence.h"
+#include "platform/ui/Graphic.h"
 
 platform::Sequence UIFadeAlpha::PursueGoSequence() {
     return _steps({ToAlpha});

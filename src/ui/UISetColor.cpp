@@ -1,7 +1,7 @@
 #include "ui/UISetColor.h"
 
-#include "platform/ui/Graphic.h"
 #include "platform/tween/Sequence.h"
+#include "platform/ui/Graphic.h"
 
 platform::Sequence UISetColor::PursueGoSequence() {
     return _steps({ToColor});

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "game/GameService.h"
-#include "save/KeyDefine.h"
-#include "save/SaveWrapper.h"
 #include "growth/GrowModel.h"
 #include "platform/notify/NotificationCenter.h"
 #include "platform/ui/Canvas.h"
+#include "save/KeyDefine.h"
+#include "save/SaveWrapper.h"
 #include "scene/GameScene.h"
 #include "support/TestContext.h"
 #include "ui/DialogManager.h"

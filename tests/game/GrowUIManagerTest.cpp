@@ -112,7 +112,8 @@ TEST_F(GrowUIManagerTest, EveryPressSoundsButFoodDropsOnlyInFreePlay) {
     PlayState::changeState(STATE::NONE);
     press(GrowUIManager::FOOD_BUTTON);
     EXPECT_EQ(foodCount(), 1);
-    for (const char* later : {GrowUIManager::CONFIG_BUTTON, GrowUIManager::PICTURE_BUTTON, GrowUIManager::AD_BUTTON})
+    for (const char* later :
+         {GrowUIManager::CONFIG_BUTTON, GrowUIManager::PICTURE_BUTTON, GrowUIManager::AD_BUTTON})
         press(later);
     EXPECT_EQ(dump()["sounds"].size(), 4u);
     EXPECT_EQ(PlayState::state(), STATE::NONE);

@@ -47,7 +47,8 @@ TEST(AspectCameraTest, DefaultsToThreeByFour) {
 TEST(AspectCameraTest, AllInstancesShareOneClearOnlyCameraThatColoursTheBars) {
     marlo::test::TestContext t;
     platform::Camera& camera = mainCamera(t);
-    camera.object().add<AspectCamera>([](AspectCamera& a) { a.backgroundColor = platform::Color::hex(0x0A2238); });
+    camera.object().add<AspectCamera>(
+        [](AspectCamera& a) { a.backgroundColor = platform::Color::hex(0x0A2238); });
     t.ctx().scene().create("Second").add<AspectCamera>();
     t.frames(1);
     std::vector<platform::SceneObject*> made;

@@ -16,7 +16,8 @@ TEST(SortingLayerTest, PutsEveryRendererOfItsObjectIntoTheLayerAndOrder) {
         s.layerName = "Effect";
         s.orderInLayer = 7;
     });
-    for (platform::Drawable* d : {static_cast<platform::Drawable*>(&sprite), static_cast<platform::Drawable*>(&particles)}) {
+    for (platform::Drawable* d :
+         {static_cast<platform::Drawable*>(&sprite), static_cast<platform::Drawable*>(&particles)}) {
         EXPECT_EQ(d->sortingLayerName(), "Effect");
         EXPECT_EQ(d->sortingOrder, 7);
     }
@@ -24,7 +25,8 @@ TEST(SortingLayerTest, PutsEveryRendererOfItsObjectIntoTheLayerAndOrder) {
     layer.setOrderInLayer(-2);
     EXPECT_EQ(layer.LayerName(), "Background");
     EXPECT_EQ(layer.OrderInLayer(), -2);
-    for (platform::Drawable* d : {static_cast<platform::Drawable*>(&sprite), static_cast<platform::Drawable*>(&particles)}) {
+    for (platform::Drawable* d :
+         {static_cast<platform::Drawable*>(&sprite), static_cast<platform::Drawable*>(&particles)}) {
         EXPECT_EQ(d->sortingLayerName(), "Background");
         EXPECT_EQ(d->sortingOrder, -2);
     }

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerTrigger.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "support/TestContext.h"
 #include "ui/UIBeat.h"
@@ -97,21 +97,41 @@ TEST_F(UIAnimationTest, PresetsFollowTheirSequences) {
         Probe probe;
         std::vector<std::pair<float, float>> at;  // seconds after the call, value
     } cases[] = {
-        {"Beat go", [](SceneObject& o) -> UIAnimationBehaviour& { return o.add<UIBeat>(); },
-         &UIAnimationBehaviour::PursueGo, scaleX, {{0.125f, 1.1f}, {1, 1.1f}}},
-        {"CockHead go", [](SceneObject& o) -> UIAnimationBehaviour& { return o.add<UICockHead>(); },
-         &UIAnimationBehaviour::PursueGo, turnZ, {{0.1f, 10}, {0.3f, -10}, {0.4f, 0}}},
+        {"Beat go",
+         [](SceneObject& o) -> UIAnimationBehaviour& { return o.add<UIBeat>(); },
+         &UIAnimationBehaviour::PursueGo,
+         scaleX,
+         {{0.125f, 1.1f}, {1, 1.1f}}},
+        {"CockHead go",
+         [](SceneObject& o) -> UIAnimationBehaviour& { return o.add<UICockHead>(); },
+         &UIAnimationBehaviour::PursueGo,
+         turnZ,
+         {{0.1f, 10}, {0.3f, -10}, {0.4f, 0}}},
         {"FadeAlpha go then back",
          [](SceneObject& o) -> UIAnimationBehaviour& { return o.add<UIFadeAlpha>(); },
-         &UIAnimationBehaviour::PursueGoBack, alpha, {{0.25f, 0}, {0.5f, 1}}},
-        {"SetColor go", [](SceneObject& o) -> UIAnimationBehaviour& { return o.add<UISetColor>(); },
-         &UIAnimationBehaviour::PursueGo, red, {{0.25f, 0}}},
-        {"Sizeup go then back", [](SceneObject& o) -> UIAnimationBehaviour& { return o.add<UISizeup>(); },
-         &UIAnimationBehaviour::PursueGoBack, scaleX, {{0.25f, 1.15f}, {0.5f, 1.1f}, {0.7f, 1}}},
-        {"SwingX go then back", [](SceneObject& o) -> UIAnimationBehaviour& { return o.add<UISwingX>(); },
-         &UIAnimationBehaviour::PursueGoBack, turnX, {{0.5f, 30}, {1, 0}, {1.5f, -30}, {2, 0}}},
-        {"SwingY back", [](SceneObject& o) -> UIAnimationBehaviour& { return o.add<UISwingY>(); },
-         &UIAnimationBehaviour::PursueBack, turnY, {{0.5f, -30}, {1, 0}}},
+         &UIAnimationBehaviour::PursueGoBack,
+         alpha,
+         {{0.25f, 0}, {0.5f, 1}}},
+        {"SetColor go",
+         [](SceneObject& o) -> UIAnimationBehaviour& { return o.add<UISetColor>(); },
+         &UIAnimationBehaviour::PursueGo,
+         red,
+         {{0.25f, 0}}},
+        {"Sizeup go then back",
+         [](SceneObject& o) -> UIAnimationBehaviour& { return o.add<UISizeup>(); },
+         &UIAnimationBehaviour::PursueGoBack,
+         scaleX,
+         {{0.25f, 1.15f}, {0.5f, 1.1f}, {0.7f, 1}}},
+        {"SwingX go then back",
+         [](SceneObject& o) -> UIAnimationBehaviour& { return o.add<UISwingX>(); },
+         &UIAnimationBehaviour::PursueGoBack,
+         turnX,
+         {{0.5f, 30}, {1, 0}, {1.5f, -30}, {2, 0}}},
+        {"SwingY back",
+         [](SceneObject& o) -> UIAnimationBehaviour& { return o.add<UISwingY>(); },
+         &UIAnimationBehaviour::PursueBack,
+         turnY,
+         {{0.5f, -30}, {1, 0}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

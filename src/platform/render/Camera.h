@@ -11,7 +11,7 @@ namespace platform {
 // are pixels with the origin at the top left; viewport points are fractions of the camera's
 // rect with the origin at the bottom left.
 class Camera : public Component {
-  public:
+public:
     static constexpr const char* MAIN_TAG = "MainCamera";
 
     // The first active camera tagged "MainCamera"; none when the scene has none.

@@ -16,7 +16,7 @@ class PointerTrigger;
 // the button's pointer trigger sees the key go down and up as a finger would. Keys do nothing
 // while an input field is being typed into.
 class ButtonShortcuts : public Component {
-  public:
+public:
     struct Shortcut {
         std::string key;                 // SDL key name, as Input knows it ("f")
         std::vector<std::string> names;  // buttons' object names, in order of preference
@@ -25,7 +25,7 @@ class ButtonShortcuts : public Component {
 
     void update() override;
 
-  private:
+private:
     Button* _target(const Shortcut& shortcut) const;
     void _release();
 

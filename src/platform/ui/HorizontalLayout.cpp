@@ -8,19 +8,8 @@
 
 namespace platform {
 
-std::vector<RectTransform*> HorizontalLayout::items() const {
-    std::vector<RectTransform*> out;
-    for (Transform* t : transform().children()) {
-        SceneObject& child = t->object();
-        if (!child.activeInHierarchy()) continue;
-        if (auto* le = UiTree::usable<LayoutElement>(child); le && le->ignoreLayout) continue;
-        if (auto* rt = child.get<RectTransform>()) out.push_back(rt);
-    }
-    return out;
-}
-
 void HorizontalLayout::arrange(const UiNode& node) {
-    std::vector<RectTransform*> list = items();
+    std::vector<RectTransform*> list = LayoutElement::placedChildren(object());
     if (list.empty()) return;
     float total = spacing * static_cast<float>(list.size() - 1);
     for (RectTransform* rt : list)

@@ -9,17 +9,6 @@
 
 namespace platform {
 
-std::vector<RectTransform*> VerticalLayout::items() const {
-    std::vector<RectTransform*> out;
-    for (Transform* t : transform().children()) {
-        SceneObject& child = t->object();
-        if (!child.activeInHierarchy()) continue;
-        if (auto* le = UiTree::usable<LayoutElement>(child); le && le->ignoreLayout) continue;
-        if (auto* rt = child.get<RectTransform>()) out.push_back(rt);
-    }
-    return out;
-}
-
 float VerticalLayout::childWidth(const RectTransform& child, float width) const {
     float inner = width - padding.left - padding.right;
     if (controlChildWidth) return inner;
@@ -42,7 +31,7 @@ float VerticalLayout::preferredHeight(SceneObject& child, float width, float pix
 
 float VerticalLayout::contentHeight(float width, float pixelsPerUnit) const {
     float total = padding.top + padding.bottom;
-    std::vector<RectTransform*> list = items();
+    std::vector<RectTransform*> list = LayoutElement::placedChildren(object());
     for (RectTransform* rt : list)
         total += preferredHeight(rt->object(), childWidth(*rt, width), pixelsPerUnit);
     if (list.size() > 1) total += spacing * static_cast<float>(list.size() - 1);
@@ -57,7 +46,7 @@ void VerticalLayout::arrange(const UiNode& node) {
     }
     float inner = width - padding.left - padding.right;
     float y = padding.top;
-    for (RectTransform* rt : items()) {
+    for (RectTransform* rt : LayoutElement::placedChildren(object())) {
         float w = childWidth(*rt, width);
         float h = preferredHeight(rt->object(), w, ppu);
         float x = padding.left;

@@ -31,7 +31,6 @@ class VerticalLayout : public Component {
     static float preferredHeight(SceneObject& child, float width, float pixelsPerUnit);
 
   private:
-    std::vector<RectTransform*> items() const;
     float childWidth(const RectTransform& child, float width) const;
 };
 

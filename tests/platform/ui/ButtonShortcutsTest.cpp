@@ -18,7 +18,8 @@ class ButtonShortcutsTest : public UiFixture {
 protected:
     SceneObject& button(SceneObject& parent, const std::string& name) {
         SceneObject& obj = panel(name, parent, {}, {100, 100});
-        obj.add<platform::Button>().onClick.add({obj, [this](SceneObject& b) { pressed.push_back(b.name()); }});
+        obj.add<platform::Button>().onClick.add(
+            {obj, [this](SceneObject& b) { pressed.push_back(b.name()); }});
         return obj;
     }
     void key(const std::string& name) {
@@ -62,7 +63,9 @@ TEST_F(ButtonShortcutsTest, TheButtonsTriggerSeesTheKeyGoDownAndUp) {
     std::vector<std::string> seen;
     trigger.onPointerDown.add({food, [&](platform::Vector2) { seen.push_back("down"); }});
     trigger.onPointerUp.add({food, [&](platform::Vector2) { seen.push_back("up"); }});
-    root.add<platform::ButtonShortcuts>([](platform::ButtonShortcuts& k) { k.shortcuts = {{"f", {"FoodButton"}}}; });
+    root.add<platform::ButtonShortcuts>([](platform::ButtonShortcuts& k) {
+        k.shortcuts = {{"f", {"FoodButton"}}};
+    });
     ctx().input().feedKeyDown("f");
     t.frames(3);
     EXPECT_EQ(seen, std::vector<std::string>{"down"});
@@ -77,7 +80,9 @@ TEST_F(ButtonShortcutsTest, KeysAreLeftToAFieldBeingTypedInto) {
     button(root, "FoodButton");
     SceneObject& field = panel("Name", root, {0, 300}, {300, 60});
     field.add<platform::InputField>();
-    root.add<platform::ButtonShortcuts>([](platform::ButtonShortcuts& k) { k.shortcuts = {{"f", {"FoodButton"}}}; });
+    root.add<platform::ButtonShortcuts>([](platform::ButtonShortcuts& k) {
+        k.shortcuts = {{"f", {"FoodButton"}}};
+    });
     tap({320, 268});
     ASSERT_NE(ctx().events().focusedInputField(), nullptr);
     key("f");

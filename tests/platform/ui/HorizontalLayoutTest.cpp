@@ -1,7 +1,7 @@
 #include "platform/ui/HorizontalLayout.h"
 
-#include "platform/ui/UiTree.h"
 #include "platform/ui/UiFixture.h"
+#include "platform/ui/UiTree.h"
 
 namespace {
 
