@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "care/FoodManager.h"
+#include "care/WaterManager.h"
 #include "core/FloatText.h"
 #include "core/PlayState.h"
 #include "growth/GrowModel.h"
@@ -15,6 +16,8 @@
 #include "platform/ui/Text.h"
 #include "points/PointModel.h"
 #include "services/AudioControlService.h"
+#include "services/ad/ADService.h"
+#include "services/analytics/GoogleAnalyticsService.h"
 #include "ui/DialogManager.h"
 #include "ui/StringManager.h"
 #include "ui/TickerManager.h"
@@ -87,6 +90,7 @@ void GrowUIManager::_findModels() {
     growModel = Ref<GrowModel>(scene.findOf<GrowModel>());
     pointModel = Ref<PointModel>(scene.findOf<PointModel>());
     foodManager = Ref<FoodManager>(scene.findOf<FoodManager>());
+    waterManager = Ref<WaterManager>(scene.findOf<WaterManager>());
     tickerManager = Ref<Pelk::TickerManager>(scene.findOf<Pelk::TickerManager>());
 }
 
@@ -132,11 +136,14 @@ void GrowUIManager::onClickButton(SceneObject& button) {
     if (name == VIEW_MODE_PANEL) {
         PlayState::changeState(STATE::NONE);
         _viewMode(false);
+        BrellAD::ADService::Instance().showInterstitial(VIEW_MODE_INTERSTITIAL);
         return;
     }
     if (!freePlay()) return;
     if (name == FOOD_BUTTON) {
         if (foodManager) foodManager->postFood();
+    } else if (name == CLEAN_BUTTON) {
+        if (waterManager) waterManager->execClean();
     } else if (name == LAYOUT_BUTTON) {
         switchLayoutMode(true);
     } else if (name == VIEW_BUTTON) {
@@ -171,6 +178,9 @@ void GrowUIManager::onGrow(const platform::Notification&) {
 }
 
 void GrowUIManager::onChangePoint(const platform::Notification&) {
+    if (pointModel)
+        Brell::GoogleAnalyticsService::Instance().SendEvent(EVENT_CHANGE_POINT, pointModel->param.point,
+                                                            "label");
     _renderStatusView();
 }
 

@@ -9,6 +9,7 @@
 class FoodManager;
 class GrowModel;
 class PointModel;
+class WaterManager;
 namespace Pelk {
 class TickerManager;
 }
@@ -34,6 +35,9 @@ public:
     static constexpr const char* AD_BUTTON = "ADButton";
     static constexpr const char* REVIEW_BUTTON = "ReviewButton";
     static constexpr const char* VIEW_MODE_PANEL = "ViewModePanel";
+    // Chance in percent of an interstitial when the view mode ends.
+    static constexpr int VIEW_MODE_INTERSTITIAL = 50;
+    static constexpr const char* EVENT_CHANGE_POINT = "EVENT_CHANGE_POINT";
     // The row's buttons in the order they stand.
     static constexpr std::array<const char*, 8> ROW_BUTTONS = {FOOD_BUTTON, CLEAN_BUTTON,  LAYOUT_BUTTON,
                                                                VIEW_BUTTON, CONFIG_BUTTON, PICTURE_BUTTON,
@@ -58,6 +62,7 @@ public:
     platform::Ref<GrowModel> growModel;
     platform::Ref<PointModel> pointModel;
     platform::Ref<FoodManager> foodManager;
+    platform::Ref<WaterManager> waterManager;
     platform::Ref<Pelk::TickerManager> tickerManager;
     platform::Ref<platform::SceneObject> animal;
 

@@ -22,7 +22,6 @@
 #include "scene/AdSettingTemplate.h"
 #include "scene/BackgroundTemplate.h"
 #include "scene/BubbleTemplate.h"
-#include "scene/CleanKey.h"
 #include "scene/DialogViewTemplate.h"
 #include "scene/FoodTemplate.h"
 #include "scene/HouseAdTemplates.h"
@@ -141,7 +140,6 @@ void GameScene::build(Context& ctx) {
     auto& ticker = manager<Pelk::TickerManager>(ctx, "TickerManager");
     BrellAD::NetFWrapper::state().ticker = {ticker, [&ticker](const std::string& m) { ticker.add(m); }};
     manager<WaterManager>(ctx, "WaterManager");
-    manager<CleanKey>(ctx, "CleanKey");
     manager<VideoKey>(ctx, "VideoKey");
     buildAdvertising(ctx);
     MainScreen::buildManager(ctx);

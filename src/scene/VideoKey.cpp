@@ -5,7 +5,7 @@
 #include "services/ad/ADService.h"
 
 void VideoKey::update() {
-    if (!context().input().keyDown("v") || GameService::state() != GameService::STATE::NONE) return;
+    if (!context().input().keyDown("a") || GameService::state() != GameService::STATE::NONE) return;
     BrellAD::ADService::Instance().playMovie(
         {*this, [this](bool watched) {
              context().log().info(watched ? "video watched to the end" : "video not watched to the end");

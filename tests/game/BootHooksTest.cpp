@@ -28,8 +28,11 @@ protected:
     // The events reported since the last call, as "name value label".
     std::vector<std::string> events() {
         std::vector<std::string> out;
-        for (const Reported& r : Brell::GoogleAnalyticsService::Instance().takeReported())
+        for (const Reported& r : Brell::GoogleAnalyticsService::Instance().takeReported()) {
+            // The balance the wallet posts at the scene start is the main screen's report.
+            if (r.event == "EVENT_CHANGE_POINT") continue;
             out.push_back(r.event + " " + std::to_string(r.value) + " " + r.label);
+        }
         return out;
     }
     int days() { return t.ctx().scene().findOf<GrowModel>()->param.days; }

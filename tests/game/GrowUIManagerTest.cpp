@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "care/FoodManager.h"
+#include "care/WaterManager.h"
 #include "core/PlayState.h"
 #include "growth/GrowModel.h"
 #include "platform/core/DumpFields.h"
@@ -15,6 +16,8 @@
 #include "points/PointModel.h"
 #include "scene/GameScene.h"
 #include "services/AudioControlService.h"
+#include "services/ad/ADService.h"
+#include "services/analytics/GoogleAnalyticsService.h"
 #include "support/TestContext.h"
 #include "ui/DialogManager.h"
 #include "ui/DialogUI.h"
@@ -137,6 +140,44 @@ TEST_F(GrowUIManagerTest, ViewModeLeavesOnlyTheCommonViewAndATapBringsTheViewsBa
     EXPECT_EQ(dump()["sounds"].size(), 1u);
 }
 
+// Leaving the view mode asks for an interstitial with chance 50: with the ads hidden, as the
+// boot leaves them, none shows; with them on, about half of the requests show one.
+TEST_F(GrowUIManagerTest, LeavingTheViewModeAsksForAnInterstitialHalfTheTime) {
+    auto& ads = BrellAD::ADService::Instance();
+    auto viewAndBack = [&] {
+        ads.interstitial_time = BrellAD::ADService::INTERSTITIAL_GAP_SECONDS;
+        press(GrowUIManager::VIEW_BUTTON);
+        press(GrowUIManager::VIEW_MODE_PANEL);
+        // A house interstitial stays on screen until it is closed.
+        if (SceneObject* close = t.ctx().scene().find("AdCloseButton")) {
+            close->get<platform::Button>()->press();
+            t.seconds(1);
+        }
+    };
+    ASSERT_TRUE(ads._hideAds);
+    viewAndBack();
+    EXPECT_EQ(ads.shown().interstitials, 0);
+    ads._hideAds = false;
+    t.seconds(1);  // the house network has its interstitial ready
+    for (int i = 0; i < 40; ++i)
+        viewAndBack();
+    EXPECT_GT(ads.shown().interstitials, 8);
+    EXPECT_LT(ads.shown().interstitials, 32);
+    EXPECT_EQ(PlayState::state(), STATE::NONE);
+}
+
+TEST_F(GrowUIManagerTest, TheCleanButtonCleansInFreePlayOnly) {
+    auto& water = *t.ctx().scene().findOf<WaterManager>();
+    PlayState::changeState(STATE::WAIT);
+    press(GrowUIManager::CLEAN_BUTTON);
+    EXPECT_FALSE(water.isCleaning());
+    PlayState::changeState(STATE::NONE);
+    press(GrowUIManager::CLEAN_BUTTON);
+    EXPECT_TRUE(water.isCleaning());
+    t.seconds(2.1);
+    EXPECT_FLOAT_EQ(grow().param.cleaness, 100);
+}
+
 TEST_F(GrowUIManagerTest, LayoutModeHidesTheViewsAndTheAnimalAndTellsTheTutorials) {
     auto& watcher = t.ctx().scene().create("Watcher").add<LayoutModeWatcher>();
     SceneObject& animal = *t.ctx().scene().findWithTag("Player");
@@ -213,11 +254,17 @@ TEST_F(GrowUIManagerTest, KeysPressTheButtonsThroughTheSameDispatch) {
     EXPECT_EQ(dump()["sounds"].size(), 5u);
 }
 
-TEST_F(GrowUIManagerTest, ThePointsLabelBeatsWhenPointsComeIn) {
+TEST_F(GrowUIManagerTest, AGainIsReportedAndThePointsLabelBeats) {
     SceneObject& label = object("Canvas/CommonView/PointText");
     t.seconds(1);
     EXPECT_FLOAT_EQ(label.transform().localScale().x, 1) << "not for the balance shown at start";
+    Brell::GoogleAnalyticsService::Instance().takeReported();
     t.ctx().scene().findOf<PointModel>()->increasePoint(2);
+    auto reported = Brell::GoogleAnalyticsService::Instance().takeReported();
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0].event, "EVENT_CHANGE_POINT");
+    EXPECT_EQ(reported[0].value, 12);
+    EXPECT_EQ(reported[0].label, "label");
     t.seconds(0.1);
     EXPECT_GT(label.transform().localScale().x, 1.05f);
     EXPECT_EQ(dump()["labels"]["PointText"], "12pt");

@@ -40,8 +40,8 @@ TEST(CareServicesScenarioTest, AHouseVideoIsWatchedOrClosedAndTheCallerIsTold) {
     DriverRun run;
     std::ofstream(run.dataDir() / "config.json") << R"({"house_video_seconds": 2})";
     auto out = run.script(
-        "advance 1.1\nkey v\nadvance 1.9\nlog\nadvance 0.2\nlog\n"
-        "key v\nadvance 0.5\npress AdCloseButton\nlog\ndump\n");
+        "advance 1.1\nkey a\nadvance 1.9\nlog\nadvance 0.2\nlog\n"
+        "key a\nadvance 0.5\npress AdCloseButton\nlog\ndump\n");
     ASSERT_EQ(out.status, 0) << out.stderrText;
     EXPECT_FALSE(hasLine(out.lines[0]["log"], "[INFO] video watched to the end")) << "not before its length";
     EXPECT_TRUE(hasLine(out.lines[1]["log"], "[INFO] video watched to the end"));
@@ -53,7 +53,7 @@ TEST(CareServicesScenarioTest, AHouseVideoIsWatchedOrClosedAndTheCallerIsTold) {
 TEST(CareServicesScenarioTest, WithHouseVideosOffEveryVideoAnswersNoAtOnce) {
     DriverRun run;
     std::ofstream(run.dataDir() / "config.json") << R"({"house_video": false})";
-    auto out = run.script("advance 1.1\nkey v\nlog\ndump\npress AdCloseButton\n");
+    auto out = run.script("advance 1.1\nkey a\nlog\ndump\npress AdCloseButton\n");
     EXPECT_EQ(out.status, 1) << "no card, no close button";
     EXPECT_TRUE(hasLine(out.lines[0]["log"], "[INFO] video not watched to the end"));
     EXPECT_EQ(out.lines[1]["ads"]["videos"], 0);
@@ -68,8 +68,10 @@ TEST(CareServicesScenarioTest, ABootPostsItsEventToTheConfiguredCollector) {
          collector.url("/collect")}}.dump();
     auto out = run.script("advance 20\ndump\n");
     ASSERT_EQ(out.status, 0) << out.stderrText;
+    // The main screen reports the balance the wallet posts at the scene start, then the boot.
     EXPECT_EQ(out.lines[0]["analytics"],
-              (nlohmann::json::array({{{"event", "EVENT_BOOT"}, {"value", 1}, {"label", "label"}}})));
+              (nlohmann::json::array({{{"event", "EVENT_CHANGE_POINT"}, {"value", 10}, {"label", "label"}},
+                                      {{"event", "EVENT_BOOT"}, {"value", 1}, {"label", "label"}}})));
     std::set<std::string> kinds;
     for (const auto& r : collector.received()) {
         EXPECT_NE(r.body.find("tid=UA-7-1"), std::string::npos);
@@ -84,7 +86,7 @@ TEST(CareServicesScenarioTest, TheShippedSettingsPostNothing) {
     DriverRun run;
     auto out = run.script("advance 2\ndump\nlog\n");
     ASSERT_EQ(out.status, 0) << out.stderrText;
-    EXPECT_EQ(out.lines[0]["analytics"].size(), 1u) << "the boot is reported at the facade";
+    EXPECT_EQ(out.lines[0]["analytics"].size(), 2u) << "the balance and the boot are reported at the facade";
     for (const auto& line : out.lines[1]["log"])
         EXPECT_EQ(line.get<std::string>().find("WWW Error"), std::string::npos);
 }

@@ -31,7 +31,10 @@ TEST(MainScreenScenarioTest, EveryButtonTakesAPressAndTheDumpShowsTheScreen) {
     EXPECT_EQ(view["state"], 1);
     EXPECT_EQ(view["buttons"], nlohmann::json::array());
     EXPECT_EQ(view["food"].size(), 1u);
-    EXPECT_EQ(view["sounds"].size(), 6u);
+    // A press sound each; the clean button's sequence starts the tap running at once.
+    EXPECT_EQ(view["sounds"],
+              (nlohmann::json{"DROP_Designed_mono", "DROP_Designed_mono", "faucet02", "DROP_Designed_mono",
+                              "DROP_Designed_mono", "DROP_Designed_mono", "DROP_Designed_mono"}));
     const auto& layout = out.lines[2];
     EXPECT_EQ(layout["state"], 1);
     EXPECT_EQ(layout["layout_state"], 1);

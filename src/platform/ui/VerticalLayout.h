@@ -13,7 +13,7 @@ struct UiNode;
 // Places the active children one under the other from the top, in sibling order. A child is
 // as tall as its LayoutElement's preferred height, else as its text needs, else as it is.
 class VerticalLayout : public Component {
-  public:
+public:
     struct Padding {
         float left = 0, right = 0, top = 0, bottom = 0;
     };
@@ -30,7 +30,7 @@ class VerticalLayout : public Component {
     // The height the layout gives one child at a width.
     static float preferredHeight(SceneObject& child, float width, float pixelsPerUnit);
 
-  private:
+private:
     float childWidth(const RectTransform& child, float width) const;
 };
 
