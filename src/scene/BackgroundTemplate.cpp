@@ -37,6 +37,12 @@ platform::SceneObject& BackgroundTemplate::build(platform::Context& ctx, platfor
     auto& renderer = obj.add<platform::SpriteRenderer>();
     renderer.sprite = platform::Sprite::load(ctx, sprite);
     renderer.setSortingLayerName("Background");
+    // The sand lies on its own renderer in front of the water, so the water's tint of a dirty
+    // tank greens the water and leaves the sand its colour.
+    auto& sand = ctx.scene().create("Sand", &obj).add<platform::SpriteRenderer>();
+    sand.sprite = platform::Sprite::load(ctx, sprite + SAND_SUFFIX);
+    sand.setSortingLayerName("Background");
+    sand.sortingOrder = renderer.sortingOrder + 1;
     return obj;
 }
 

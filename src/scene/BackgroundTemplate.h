@@ -14,6 +14,8 @@ namespace marlo {
 class BackgroundTemplate {
 public:
     static constexpr const char* DEFAULT_SPRITE = "Sprite/Tank/background";
+    // Each background's sand picture is its name with this suffix.
+    static constexpr const char* SAND_SUFFIX = "_sand";
 
     static void registerIn(platform::TemplateRegistry& registry);
     static platform::SceneObject& build(platform::Context& ctx, platform::SceneObject* parent,

@@ -80,6 +80,9 @@ TEST_F(WaterTest, TheTintGoesFromClearToGreenWithCleanness) {
         EXPECT_FLOAT_EQ(tint().a, 1);
         nlohmann::json dump = t.ctx().dumpFields().build();
         EXPECT_NEAR(dump["water"][0].get<float>(), c.red, 1e-4);
+        // Only the water greens: the sand in front of it keeps its colour.
+        auto* sand = t.ctx().scene().find("Background")->findChild("Sand")->get<platform::SpriteRenderer>();
+        EXPECT_EQ(sand->materialColor, Color::white()) << c.cleaness;
     }
 }
 
