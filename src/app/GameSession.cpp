@@ -12,7 +12,7 @@ GameSession::~GameSession() = default;
 void GameSession::makeContext(std::optional<int64_t> clockTicks) {
     platform::ContextOptions o;
     o.backend = settings_.backend;
-    o.assetRoots = {MARLO_ASSET_DIR, MARLO_GEN_ASSET_DIR};
+    o.assetRoots = {settings_.assets};
     o.dataFolder = settings_.dataDir;
     o.language = settings_.language;
     o.seed = settings_.seed;

@@ -15,6 +15,7 @@ public:
     struct Settings {
         platform::Backend* backend = nullptr;
         std::filesystem::path dataDir;
+        std::filesystem::path assets;
         std::string language = "en";
         uint64_t seed = 1;
         std::optional<int64_t> nowTicks;  // a manual clock from this instant

@@ -3,6 +3,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "app/AssetFolder.h"
 #include "app/BackendFactory.h"
 #include "app/CommandLine.h"
 #include "app/DesktopLoop.h"
@@ -16,7 +17,7 @@ using namespace marlo;
 
 namespace {
 
-int runHeadless(const CommandLine& cl) {
+int runHeadless(const CommandLine& cl, const std::filesystem::path& assets) {
     std::ifstream file;
     if (cl.script != "-") {
         file.open(cl.script);
@@ -37,6 +38,7 @@ int runHeadless(const CommandLine& cl) {
     auto backend = BackendFactory::make(true);
     GameSession::Settings s;
     s.backend = backend.get();
+    s.assets = assets;
     s.dataDir = cl.dataDir ? std::filesystem::path(*cl.dataDir) : BackendFactory::defaultDataDir();
     s.language = cl.lang.value_or(BackendFactory::systemLanguage());
     s.seed = cl.seed.value_or(1);
@@ -49,10 +51,11 @@ int runHeadless(const CommandLine& cl) {
     return driver.run(*commands);
 }
 
-int runWindow(const CommandLine& cl) {
+int runWindow(const CommandLine& cl, const std::filesystem::path& assets) {
     auto backend = BackendFactory::make(false);
     GameSession::Settings s;
     s.backend = backend.get();
+    s.assets = assets;
     s.dataDir = cl.dataDir ? std::filesystem::path(*cl.dataDir) : BackendFactory::defaultDataDir();
     s.language = cl.lang.value_or(BackendFactory::systemLanguage());
     s.seed = cl.seed.value_or(BackendFactory::randomSeed());
@@ -76,8 +79,13 @@ int main(int argc, char** argv) {
         std::cout << CommandLine::usage();
         return 0;
     }
+    auto assets = AssetFolder::find(AssetFolder::runningExecutable(argv[0]), std::getenv(AssetFolder::ENV), error);
+    if (!assets) {
+        std::cerr << "[ERR] " << error << "\n";
+        return 1;
+    }
     try {
-        return cl->headless ? runHeadless(*cl) : runWindow(*cl);
+        return cl->headless ? runHeadless(*cl, *assets) : runWindow(*cl, *assets);
     } catch (const std::exception& e) {
         std::cerr << "[ERR] " << e.what() << "\n";
         return 1;

@@ -1,0 +1,28 @@
+# What `cmake --install` puts where, and the Debian package made of it (`cpack -G DEB`).
+set(MARLO_APP_ID io.github.marlo.Marlo)
+
+install(TARGETS marlo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The staged folder is exactly the assets the game reads, generated ones included.
+install(DIRECTORY ${MARLO_GEN_ASSETS}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/marlo)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/${MARLO_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/${MARLO_APP_ID}.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/${MARLO_APP_ID}.metainfo.xml
+               ${CMAKE_BINARY_DIR}/${MARLO_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/${MARLO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+set(CPACK_PACKAGE_NAME marlo)
+set(CPACK_PACKAGE_VENDOR "The Marlo developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Virtual pet: keep a little sea creature in a tank")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY marlo)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Marlo developers <marlo@marlo.example>")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://marlo.example)
+# The libraries come from what the executable links (dpkg-shlibdeps); the font is looked up by
+# fontconfig at run time, so it is named here: one that covers Japanese.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk | fonts-motoya-l-maruberi")
+include(CPack)
