@@ -9,6 +9,9 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libfontconfig-dev fonts-motoya-l-maruberi fonts-noto-cjk
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+  libvorbis-dev
+  # The Debian package and the checks of its desktop file and metadata.
+  dpkg-dev desktop-file-utils appstream
 )
 # clang's libFuzzer and sanitizer runtimes: only recommended by clang, so not otherwise installed.
 if [ "${1:-}" = "--fuzz" ]; then PACKAGES+=(libclang-rt-14-dev); fi

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "SoundRecipes.h"
 #include "services/SoundNames.h"
 
 namespace {
@@ -71,12 +73,37 @@ std::optional<Wav> readWav(const std::filesystem::path& path) {
     return std::nullopt;
 }
 
+// Decodes a mono Ogg Vorbis file as a player would; fails the test and returns nothing when it
+// is not one.
+std::optional<Wav> readOgg(const std::filesystem::path& path) {
+    OggVorbis_File file;
+    if (ov_fopen(path.c_str(), &file) != 0) {
+        ADD_FAILURE() << path << " is not an Ogg Vorbis file";
+        return std::nullopt;
+    }
+    Wav wav;
+    const vorbis_info* info = ov_info(&file, -1);
+    EXPECT_EQ(info->channels, 1) << path << ": not mono";
+    wav.rate = static_cast<int>(info->rate);
+    float** pcm = nullptr;
+    int section = 0;
+    for (long n; (n = ov_read_float(&file, &pcm, 4096, &section)) != 0;) {
+        if (n < 0) {
+            ADD_FAILURE() << path << ": damaged stream";
+            break;
+        }
+        wav.samples.insert(wav.samples.end(), pcm[0], pcm[0] + n);
+    }
+    ov_clear(&file);
+    return wav;
+}
+
 std::filesystem::path effectPath(std::string_view name) {
     return std::filesystem::path(MARLO_GEN_ASSET_DIR) / "Audio" / "SE" / (std::string(name) + ".wav");
 }
 
 std::filesystem::path trackPath(std::string_view name) {
-    return std::filesystem::path(MARLO_GEN_ASSET_DIR) / "Audio" / "BGM" / (std::string(name) + ".wav");
+    return std::filesystem::path(MARLO_GEN_ASSET_DIR) / "Audio" / "BGM" / (std::string(name) + ".ogg");
 }
 
 double db(double meanSquare) {
@@ -188,7 +215,7 @@ TEST(GeneratedAudio, RunningWaterLastsAFewSeconds) {
 TEST(GeneratedAudio, TracksLoopWithoutAClickAndSitUnderTheEffects) {
     const double effects = medianEffectMomentDb();
     for (std::string_view name : TRACKS) {
-        const auto w = readWav(trackPath(name));
+        const auto w = readOgg(trackPath(name));
         if (!w) continue;
         expectPlayable(*w, name);
         EXPECT_GE(w->seconds(), 30.0) << name;
@@ -204,6 +231,29 @@ TEST(GeneratedAudio, TracksLoopWithoutAClickAndSitUnderTheEffects) {
         const double seam =
             std::max(std::fabs(x[0] - 2 * x[n - 1] + x[n - 2]), std::fabs(x[1] - 2 * x[0] + x[n - 1]));
         EXPECT_LE(seam, bends[bends.size() * 9 / 10]) << name << " clicks at the loop point";
+    }
+}
+
+// What the player hears is what was synthesised: every sample in place, the level kept, and what
+// the encoder changed far below the music. A lower quality, a shifted or shortened stream, a
+// wrong rate or a clipped level each fails here.
+TEST(GeneratedAudio, CompressedTracksDecodeToTheSynthesisedMusic) {
+    for (std::string_view name : TRACKS) {
+        SCOPED_TRACE(name);
+        const auto synthesised = gen_audio::SoundRecipes::music(name);
+        const auto decoded = readOgg(trackPath(name));
+        ASSERT_TRUE(synthesised && decoded);
+        ASSERT_EQ(decoded->rate, synthesised->rate());
+        ASSERT_EQ(decoded->samples.size(), synthesised->size());
+        double signal = 0, error = 0;
+        for (std::size_t i = 0; i < decoded->samples.size(); ++i) {
+            const double s = (*synthesised)[i];
+            signal += s * s;
+            error += (decoded->samples[i] - s) * (decoded->samples[i] - s);
+        }
+        // About 28 dB at the quality the generator uses; a quality of 0.3 or lower stays under 26.
+        EXPECT_GT(db(signal) - db(error), 26.5) << "signal to coding noise";
+        EXPECT_NEAR(overallDb(*decoded), db(signal / static_cast<double>(decoded->samples.size())), 0.2);
     }
 }
 

@@ -1,5 +1,5 @@
 // Synthesises every sound of the game's table (services/SoundNames.h). Usage: gen_audio <audio folder>
-// Writes <audio folder>/SE/<name>.wav and <audio folder>/BGM/<name>.wav; a name without a recipe
+// Writes <audio folder>/SE/<name>.wav and <audio folder>/BGM/<name>.ogg; a name without a recipe
 // fails the build, so the table and this generator cannot drift apart.
 #include <cstdio>
 #include <exception>
@@ -8,49 +8,37 @@
 #include <string>
 #include <string_view>
 
-#include "EffectBank.h"
 #include "Loudness.h"
-#include "MusicRenderer.h"
-#include "ScoreBook.h"
+#include "OggWriter.h"
 #include "Signal.h"
+#include "SoundRecipes.h"
 #include "WavWriter.h"
 #include "services/SoundNames.h"
 
 namespace {
 
 using gen_audio::Signal;
+using gen_audio::SoundRecipes;
 
-constexpr int kEffectRate = 44100;
-constexpr int kMusicRate = 22050;
-// Effects are levelled on their loudest moment, music on the whole loop and well below them.
-constexpr double kEffectLoudness = -17;
-constexpr double kEffectCeilingDb = -1;
-constexpr double kMusicLoudness = -27;
-constexpr double kMusicCeilingDb = -8;
+// Effects stay uncompressed so they start without decoding; the music is compressed.
+enum class Format { Wav, Ogg };
 
-std::optional<Signal> effect(std::string_view name) {
-    std::optional<Signal> s = gen_audio::EffectBank(kEffectRate).make(name);
-    if (s) gen_audio::Loudness::levelMomentary(*s, kEffectLoudness, kEffectCeilingDb);
-    return s;
-}
-
-std::optional<Signal> music(std::string_view name) {
-    std::optional<gen_audio::Score> score = gen_audio::ScoreBook::find(name);
-    if (!score) return std::nullopt;
-    Signal s = gen_audio::MusicRenderer(kMusicRate, *score).render();
-    gen_audio::Loudness::levelOverall(s, kMusicLoudness, kMusicCeilingDb);
-    return s;
-}
-
-// Writes one sound; false (with a message) when it has no recipe.
+// Writes one sound and removes the file of the other format a former build left: the game would
+// find that one first. False (with a message) when the sound has no recipe.
 bool write(const std::filesystem::path& folder, const std::string& kind, std::string_view name,
-           const std::optional<Signal>& s) {
+           const std::optional<Signal>& s, Format format) {
     const std::string item = kind + "/" + std::string(name);
     if (!s) {
         std::fprintf(stderr, "gen_audio: no recipe for %s\n", item.c_str());
         return false;
     }
-    gen_audio::WavWriter::write(folder / (item + ".wav"), *s);
+    const bool wav = format == Format::Wav;
+    if (wav) {
+        gen_audio::WavWriter::write(folder / (item + ".wav"), *s);
+    } else {
+        gen_audio::OggWriter::write(folder / (item + ".ogg"), *s);
+    }
+    std::filesystem::remove(folder / (item + (wav ? ".ogg" : ".wav")));
     std::printf("%-24s %5.2f s  loudest %6.1f dB  overall %6.1f dB  peak %6.1f dB\n", item.c_str(),
                 s->seconds(), gen_audio::Loudness::momentary(*s), gen_audio::Loudness::overall(*s),
                 gen_audio::Loudness::peakDb(*s));
@@ -59,10 +47,10 @@ bool write(const std::filesystem::path& folder, const std::string& kind, std::st
 
 bool writeAll(const std::filesystem::path& folder) {
     for (std::string_view name : SoundNames::EFFECTS) {
-        if (!write(folder, "SE", name, effect(name))) return false;
+        if (!write(folder, "SE", name, SoundRecipes::effect(name), Format::Wav)) return false;
     }
     for (std::string_view name : SoundNames::TRACKS) {
-        if (!write(folder, "BGM", name, music(name))) return false;
+        if (!write(folder, "BGM", name, SoundRecipes::music(name), Format::Ogg)) return false;
     }
     return true;
 }
