@@ -125,7 +125,7 @@ TEST_F(AudioControllerTest, PlayBgmSwitchesAtOnceOnTheFirstChannel) {
     player.PlayBgm("bgm_moonlight");
     EXPECT_EQ(current(), 0);
     EXPECT_EQ(clipOf(0), "bgm_moonlight");
-    EXPECT_EQ(calls(), (std::vector<std::string>{"stop", "play bgm_moonlight.wav"}));
+    EXPECT_EQ(calls(), (std::vector<std::string>{"stop", "play bgm_moonlight.ogg"}));
     EXPECT_EQ(player.currentBgmName(), "bgm_moonlight");
 }
 
