@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Builds the Debian package, unpacks it into a temporary root and runs the installed game from
+# there headless (a dump and a screenshot), then validates the desktop file and the AppStream
+# metadata where the validators are installed. Usage: scripts/check-package.sh [BUILD_DIR]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build-package}
+id=io.github.marlo.Marlo
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMARLO_TESTS=OFF -DMARLO_BENCH=OFF >/dev/null
+cmake --build "$build"
+rm -f "$build"/marlo_*.deb
+(cd "$build" && cpack -G DEB >/dev/null)
+deb=$(ls "$build"/marlo_*.deb)
+echo "package: $deb ($(stat -c %s "$deb") bytes)"
+echo "depends: $(dpkg-deb -f "$deb" Depends)"
+dpkg-deb -f "$deb" Depends | grep -q libsdl2-mixer || { echo "the package does not depend on SDL_mixer"; exit 1; }
+
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+dpkg-deb -x "$deb" "$root"
+printf 'advance 1\ndump\nscreenshot %s\n' "$root/shot.png" |
+  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$root/usr/bin/marlo" --headless --script - \
+    --data-dir "$root/data" --lang en >"$root/out.txt" 2>"$root/err.txt" || {
+  echo "the packaged game failed:"
+  cat "$root/err.txt"
+  exit 1
+}
+grep -q '"name":"Momo"' "$root/out.txt" || { echo "no dump from the packaged game"; cat "$root/out.txt"; exit 1; }
+if grep -E 'not found|見つかりません' "$root/err.txt"; then
+  echo "the packaged game misses assets"
+  exit 1
+fi
+[ "$(stat -c %s "$root/shot.png")" -gt 1000 ] || { echo "no screenshot from the packaged game"; exit 1; }
+echo "the packaged game ran from $root/usr/bin/marlo"
+
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$root/usr/share/applications/$id.desktop"
+  echo "desktop file valid"
+else
+  echo "desktop-file-validate not installed: desktop file not checked"
+fi
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml"
+else
+  echo "appstreamcli not installed: metadata not checked"
+fi
