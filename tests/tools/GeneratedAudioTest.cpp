@@ -251,8 +251,8 @@ TEST(GeneratedAudio, CompressedTracksDecodeToTheSynthesisedMusic) {
             signal += s * s;
             error += (decoded->samples[i] - s) * (decoded->samples[i] - s);
         }
-        // About 28 dB at the quality the generator uses; a quality of 0.3 or lower stays under 26.
-        EXPECT_GT(db(signal) - db(error), 26.5) << "signal to coding noise";
+        // 31.5 to 33 dB at the generator's quality; at 0.5 no track reaches 29.5.
+        EXPECT_GT(db(signal) - db(error), 30.5) << "signal to coding noise";
         EXPECT_NEAR(overallDb(*decoded), db(signal / static_cast<double>(decoded->samples.size())), 0.2);
     }
 }
