@@ -20,7 +20,8 @@ std::vector<fs::path> AssetFolder::candidates(const fs::path& executable) {
     return {(dir / INSTALLED).lexically_normal(), dir / STAGED};
 }
 
-std::optional<fs::path> AssetFolder::find(const fs::path& executable, const char* override, std::string& error) {
+std::optional<fs::path> AssetFolder::find(const fs::path& executable, const char* override,
+                                          std::string& error) {
     if (override && *override) {
         if (holdsAssets(override)) return fs::path(override);
         error = std::string(ENV) + "=" + override + " is not an asset folder (no " + MARKER + " in it)";

@@ -18,8 +18,8 @@ public:
 
     // The folder for this executable and this value of MARLO_ASSETS (null when unset); none when
     // no candidate holds the assets, with error saying where it looked.
-    static std::optional<std::filesystem::path> find(const std::filesystem::path& executable, const char* override,
-                                                     std::string& error);
+    static std::optional<std::filesystem::path> find(const std::filesystem::path& executable,
+                                                     const char* override, std::string& error);
     // The running executable (/proc/self/exe; fallback: argv[0]).
     static std::filesystem::path runningExecutable(const char* argv0);
 

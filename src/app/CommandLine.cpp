@@ -21,7 +21,9 @@ bool parseNumber(const std::string& text, T& out) {
     return !text.empty() && error == std::errc() && stop == end;
 }
 
-bool nonEmpty(const std::string& v, std::string& out) {
+// A text option that must not be empty, into a text or an optional text.
+template <class Text>
+bool nonEmpty(const std::string& v, Text& out) {
     return !v.empty() && (out = v, true);
 }
 
@@ -31,11 +33,9 @@ using Setter = std::function<bool(CommandLine&, const std::string&)>;
 const std::map<std::string, Setter>& valueOptions() {
     static const std::map<std::string, Setter> options = {
         {"--script", [](CommandLine& c, const std::string& v) { return nonEmpty(v, c.script); }},
-        {"--data-dir",
-         [](CommandLine& c, const std::string& v) {
-             std::string dir;
-             return nonEmpty(v, dir) && (c.dataDir = dir, true);
-         }},
+        {"--data-dir", [](CommandLine& c, const std::string& v) { return nonEmpty(v, c.dataDir); }},
+        {"--export", [](CommandLine& c, const std::string& v) { return nonEmpty(v, c.exportFile); }},
+        {"--import", [](CommandLine& c, const std::string& v) { return nonEmpty(v, c.importFile); }},
         {"--lang",
          [](CommandLine& c, const std::string& v) { return (v == "ja" || v == "en") && (c.lang = v, true); }},
         {"--seed",
@@ -127,6 +127,14 @@ std::optional<CommandLine> CommandLine::parse(int argc, char** argv, std::string
             return std::nullopt;
         }
     }
+    if (c.exportFile && c.importFile) {
+        error = "--export and --import cannot be used together";
+        return std::nullopt;
+    }
+    if ((c.exportFile || c.importFile) && c.headless) {
+        error = "--export and --import run without a game: leave out --headless";
+        return std::nullopt;
+    }
     if (c.headless && c.script.empty() && !c.help) {
         error = "--headless needs --script FILE";
         return std::nullopt;
@@ -137,6 +145,12 @@ std::optional<CommandLine> CommandLine::parse(int argc, char** argv, std::string
 std::string CommandLine::usage() {
     return "usage: marlo [options]                        play in a window\n"
            "       marlo --headless --script FILE [options]  run a script without a window (FILE may be -)\n"
+           "       marlo --export FILE [--data-dir DIR]    write the save (the animal, points, items, "
+           "settings) to "
+           "FILE\n"
+           "       marlo --import FILE [--data-dir DIR]    replace the save with FILE's; the current one is "
+           "kept "
+           "beside it\n"
            "options:\n"
            "  --data-dir DIR    folder of the saved state (default: the user data folder)\n"
            "  --lang ja|en      the device language (default: the system's)\n"

@@ -11,6 +11,9 @@ struct CommandLine {
     bool help = false;
     std::string script;
     std::optional<std::string> dataDir;
+    // Save transfer instead of a game: write the data folder's save to a file, or put one in.
+    std::optional<std::string> exportFile;
+    std::optional<std::string> importFile;
     std::optional<std::string> lang;
     std::optional<uint64_t> seed;
     std::optional<int64_t> nowTicks;  // UTC ticks

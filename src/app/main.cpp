@@ -9,6 +9,7 @@
 #include "app/DesktopLoop.h"
 #include "app/GameSession.h"
 #include "app/JsonLine.h"
+#include "app/SaveTransfer.h"
 #include "app/ScriptCommand.h"
 #include "app/ScriptDriver.h"
 #include "app/SignalStop.h"
@@ -17,7 +18,8 @@ using namespace marlo;
 
 namespace {
 
-int runHeadless(const CommandLine& cl, const std::filesystem::path& assets) {
+int runHeadless(const CommandLine& cl, const std::filesystem::path& assets,
+                const std::filesystem::path& dataDir) {
     std::ifstream file;
     if (cl.script != "-") {
         file.open(cl.script);
@@ -39,7 +41,7 @@ int runHeadless(const CommandLine& cl, const std::filesystem::path& assets) {
     GameSession::Settings s;
     s.backend = backend.get();
     s.assets = assets;
-    s.dataDir = cl.dataDir ? std::filesystem::path(*cl.dataDir) : BackendFactory::defaultDataDir();
+    s.dataDir = dataDir;
     s.language = cl.lang.value_or(BackendFactory::systemLanguage());
     s.seed = cl.seed.value_or(1);
     s.nowTicks = cl.nowTicks;
@@ -51,12 +53,13 @@ int runHeadless(const CommandLine& cl, const std::filesystem::path& assets) {
     return driver.run(*commands);
 }
 
-int runWindow(const CommandLine& cl, const std::filesystem::path& assets) {
+int runWindow(const CommandLine& cl, const std::filesystem::path& assets,
+              const std::filesystem::path& dataDir) {
     auto backend = BackendFactory::make(false);
     GameSession::Settings s;
     s.backend = backend.get();
     s.assets = assets;
-    s.dataDir = cl.dataDir ? std::filesystem::path(*cl.dataDir) : BackendFactory::defaultDataDir();
+    s.dataDir = dataDir;
     s.language = cl.lang.value_or(BackendFactory::systemLanguage());
     s.seed = cl.seed.value_or(BackendFactory::randomSeed());
     s.openBrowser = true;
@@ -79,13 +82,18 @@ int main(int argc, char** argv) {
         std::cout << CommandLine::usage();
         return 0;
     }
-    auto assets = AssetFolder::find(AssetFolder::runningExecutable(argv[0]), std::getenv(AssetFolder::ENV), error);
+    const std::filesystem::path dataDir =
+        cl->dataDir ? std::filesystem::path(*cl->dataDir) : BackendFactory::defaultDataDir();
+    if (cl->exportFile) return SaveTransfer::exportTo(dataDir, *cl->exportFile, std::cout, std::cerr);
+    if (cl->importFile) return SaveTransfer::importFrom(dataDir, *cl->importFile, std::cout, std::cerr);
+    auto assets =
+        AssetFolder::find(AssetFolder::runningExecutable(argv[0]), std::getenv(AssetFolder::ENV), error);
     if (!assets) {
         std::cerr << "[ERR] " << error << "\n";
         return 1;
     }
     try {
-        return cl->headless ? runHeadless(*cl, *assets) : runWindow(*cl, *assets);
+        return cl->headless ? runHeadless(*cl, *assets, dataDir) : runWindow(*cl, *assets, dataDir);
     } catch (const std::exception& e) {
         std::cerr << "[ERR] " << e.what() << "\n";
         return 1;

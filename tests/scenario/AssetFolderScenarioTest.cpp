@@ -45,7 +45,8 @@ TEST(AssetFolderScenarioTest, AVariableNamingNoAssetFolderStopsTheGameWithWhereI
     auto out = run.script("dump\n");
     EXPECT_EQ(out.status, 1);
     EXPECT_TRUE(out.lines.empty());
-    EXPECT_NE(out.stderrText.find("MARLO_ASSETS=" + run.dataDir().string()), std::string::npos) << out.stderrText;
+    EXPECT_NE(out.stderrText.find("MARLO_ASSETS=" + run.dataDir().string()), std::string::npos)
+        << out.stderrText;
     EXPECT_FALSE(fs::exists(run.dataDir() / "prefs.db"));
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 // The libvorbis encoder state, cleared in reverse order of setup.
 class Encoder {
-  public:
+public:
     Encoder(int rate, float quality) {
         vorbis_info_init(&info_);
         if (vorbis_encode_init_vbr(&info_, 1, rate, quality) != 0) {
@@ -60,7 +60,7 @@ class Encoder {
         drain(out);
     }
 
-  private:
+private:
     void drain(std::ofstream& out) {
         while (vorbis_analysis_blockout(&dsp_, &block_) == 1) {
             vorbis_analysis(&block_, nullptr);

@@ -8,7 +8,7 @@ namespace gen_audio {
 
 // Every sound of the game as the generator makes it, levelled and ready to write.
 class SoundRecipes {
-  public:
+public:
     static constexpr int EFFECT_RATE = 44100;
     static constexpr int MUSIC_RATE = 22050;
 

@@ -27,6 +27,9 @@ class Log;
 // still read; one that cannot be read at all leaves an empty store for this run.
 class PreferenceStore {
 public:
+    // The file's name in the data folder.
+    static constexpr const char* FILE_NAME = "prefs.db";
+
     PreferenceStore(const std::filesystem::path& file, Log& log);
     // Makes a last, more patient attempt to write what is still only in memory.
     ~PreferenceStore();

@@ -1,0 +1,24 @@
+#pragma once
+#include <filesystem>
+#include <ostream>
+
+namespace marlo {
+
+// `marlo --export FILE` and `marlo --import FILE`: the save of a data folder to one portable file
+// and back, without starting the game. Messages for the player go to out and err.
+class SaveTransfer {
+public:
+    // Exit statuses.
+    static constexpr int DONE = 0;
+    static constexpr int FAILED = 1;   // the data folder could not be read or written
+    static constexpr int REFUSED = 2;  // the file is not one the game takes; nothing was changed
+
+    static int exportTo(const std::filesystem::path& dataDir, const std::filesystem::path& file,
+                        std::ostream& out, std::ostream& err);
+    // Checks the whole file first; then the current save is kept beside it under a dated name and
+    // replaced in one step.
+    static int importFrom(const std::filesystem::path& dataDir, const std::filesystem::path& file,
+                          std::ostream& out, std::ostream& err);
+};
+
+}  // namespace marlo
