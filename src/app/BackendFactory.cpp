@@ -43,6 +43,10 @@ std::filesystem::path BackendFactory::defaultDataDir() {
     return std::filesystem::path(home ? home : ".") / ".marlo";
 }
 
+void BackendFactory::showError(const std::string& title, const std::string& message) {
+    platform::SdlSystem::showError(title, message);
+}
+
 std::string BackendFactory::systemLanguage() {
     return platform::SdlSystem::preferredLanguage();
 }

@@ -18,6 +18,8 @@ public:
     // Desktop services of the device (the browser).
     static void installDevice(platform::Device& device);
     static std::filesystem::path defaultDataDir();
+    // A window with the message for a game that cannot start.
+    static void showError(const std::string& title, const std::string& message);
     static std::string systemLanguage();
     static uint64_t randomSeed();
 };

@@ -8,6 +8,7 @@
 
 #include "platform/core/AtomicFile.h"
 #include "platform/core/DatedPath.h"
+#include "platform/store/DataFolderLock.h"
 #include "platform/store/PreferenceFile.h"
 #include "platform/store/PreferenceFileReplacer.h"
 #include "platform/store/PreferenceStore.h"
@@ -77,6 +78,12 @@ int SaveTransfer::importFrom(const fs::path& dataDir, const fs::path& file, std:
     const fs::path backup = platform::DatedPath::beside(store, "before-import", std::time(nullptr));
     try {
         fs::create_directories(dataDir);
+        platform::DataFolderLock lock(dataDir);
+        if (lock.busy()) {
+            err << "Cannot import " << file.string() << ": the game is running on " << dataDir.string()
+                << ". Close it first. Your save was not changed.\n";
+            return FAILED;
+        }
         platform::PreferenceFileReplacer::replace(store, values, backup);
     } catch (const std::exception& e) {
         err << "Cannot import " << file.string() << " into " << store.string() << ": " << e.what()

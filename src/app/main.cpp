@@ -3,6 +3,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "app/AlreadyRunning.h"
 #include "app/AssetFolder.h"
 #include "app/BackendFactory.h"
 #include "app/CommandLine.h"
@@ -13,6 +14,7 @@
 #include "app/ScriptCommand.h"
 #include "app/ScriptDriver.h"
 #include "app/SignalStop.h"
+#include "platform/store/DataFolderLock.h"
 
 using namespace marlo;
 
@@ -92,6 +94,13 @@ int main(int argc, char** argv) {
         std::cerr << "[ERR] " << error << "\n";
         return 1;
     }
+    // Held for the whole run, relaunches included: one game per data folder.
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    platform::DataFolderLock lock(dataDir);
+    if (lock.busy())
+        return AlreadyRunning::report(*assets, cl->lang.value_or(BackendFactory::systemLanguage()), dataDir,
+                                      !cl->headless);
     try {
         return cl->headless ? runHeadless(*cl, *assets, dataDir) : runWindow(*cl, *assets, dataDir);
     } catch (const std::exception& e) {

@@ -38,6 +38,7 @@
 #include "ui/DialogManager.h"
 #include "ui/SaveFailureDialog.h"
 #include "ui/TickerManager.h"
+#include "ui/UnreadableSaveDialog.h"
 
 namespace marlo {
 
@@ -146,6 +147,7 @@ void GameScene::build(Context& ctx) {
     manager<GameService>(ctx, "GameService");
     manager<DialogManager>(ctx, "DialogManager");
     manager<SaveFailureDialog>(ctx, "SaveFailureDialog");
+    manager<UnreadableSaveDialog>(ctx, "UnreadableSaveDialog");
 }
 
 }  // namespace marlo

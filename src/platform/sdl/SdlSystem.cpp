@@ -22,6 +22,12 @@ std::string SdlSystem::preferredLanguage() {
     return lang;
 }
 
-bool SdlSystem::openUrl(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+bool SdlSystem::openUrl(const std::string& url) {
+    return SDL_OpenURL(url.c_str()) == 0;
+}
+
+bool SdlSystem::showError(const std::string& title, const std::string& message) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
+}
 
 }  // namespace platform

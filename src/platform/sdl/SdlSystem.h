@@ -13,6 +13,9 @@ public:
     static std::string preferredLanguage();
     // Hands an address to the desktop's browser.
     static bool openUrl(const std::string& url);
+    // A message window the player must close, for when the game cannot start; false when the
+    // desktop cannot show one.
+    static bool showError(const std::string& title, const std::string& message);
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/core/Log.h"
+#include "platform/store/UnreadableFile.h"
 
 namespace platform {
 
@@ -29,20 +30,47 @@ bool isLock(const SqliteError& e) {
 }  // namespace
 
 PreferenceStore::PreferenceStore(const std::filesystem::path& file, Log& log) : log_(log) {
+    // A file that is plainly no database goes aside before SQLite opens it and resets its journal.
+    if (auto why = UnreadableFile::headerProblem(file)) moveAside(file, *why);
     try {
-        file_ = std::make_unique<PreferenceFile>(file);
-        values_ = file_->takeLoaded();
+        open(file);
     } catch (const SqliteError& e) {
-        log_.error(std::string("preferences: cannot open ") + file.string() + ": " + e.what() +
-                   "; nothing will be kept after this run");
-        cannotSave_ = true;
-        return;
+        if (!UnreadableFile::unreadable(file, e) || !moveAside(file, e.what())) {
+            openFailed(file, e);
+            return;
+        }
+        try {
+            open(file);
+        } catch (const SqliteError& again) {
+            openFailed(file, again);
+            return;
+        }
     }
     if (const auto& reason = file_->readOnlyReason()) {
         log_.error("preferences: " + file.string() + " cannot be written (" + *reason +
                    "); the saved state is read, but nothing of this run will be kept");
         cannotSave_ = true;
     }
+}
+
+void PreferenceStore::open(const std::filesystem::path& file) {
+    file_ = std::make_unique<PreferenceFile>(file);
+    values_ = file_->takeLoaded();
+}
+
+void PreferenceStore::openFailed(const std::filesystem::path& file, const SqliteError& why) {
+    log_.error(std::string("preferences: cannot open ") + file.string() + ": " + why.what() +
+               "; nothing will be kept after this run");
+    cannotSave_ = true;
+}
+
+bool PreferenceStore::moveAside(const std::filesystem::path& file, const std::string& why) {
+    std::optional<std::filesystem::path> copy = UnreadableFile::moveAside(file);
+    if (!copy) return false;
+    log_.error("preferences: " + file.string() + " cannot be read (" + why + "); it was moved to " +
+               copy->string() + " and the game starts afresh");
+    setAside_ = copy;
+    return true;
 }
 
 PreferenceStore::~PreferenceStore() {

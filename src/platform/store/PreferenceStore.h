@@ -24,7 +24,9 @@ class Log;
 // The file never stops the game: a commit that fails (another program holds the lock, a read-only
 // file or folder, a full disk) keeps its changes in memory, where every read sees them, and the
 // next commit carries them. Each kind of failure is logged once. A file that cannot be written is
-// still read; one that cannot be read at all leaves an empty store for this run.
+// still read. One that is no database, is damaged or cannot be opened is moved aside under a
+// dated name and a new one starts; only when that fails too is the store empty and kept in
+// memory for this run.
 class PreferenceStore {
 public:
     // The file's name in the data folder.
@@ -66,6 +68,8 @@ public:
 
     // False when the file could not be opened for writing: nothing of this run will be kept.
     bool persistent() const { return file_ && !file_->readOnlyReason(); }
+    // Where an unreadable file found at the open was moved; none when the file was read.
+    const std::optional<std::filesystem::path>& setAside() const { return setAside_; }
     // Changes that are only in memory so far (the last commit failed).
     bool unsaved() const { return !changes_.empty() || clearFile_; }
     // The file refuses this run's changes for a reason other than another program's lock.
@@ -78,6 +82,9 @@ public:
 private:
     struct Snapshot;
 
+    void open(const std::filesystem::path& file);
+    bool moveAside(const std::filesystem::path& file, const std::string& why);
+    void openFailed(const std::filesystem::path& file, const SqliteError& why);
     void put(const std::string& key, std::optional<PreferenceValue> value);
     void commit(int lockWaitMs = PreferenceFile::LOCK_WAIT_MS);
     void reportOnce(const std::string& kind, bool error, const std::string& message);
@@ -90,6 +97,7 @@ private:
     bool clearFile_ = false;
     std::vector<Snapshot> open_;  // one per transaction under way, innermost last
     std::set<std::string> reported_;
+    std::optional<std::filesystem::path> setAside_;
     bool cannotSave_ = false;
     int commits_ = 0;
     int lockedCommits_ = 0;

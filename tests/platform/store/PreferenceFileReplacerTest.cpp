@@ -1,14 +1,13 @@
 #include "platform/store/PreferenceFileReplacer.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <random>
 
 #include "platform/store/PreferenceFile.h"
 #include "platform/store/Sqlite.h"
+#include "support/KilledWriter.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -27,20 +26,6 @@ protected:
 
     static Values read(const fs::path& file) { return PreferenceFile(file).takeLoaded(); }
 
-    // A game killed right after its last commit: the values are only in the file's journal.
-    void writeAndDie(const Values& values) {
-        pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            PreferenceFile prefs(file);
-            prefs.write(PreferenceFile::Changes(values.begin(), values.end()), false);
-            _exit(0);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status));
-    }
-
     static fs::path freshFolder() {
         std::random_device rd;
         return fs::temp_directory_path() / ("marlo-replace-" + std::to_string(rd()) + std::to_string(rd()));
@@ -55,7 +40,7 @@ protected:
 };
 
 TEST_F(PreferenceFileReplacerTest, TheBackupHoldsWhatOnlyTheJournalHadAndTheNewFileOnlyTheNewValues) {
-    writeAndDie(before);
+    ASSERT_TRUE(marlo::test::writeAndDie(file, before));
     ASSERT_GT(fs::file_size(fs::path(file.string() + "-wal")), 0u) << "the journal should hold the values";
     // An idle connection elsewhere keeps SQLite from folding the journal in when the replacer
     // closes its own: the replacer must do it itself.

@@ -190,21 +190,26 @@ TEST_F(PreferenceStoreTest, NestedTransactionUndoesOnlyItsOwnWrites) {
     EXPECT_EQ(committedCount(), 2);
 }
 
-TEST_F(PreferenceStoreTest, UnreadableFileLeavesAWorkingStoreInMemory) {
+TEST_F(PreferenceStoreTest, UnreadableFileIsKeptAsideAndANewStoreWorks) {
     const std::string garbage = "this is not a database, and it must stay as it is";
     std::ofstream(file(), std::ios::binary) << garbage;
+    std::optional<fs::path> aside;
     {
         PreferenceStore store(file(), log);
-        EXPECT_FALSE(store.persistent());
+        EXPECT_TRUE(store.persistent());
         EXPECT_TRUE(loggedError());
         EXPECT_FALSE(store.hasKey("a"));
         store.setInt("a", 3);
         store.transaction([&] { store.setString("b", "x"); });
-        EXPECT_EQ(store.getInt("a"), 3);
-        EXPECT_EQ(store.getString("b"), "x");
+        aside = store.setAside();
     }
-    std::ifstream in(file(), std::ios::binary);
+    ASSERT_TRUE(aside);
+    std::ifstream in(*aside, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), garbage);
+    PreferenceStore again(file(), log);
+    EXPECT_EQ(again.getInt("a"), 3);
+    EXPECT_EQ(again.getString("b"), "x");
+    EXPECT_FALSE(again.setAside());
 }
 
 TEST_F(PreferenceStoreTest, MissingFolderLeavesAWorkingStoreInMemory) {

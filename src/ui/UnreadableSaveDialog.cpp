@@ -1,0 +1,19 @@
+#include "ui/UnreadableSaveDialog.h"
+
+#include "platform/core/Context.h"
+#include "platform/store/PreferenceStore.h"
+#include "ui/DialogManager.h"
+#include "ui/StringManager.h"
+
+void UnreadableSaveDialog::update() {
+    if (told_) return;
+    const auto& copy = context().prefs().setAside();
+    auto* dialogs = context().scene().findOf<DialogManager>();
+    if (!copy || !dialogs) return;
+    told_ = true;
+    auto& strings = StringManager::Instance();
+    DialogManager::Param p = DialogManager::createParam();
+    p.title = strings.get("SAVE_UNREADABLE_TITLE");
+    p.message = strings.get("SAVE_UNREADABLE_MESSAGE", {copy->string()});
+    dialogs->add(std::move(p));
+}
