@@ -19,20 +19,7 @@ dpkg-deb -f "$deb" Depends | grep -q libsdl2-mixer || { echo "the package does n
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
-printf 'advance 1\ndump\nscreenshot %s\n' "$root/shot.png" |
-  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$root/usr/bin/marlo" --headless --script - \
-    --data-dir "$root/data" --lang en >"$root/out.txt" 2>"$root/err.txt" || {
-  echo "the packaged game failed:"
-  cat "$root/err.txt"
-  exit 1
-}
-grep -q '"name":"Momo"' "$root/out.txt" || { echo "no dump from the packaged game"; cat "$root/out.txt"; exit 1; }
-if grep -E 'not found|見つかりません' "$root/err.txt"; then
-  echo "the packaged game misses assets"
-  exit 1
-fi
-[ "$(stat -c %s "$root/shot.png")" -gt 1000 ] || { echo "no screenshot from the packaged game"; exit 1; }
-echo "the packaged game ran from $root/usr/bin/marlo"
+scripts/run-installed-game.sh "$root"
 
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$root/usr/share/applications/$id.desktop"

@@ -27,7 +27,8 @@ if ! unshare --mount --map-root-user true 2>/dev/null; then
   exit 77
 fi
 
-printf 'advance 1\ndump\nlog\nscreenshot %s\n' "$work/shot.png" >"$work/script.txt"
+# The check runs from a copy: the source tree is hidden while it runs.
+cp "$source/scripts/run-installed-game.sh" "$work/"
 # shellcheck disable=SC2016
 unshare --mount --map-root-user bash -c '
   set -e
@@ -36,18 +37,5 @@ unshare --mount --map-root-user bash -c '
     if [ -d "$tree" ]; then mount -t tmpfs none "$tree"; fi
   done
   cd "$3"
-  "$3/usr/bin/marlo" --headless --script "$3/script.txt" --data-dir "$3/data" \
-    --now 2026-01-01T00:00:00Z --tz-offset 0 >"$3/out.txt" 2>"$3/err.txt"
-' hide "$source" "$build" "$work" || {
-  echo "the installed game failed:"
-  cat "$work/err.txt"
-  exit 1
-}
-
-grep -q '"name":"Momo"' "$work/out.txt" || { echo "no dump with the default name"; cat "$work/out.txt"; exit 1; }
-if grep -E 'not found|見つかりません' "$work/out.txt"; then
-  echo "the installed game misses assets"
-  exit 1
-fi
-[ "$(stat -c %s "$work/shot.png")" -gt 1000 ] || { echo "no screenshot"; exit 1; }
-echo "installed game ran from $prefix with the trees hidden"
+  "$3/run-installed-game.sh" "$3"
+' hide "$source" "$build" "$work"
