@@ -20,14 +20,6 @@ namespace fs = std::filesystem;
 using marlo::test::ChildProcess;
 using marlo::test::DriverRun;
 
-std::vector<fs::path> setAside(const DriverRun& run) {
-    std::vector<fs::path> found;
-    for (const auto& entry : fs::directory_iterator(run.dataDir())) {
-        if (entry.path().filename().string().starts_with("prefs.unreadable-")) found.push_back(entry.path());
-    }
-    return found;
-}
-
 TEST(DamagedSaveScenarioTest, TheGameStartsAfreshAndSaysWhereTheOldFileIs) {
     const struct {
         std::string lang, title;
@@ -39,7 +31,7 @@ TEST(DamagedSaveScenarioTest, TheGameStartsAfreshAndSaysWhereTheOldFileIs) {
         auto out = run.script("advance 1\ndump\ndialog OK\nadvance 1\nrelaunch\nadvance 1\ndump\n",
                               "--now 2026-01-01T00:00:00Z --tz-offset 0 --lang " + c.lang);
         ASSERT_EQ(out.status, 0) << out.stderrText;
-        auto kept = setAside(run);
+        auto kept = run.dataFiles("prefs.unreadable-");
         ASSERT_EQ(kept.size(), 1u);
         EXPECT_EQ(ChildProcess::read(kept[0]), "a file the game did not write");
         const auto& first = out.lines.at(0);
@@ -49,7 +41,7 @@ TEST(DamagedSaveScenarioTest, TheGameStartsAfreshAndSaysWhereTheOldFileIs) {
         EXPECT_EQ(first["point"], 10) << "a new game";
         // Told once: the next launch reads the new save.
         EXPECT_TRUE(out.lines.at(1)["dialog"].is_null()) << out.lines.at(1)["dialog"].dump();
-        EXPECT_EQ(setAside(run).size(), 1u);
+        EXPECT_EQ(run.dataFiles("prefs.unreadable-").size(), 1u);
     }
 }
 

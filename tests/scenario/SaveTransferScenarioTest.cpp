@@ -50,15 +50,6 @@ std::string bytesOf(const fs::path& file) {
     return ChildProcess::read(file);
 }
 
-std::vector<fs::path> backups(const DriverRun& run) {
-    std::vector<fs::path> found;
-    for (const auto& entry : fs::directory_iterator(run.dataDir())) {
-        if (entry.path().filename().string().starts_with("prefs.before-import-"))
-            found.push_back(entry.path());
-    }
-    return found;
-}
-
 // A save with a played animal and two owned decorations.
 void playAndDecorate(DriverRun& run) {
     auto out = run.script("key f\nadvance 8\nclock 7200\nadvance 1\n");
@@ -78,7 +69,7 @@ TEST(SaveTransferScenarioTest, AnExportImportedIntoAnotherDataFolderGivesTheSame
 
     Transfer imported = transfer(other, {"--import", file});
     ASSERT_EQ(imported.status, 0) << imported.err;
-    EXPECT_TRUE(backups(other).empty()) << "there was no save to keep";
+    EXPECT_TRUE(other.dataFiles("prefs.before-import-").empty()) << "there was no save to keep";
 
     auto there = home.script("dump\n", LATER);
     auto here = other.script("dump\n", LATER);
@@ -99,7 +90,7 @@ TEST(SaveTransferScenarioTest, ImportingOverASaveKeepsItUnderADatedName) {
 
     Transfer imported = transfer(other, {"--import", file});
     ASSERT_EQ(imported.status, 0) << imported.err;
-    auto kept = backups(other);
+    auto kept = other.dataFiles("prefs.before-import-");
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_NE(imported.out.find(kept[0].string()), std::string::npos) << imported.out;
     EXPECT_EQ(PreferenceFile(kept[0]).takeLoaded(), before);
@@ -139,7 +130,7 @@ TEST(SaveTransferScenarioTest, FilesTheGameDoesNotTakeAreRefusedAndNothingChange
         EXPECT_NE(t.err.find(c.says), std::string::npos) << t.err;
         EXPECT_NE(t.err.find("Your save was not changed"), std::string::npos) << t.err;
         EXPECT_EQ(bytesOf(other.dataDir() / "prefs.db"), store);
-        EXPECT_TRUE(backups(other).empty());
+        EXPECT_TRUE(other.dataFiles("prefs.before-import-").empty());
     }
 }
 

@@ -47,4 +47,12 @@ DriverRun::Output DriverRun::script(const std::string& text, const std::string& 
     return out;
 }
 
+std::vector<fs::path> DriverRun::dataFiles(const std::string& prefix) const {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(data_)) {
+        if (entry.path().filename().string().starts_with(prefix)) found.push_back(entry.path());
+    }
+    return found;
+}
+
 }  // namespace marlo::test

@@ -24,6 +24,8 @@ public:
     // Words put before the game's command, e.g. to run it as another user.
     void setCommandPrefix(const std::string& prefix) { prefix_ = prefix; }
     const std::filesystem::path& dataDir() const { return data_; }
+    // Files of the data folder whose names start with prefix.
+    std::vector<std::filesystem::path> dataFiles(const std::string& prefix) const;
 
 private:
     std::filesystem::path dir_;
