@@ -63,7 +63,8 @@ bool Context::hasCurrent() {
 }
 
 PreferenceStore& Context::prefs() {
-    if (!prefs_) prefs_ = std::make_unique<PreferenceStore>(device_.dataFolder / PreferenceStore::FILE_NAME, log_);
+    if (!prefs_)
+        prefs_ = std::make_unique<PreferenceStore>(device_.dataFolder / PreferenceStore::FILE_NAME, log_);
     return *prefs_;
 }
 
