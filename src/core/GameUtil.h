@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/routine/Routine.h"
-#include "services/BrellSingletonMonoBehaviour.h"
+#include "core/BrellSingletonMonoBehaviour.h"
 
 // Small helpers; the delayed call runs on this instance so it outlives its caller.
 class GameUtil : public Brell::SingletonMonoBehaviour<GameUtil> {

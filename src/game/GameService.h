@@ -4,7 +4,7 @@
 
 #include "core/PlayState.h"
 #include "platform/core/Ref.h"
-#include "services/SingletonMonoBehaviour.h"
+#include "core/SingletonMonoBehaviour.h"
 
 class GrowModel;
 class DialogManager;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "items/JsonNode.h"
-#include "services/SingletonMonoBehaviour.h"
+#include "core/SingletonMonoBehaviour.h"
 
 // The shipped catalogue: the item, shop menu and supply masters, loaded once and read by every
 // other part. One instance lives on across scenes; a second one removes itself.

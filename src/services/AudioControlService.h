@@ -5,7 +5,7 @@
 
 #include "platform/core/Ref.h"
 #include "services/AudioController.h"
-#include "services/BrellSingletonMonoBehaviour.h"
+#include "core/BrellSingletonMonoBehaviour.h"
 #include "services/SeName.h"
 
 // The one way the game makes sound: a music player and an effect player, muted separately.

@@ -4,7 +4,7 @@
 
 #include "platform/core/Callback.h"
 #include "platform/core/Ref.h"
-#include "services/BrellSingletonMonoBehaviour.h"
+#include "core/BrellSingletonMonoBehaviour.h"
 
 namespace BrellAD {
 

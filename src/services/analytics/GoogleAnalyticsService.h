@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "services/BrellSingletonMonoBehaviour.h"
+#include "core/BrellSingletonMonoBehaviour.h"
 #include "services/analytics/GoogleAnalyticsForApps.h"
 
 namespace Brell {

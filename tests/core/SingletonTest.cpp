@@ -2,10 +2,10 @@
 
 #include "core/GameUtil.h"
 #include "platform/ui/Text.h"
-#include "services/BrellSingletonMonoBehaviour.h"
+#include "core/BrellSingletonMonoBehaviour.h"
 #include "services/SimpeLoggerTargetCanvas.h"
 #include "services/SimpleLogger.h"
-#include "services/SingletonMonoBehaviour.h"
+#include "core/SingletonMonoBehaviour.h"
 #include "services/ad/ADService.h"
 #include "support/TestContext.h"
 
