@@ -23,7 +23,10 @@ int DesktopLoop::run() {
         platform::Context& ctx = session_.ctx();
         platform::AppEvents events;
         ctx.backend().pollEvents(ctx.input(), events);
-        if (events.quit || ctx.device().quitRequested()) break;
+        if (events.quit || ctx.device().quitRequested()) {
+            session_.leave();
+            break;
+        }
         if (events.paused && !paused) ctx.setPaused(paused = true);
         if (events.resumed && paused) ctx.setPaused(paused = false);
 

@@ -1,6 +1,7 @@
 #include "app/GameSession.h"
 
 #include "app/BackendFactory.h"
+#include "app/DesktopReminders.h"
 #include "scene/GameScene.h"
 
 namespace marlo {
@@ -22,6 +23,7 @@ void GameSession::makeContext(std::optional<int64_t> clockTicks) {
     if (clockTicks) ctx_->clock().setManual(*clockTicks);
     if (settings_.tzOffsetMinutes) ctx_->clock().setFixedOffset(*settings_.tzOffsetMinutes);
     if (settings_.openBrowser) BackendFactory::installDevice(ctx_->device());
+    if (settings_.desktopNotifications) DesktopReminders::install(*ctx_);
 }
 
 void GameSession::boot(float dt) {
@@ -30,6 +32,10 @@ void GameSession::boot(float dt) {
     makeContext(start);
     GameScene::build(*ctx_);
     frame(dt);
+}
+
+void GameSession::leave() {
+    if (!ctx_->paused()) ctx_->setPaused(true);
 }
 
 void GameSession::relaunch(float dt) {

@@ -23,6 +23,9 @@ public:
         bool manualClock = false;  // headless: the clock moves only with game time
         bool echoLog = true;
         bool openBrowser = false;  // the window hands addresses to the real browser
+        // The window's reminders go to the desktop (the user's service manager); headless runs
+        // keep them in the game and never touch the user's session.
+        bool desktopNotifications = false;
     };
 
     explicit GameSession(Settings settings);
@@ -34,6 +37,9 @@ public:
     // The game is killed (no pause call) and booted again with the same clock.
     void relaunch(float dt);
     void frame(float dt) { ctx_->runFrame(dt); }
+    // The player closes or quits the game: that is going to the background, so the pause
+    // handlers run (unless the app is already paused) before the run ends.
+    void leave();
 
 private:
     void makeContext(std::optional<int64_t> clockTicks);

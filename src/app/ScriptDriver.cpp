@@ -36,7 +36,10 @@ int ScriptDriver::run(const std::vector<ScriptCommand>& commands) {
             return 128 + signal;
         }
     }
-    if (quitting()) print(json{{"quit", true}});
+    if (quitting()) {
+        session_.leave();
+        print(json{{"quit", true}});
+    }
     return 0;
 }
 

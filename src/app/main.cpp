@@ -65,6 +65,7 @@ int runWindow(const CommandLine& cl, const std::filesystem::path& assets,
     s.language = cl.lang.value_or(BackendFactory::systemLanguage());
     s.seed = cl.seed.value_or(BackendFactory::randomSeed());
     s.openBrowser = true;
+    s.desktopNotifications = true;
     s.nowTicks = cl.nowTicks;
     s.tzOffsetMinutes = cl.tzOffsetMinutes;
     GameSession session(s);

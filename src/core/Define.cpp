@@ -38,6 +38,14 @@ std::string Define::ANALYTICS_APP_NAME() {
     return AppConfig::get().text("analytics_app_name");
 }
 
+std::string Define::NOTICE_SERVER() {
+    return AppConfig::get().text("notice_server");
+}
+
+std::string Define::REMINDER_QUIET_HOURS() {
+    return AppConfig::get().text("reminder_quiet_hours");
+}
+
 bool Define::HOUSE_VIDEO() {
     return AppConfig::get().flag("house_video", true);
 }

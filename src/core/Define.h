@@ -25,6 +25,10 @@ public:
     static std::string ANALYTICS_TRACKING_ID();
     static std::string ANALYTICS_COLLECTOR_URL();
     static std::string ANALYTICS_APP_NAME();
+    // The notice server's base address; empty: no notice is fetched.
+    static std::string NOTICE_SERVER();
+    // "22:00-08:00": reminders that would fire then fire at the end instead; empty: off.
+    static std::string REMINDER_QUIET_HOURS();
     // The desktop's own reward videos: on or off, and how long one plays (game seconds).
     static bool HOUSE_VIDEO();
     static float HOUSE_VIDEO_SECONDS();

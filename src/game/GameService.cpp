@@ -6,15 +6,20 @@
 #include "core/FloatText.h"
 #include "core/GameUtil.h"
 #include "growth/GrowModel.h"
+#include "growth/GrowPush.h"
 #include "platform/core/DumpFields.h"
 #include "platform/notify/NotificationCenter.h"
 #include "points/PointModel.h"
+#include "save/DateUtil.h"
 #include "save/KeyDefine.h"
 #include "save/SaveWrapper.h"
 #include "services/SimpleLogger.h"
 #include "services/ad/ADService.h"
 #include "services/ad/NetFWrapper.h"
 #include "services/analytics/GoogleAnalyticsService.h"
+#include "services/push/LocalNotificationWrapper.h"
+#include "services/push/LocalPushWrapper.h"
+#include "services/push/PushNotificationManager.h"
 #include "ui/DialogManager.h"
 #include "ui/StringManager.h"
 #include "ui/TickerManager.h"
@@ -45,9 +50,11 @@ void GameService::_addDumpFields() {
     platform::DumpFields& dump = context().dumpFields();
     dump.add("state", {*this, [](nlohmann::json& v) { v = static_cast<int>(state()); }});
     dump.add("layout_state", {*this, [](nlohmann::json& v) { v = static_cast<int>(layout_state()); }});
+    LocalNotificationWrapper::addDumpField(*this);
 }
 
 void GameService::start() {
+    _hookOnResume();
     _hookBeforeBoot();
     handles("onGrow", &GameService::onGrow);
     platform::NotificationCenter::defaultCenter().addObserver(*this, "onGrow");
@@ -88,6 +95,13 @@ void GameService::_bootAdvertising() {
 void GameService::_bootEvent() {
     if (growModel)
         Brell::GoogleAnalyticsService::Instance().SendEvent("EVENT_BOOT", growModel->param.days, "label");
+}
+
+// The desktop has no remote push service: the registrar is made all the same and logs that the
+// device stays unregistered, so "register_key" stays unset.
+void GameService::_bootPushRegistrar() {
+    if (SaveWrapper::getBool(KeyDefine::TUTO_FIRST_FULLNESS))
+        context().instantiate(Pelk::PushNotificationManager::TEMPLATE_PATH);
 }
 
 void GameService::_bootPopup() {
@@ -132,7 +146,20 @@ void GameService::update() {
 }
 
 void GameService::onApplicationPause(bool paused) {
-    if (paused) _hookOnPause();
+    if (paused) {
+        _hookOnPause();
+    } else {
+        _hookOnResume();
+    }
+}
+
+void GameService::_hookOnPause() {
+    _pausedAt = DateUtil::getNow();
+    if (growModel) GrowPush::setNotifications(*growModel);
+}
+
+void GameService::_hookOnResume() {
+    Brell::LocalPushWrapper::clear();
 }
 
 void GameService::appQuit() {

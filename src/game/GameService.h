@@ -3,8 +3,9 @@
 #include <string>
 
 #include "core/PlayState.h"
-#include "platform/core/Ref.h"
 #include "core/SingletonMonoBehaviour.h"
+#include "platform/core/Ref.h"
+#include "save/DateTime.h"
 
 class GrowModel;
 class DialogManager;
@@ -47,16 +48,21 @@ private:
     void _hookBeforeBoot();
     void _hookAfterBoot();
     void _hookOnDie();
-    void _hookOnPause() {}
+    void _hookOnPause();
+    // Coming back (a launch too) cancels the reminders of the last pause: the player is here, and
+    // they were worked out from values that the player may change from now on.
+    void _hookOnResume();
 
     void _addDumpFields();
 
     // The boot services, in their order.
     void _bootAdvertising();
     void _bootEvent();
-    void _bootPushRegistrar() {}  // step 3 comes with the care reminders
+    void _bootPushRegistrar();
     void _bootPopup();
 
     void _showSizeTicker();
     void _onQuitAnswer(const std::string& button);
+
+    DateTime _pausedAt;  // noted, read by nothing
 };

@@ -8,6 +8,7 @@
 #include "core/AppConfig.h"
 #include "core/Define.h"
 #include "game/GameService.h"
+#include "game/TutorialManager.h"
 #include "growth/GrowModel.h"
 #include "items/LayoutManager.h"
 #include "items/MasterService.h"
@@ -28,6 +29,7 @@
 #include "scene/LayoutDBTemplate.h"
 #include "scene/LightTemplate.h"
 #include "scene/MainScreen.h"
+#include "scene/PushNotificationTemplate.h"
 #include "scene/TankObjects.h"
 #include "scene/TickerStripTemplate.h"
 #include "scene/VideoKey.h"
@@ -35,6 +37,7 @@
 #include "services/ad/HouseAdNetwork.h"
 #include "services/ad/NetCWrapper.h"
 #include "services/ad/NetFWrapper.h"
+#include "services/notice/ServerNotifyModel.h"
 #include "ui/DialogManager.h"
 #include "ui/SaveFailureDialog.h"
 #include "ui/TickerManager.h"
@@ -68,6 +71,7 @@ void registerTemplates(Context& ctx) {
     BubbleTemplate::registerIn(ctx.templates());
     AdSettingTemplate::registerIn(ctx.templates());
     HouseAdTemplates::registerIn(ctx.templates());
+    PushNotificationTemplate::registerIn(ctx.templates());
 }
 
 void buildWorld(Context& ctx) {
@@ -144,10 +148,13 @@ void GameScene::build(Context& ctx) {
     manager<VideoKey>(ctx, "VideoKey");
     buildAdvertising(ctx);
     MainScreen::buildManager(ctx);
+    manager<ServerNotifyModel>(ctx, "ServerNotifyModel");
     manager<GameService>(ctx, "GameService");
     manager<DialogManager>(ctx, "DialogManager");
     manager<SaveFailureDialog>(ctx, "SaveFailureDialog");
     manager<UnreadableSaveDialog>(ctx, "UnreadableSaveDialog");
+    // Finds the dialog queue when it is made; it registers for "onBoot" then, before any start.
+    manager<TutorialManager>(ctx, "TutorialManager");
 }
 
 }  // namespace marlo

@@ -48,7 +48,9 @@ TEST_F(BootHooksTest, TheBootSetsUpNetworkCHidesAdsAndReportsTheAge) {
     EXPECT_EQ(ads._movieType, ADService::TYPE::NET_C);
     EXPECT_TRUE(ads._hideAds);
     EXPECT_TRUE(BrellAD::NetCWrapper::state().isHideBanner);
-    EXPECT_EQ(events(), std::vector<std::string>{"EVENT_BOOT 1 label"}) << "a first boot reports age 1";
+    // The first-launch tutorial reports itself from "onBoot", before the boot services run.
+    EXPECT_EQ(events(), (std::vector<std::string>{"tuto_first_boot 1 label", "EVENT_BOOT 1 label"}))
+        << "a first boot reports age 1";
     // Reward videos stay: the house network was set up and is ready a second later.
     t.seconds(1.1);
     EXPECT_TRUE(BrellAD::NetCWrapper::canPlay());

@@ -68,9 +68,11 @@ TEST(CareServicesScenarioTest, ABootPostsItsEventToTheConfiguredCollector) {
          collector.url("/collect")}}.dump();
     auto out = run.script("advance 20\ndump\n");
     ASSERT_EQ(out.status, 0) << out.stderrText;
-    // The main screen reports the balance the wallet posts at the scene start, then the boot.
+    // The main screen reports the balance the wallet posts at the scene start, the first-launch
+    // tutorial reports itself from "onBoot", then the boot.
     EXPECT_EQ(out.lines[0]["analytics"],
               (nlohmann::json::array({{{"event", "EVENT_CHANGE_POINT"}, {"value", 10}, {"label", "label"}},
+                                      {{"event", "tuto_first_boot"}, {"value", 1}, {"label", "label"}},
                                       {{"event", "EVENT_BOOT"}, {"value", 1}, {"label", "label"}}})));
     std::set<std::string> kinds;
     for (const auto& r : collector.received()) {
@@ -86,7 +88,8 @@ TEST(CareServicesScenarioTest, TheShippedSettingsPostNothing) {
     DriverRun run;
     auto out = run.script("advance 2\ndump\nlog\n");
     ASSERT_EQ(out.status, 0) << out.stderrText;
-    EXPECT_EQ(out.lines[0]["analytics"].size(), 2u) << "the balance and the boot are reported at the facade";
+    EXPECT_EQ(out.lines[0]["analytics"].size(), 3u)
+        << "the balance, the first-launch tutorial and the boot are reported at the facade";
     for (const auto& line : out.lines[1]["log"])
         EXPECT_EQ(line.get<std::string>().find("WWW Error"), std::string::npos);
 }

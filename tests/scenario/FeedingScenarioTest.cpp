@@ -33,7 +33,10 @@ TEST(FeedingScenarioTest, DroppedFoodIsChasedAndEaten) {
 
 TEST(FeedingScenarioTest, TapsOnWaterAndOnTheAnimal) {
     DriverRun run;
-    auto out = run.script("advance 0.5\ntap 1.5 -2\ndump\nadvance 1\ntapobj Animal\nframes 4\ndump\n");
+    // The first-launch tutorial's two dialogs, answered first: a window on screen takes the taps.
+    auto out = run.script(
+        "advance 1.6\ndialog OK\nadvance 0.3\ndialog OK\nadvance 0.3\n"
+        "tap 1.5 -2\ndump\nadvance 1\ntapobj Animal\nframes 4\ndump\n");
     ASSERT_EQ(out.status, 0) << out.stderrText;
     EXPECT_EQ(out.lines[0]["animal"]["state"], "Follow");
     // A tap on the water rings one of the six notes.

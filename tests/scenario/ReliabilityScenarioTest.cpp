@@ -249,6 +249,8 @@ TEST(ReliabilityScenarioTest, AReadOnlyDataFolderShowsTheSavedAnimal) {
 // waits of the store's commits only, and what was saved meanwhile lands once the lock goes.
 TEST(ReliabilityScenarioTest, AStoreLockedByAnotherProgramKeepsThePaceAndTheValueLands) {
     marlo::test::TestContext t;
+    // No first-launch tutorial: any dialog on screen would be the save failure's.
+    SaveWrapper::setBool(KeyDefine::TUTO_FIRST_BOOT, true);
     marlo::GameScene::build(t.ctx());
     t.frames(2);
     platform::PreferenceStore& prefs = t.ctx().prefs();

@@ -29,7 +29,7 @@ TEST(DumpFieldOwnersTest, EachPiecesFieldsGoWithIt) {
         {"AudioControlService", {"bgm", "se_muted", "sounds"}},
         {"DialogManager", {"dialog", "dialogs_waiting"}},
         {"FoodManager", {"food"}},
-        {"GameService", {"state", "layout_state"}},
+        {"GameService", {"state", "layout_state", "reminders"}},
         {"GrowModel", {"grow"}},
         {"GrowUIManager", {"labels", "sliders", "buttons"}},
         {"PointModel", {"point"}},

@@ -5,6 +5,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/backend/Backend.h"
 #include "platform/core/DumpFields.h"
+#include "platform/desktop/InGameScheduler.h"
 #include "platform/net/HttpClient.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Renderer.h"
@@ -73,6 +74,21 @@ HttpClient& Context::http() {
     return *http_;
 }
 
+sdk::LocalNotificationScheduler& Context::localNotifications() {
+    if (!notifications_) {
+        notifications_ = std::make_unique<InGameScheduler>(
+            [this](const sdk::LocalNotificationScheduler::Channel*,
+                   const sdk::LocalNotificationScheduler::Notification& n) {
+                log_.info("notification due: " + n.title + ": " + n.text);
+            });
+    }
+    return *notifications_;
+}
+
+void Context::setLocalNotifications(std::unique_ptr<sdk::LocalNotificationScheduler> scheduler) {
+    notifications_ = std::move(scheduler);
+}
+
 void Context::runFrame(float dt) {
     time_.advance(dt);
     clock_.advance(dt);
@@ -80,6 +96,7 @@ void Context::runFrame(float dt) {
     scene_.runStarts();
     scene_.runUpdates();
     if (http_) http_->poll();
+    if (notifications_) notifications_->poll(clock_.utcTicks());
     routines_.tick();
     tweens_->tick(dt);
     timers_->tick(dt);
@@ -91,6 +108,7 @@ void Context::runFrame(float dt) {
 }
 
 void Context::setPaused(bool paused) {
+    paused_ = paused;
     scene_.sendPause(paused);
 }
 

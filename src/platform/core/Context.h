@@ -34,6 +34,9 @@ class AudioSystem;
 class EventSystem;
 class HttpClient;
 struct DrawList;
+namespace sdk {
+class LocalNotificationScheduler;
+}
 
 struct ContextOptions {
     Backend* backend = nullptr;
@@ -79,6 +82,10 @@ public:
     PreferenceStore& prefs();
     // The HTTP client of the run, made on first use and polled by every frame after that.
     HttpClient& http();
+    // The device's local notification scheduler, polled by every frame once it exists. Until the
+    // app installs another, one that keeps them in the game and logs each when it comes due.
+    sdk::LocalNotificationScheduler& localNotifications();
+    void setLocalNotifications(std::unique_ptr<sdk::LocalNotificationScheduler> scheduler);
 
     // State the game keeps "static": one instance of T per run, made on first use.
     template <class T>
@@ -102,6 +109,7 @@ public:
     void runFrame(float dt);
     // The app goes to the background (true) or comes back (false).
     void setPaused(bool paused);
+    bool paused() const { return paused_; }
     // The frame as it would be drawn now.
     DrawList buildDrawList();
 
@@ -125,6 +133,8 @@ private:
     std::unique_ptr<EventSystem> events_;
     std::unique_ptr<PreferenceStore> prefs_;
     std::unique_ptr<HttpClient> http_;
+    std::unique_ptr<sdk::LocalNotificationScheduler> notifications_;
+    bool paused_ = false;
     std::unique_ptr<DumpFields> dumpFields_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> statics_;
     Scene scene_;

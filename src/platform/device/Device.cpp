@@ -2,8 +2,12 @@
 
 namespace platform {
 
+bool Device::isWebAddress(const std::string& url) {
+    return url.starts_with("http://") || url.starts_with("https://");
+}
+
 bool Device::openURL(const std::string& url) {
-    if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) return false;
+    if (!isWebAddress(url)) return false;
     opened_.push_back(url);
     return opener_ ? opener_(url) : true;
 }

@@ -24,6 +24,8 @@ public:
 
     // Hands an http(s) address to the browser; anything else is refused.
     bool openURL(const std::string& url);
+    // What openURL accepts: an address starting "http://" or "https://".
+    static bool isWebAddress(const std::string& url);
     std::vector<std::string> takeOpenedURLs();
 
     void quit() { quitRequested_ = true; }
