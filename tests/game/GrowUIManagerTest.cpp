@@ -19,6 +19,7 @@
 #include "services/ad/ADService.h"
 #include "services/analytics/GoogleAnalyticsService.h"
 #include "support/TestContext.h"
+#include "support/TutorialsShown.h"
 #include "ui/DialogManager.h"
 #include "ui/DialogUI.h"
 
@@ -40,6 +41,8 @@ struct LayoutModeWatcher : platform::Component {
 class GrowUIManagerTest : public ::testing::Test {
 protected:
     GrowUIManagerTest() {
+        // The main screen on its own: no tutorial dialog covers it.
+        marlo::test::markTutorialsShown();
         marlo::GameScene::build(t.ctx());
         AudioControlService::Instance();
         t.frames(1);

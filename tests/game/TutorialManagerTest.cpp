@@ -78,7 +78,7 @@ public:
     std::vector<std::string> events() {
         std::vector<std::string> out;
         for (const auto& r : Brell::GoogleAnalyticsService::Instance().takeReported())
-            if (r.event != "EVENT_BOOT") out.push_back(r.event + " " + std::to_string(r.value) + " " + r.label);
+            if (r.event.starts_with("tuto_")) out.push_back(r.event + " " + std::to_string(r.value) + " " + r.label);
         return out;
     }
     bool idle() { return !dialogs().window() && dialogs().waitingCount() == 0; }

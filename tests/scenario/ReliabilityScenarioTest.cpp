@@ -23,6 +23,7 @@
 #include "support/ChildProcess.h"
 #include "support/DriverRun.h"
 #include "support/TestContext.h"
+#include "support/TutorialsShown.h"
 #include "ui/DialogManager.h"
 
 namespace {
@@ -249,8 +250,8 @@ TEST(ReliabilityScenarioTest, AReadOnlyDataFolderShowsTheSavedAnimal) {
 // waits of the store's commits only, and what was saved meanwhile lands once the lock goes.
 TEST(ReliabilityScenarioTest, AStoreLockedByAnotherProgramKeepsThePaceAndTheValueLands) {
     marlo::test::TestContext t;
-    // No first-launch tutorial: any dialog on screen would be the save failure's.
-    SaveWrapper::setBool(KeyDefine::TUTO_FIRST_BOOT, true);
+    // No tutorial: any dialog on screen would be the save failure's.
+    marlo::test::markTutorialsShown();
     marlo::GameScene::build(t.ctx());
     t.frames(2);
     platform::PreferenceStore& prefs = t.ctx().prefs();
