@@ -12,6 +12,8 @@ PACKAGES=(
   libvorbis-dev
   # The Debian package and the checks of its desktop file and metadata.
   dpkg-dev desktop-file-utils appstream
+  # The desktop's notification command, which the reminders run.
+  libnotify-bin
 )
 # clang's libFuzzer and sanitizer runtimes: only recommended by clang, so not otherwise installed.
 if [ "${1:-}" = "--fuzz" ]; then PACKAGES+=(libclang-rt-14-dev); fi

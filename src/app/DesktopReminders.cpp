@@ -30,10 +30,11 @@ std::string DesktopReminders::unitPrefix(const std::filesystem::path& dataFolder
 }
 
 void DesktopReminders::install(platform::Context& ctx) {
-    platform::NotifySend command{APP_NAME, [&ctx](const std::string& name) {
-                                     auto path = ctx.resources().resolve(ICON_FOLDER + name, {".svg", ".png"});
-                                     return path ? std::filesystem::absolute(*path).string() : std::string();
-                                 }};
+    platform::NotifySend command{
+        APP_NAME, [&ctx](const std::string& name) {
+            auto path = ctx.resources().resolve(ICON_FOLDER + name, {".svg", ".png"});
+            return path ? std::filesystem::absolute(*path).string() : std::string();
+        }};
     platform::UserTimerScheduler::Options o;
     o.unitPrefix = unitPrefix(ctx.device().dataFolder);
     // The timer's command shows through the session bus this game sees.
@@ -42,8 +43,8 @@ void DesktopReminders::install(platform::Context& ctx) {
     o.deviceNow = [&ctx] { return ctx.clock().utcTicks(); };
     o.realNow = [] { return platform::DeviceClock().utcTicks(); };
     o.runId = platform::SystemRandom::guid().substr(0, 8);
-    ctx.setLocalNotifications(platform::DesktopNotifications::make(std::make_shared<platform::ProcessRunner>(),
-                                                                   std::move(command), std::move(o), ctx.log()));
+    ctx.setLocalNotifications(platform::DesktopNotifications::make(
+        std::make_shared<platform::ProcessRunner>(), std::move(command), std::move(o), ctx.log()));
 }
 
 }  // namespace marlo

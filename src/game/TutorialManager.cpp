@@ -20,12 +20,13 @@ namespace {
 using Tutorial = TutorialManager::Tutorial;
 using After = TutorialManager::After;
 
-const Tutorial FIRST_BOOT{KeyDefine::TUTO_FIRST_BOOT,
-                          true,
-                          1.5f,
-                          {"TUTORIAL_POST_FOOD_TITLE", "TUTORIAL_POST_FOOD_MESSAGE01", true},
-                          TutorialManager::Step{"TUTORIAL_POST_FOOD_TITLE", "TUTORIAL_POST_FOOD_MESSAGE02", false},
-                          After::END_FIRST_BOOT};
+const Tutorial FIRST_BOOT{
+    KeyDefine::TUTO_FIRST_BOOT,
+    true,
+    1.5f,
+    {"TUTORIAL_POST_FOOD_TITLE", "TUTORIAL_POST_FOOD_MESSAGE01", true},
+    TutorialManager::Step{"TUTORIAL_POST_FOOD_TITLE", "TUTORIAL_POST_FOOD_MESSAGE02", false},
+    After::END_FIRST_BOOT};
 const Tutorial FIRST_FULLNESS{KeyDefine::TUTO_FIRST_FULLNESS,
                               true,
                               1,
@@ -33,8 +34,11 @@ const Tutorial FIRST_FULLNESS{KeyDefine::TUTO_FIRST_FULLNESS,
                               TutorialManager::Step{nullptr, "TUTORIAL_NOTIFICATION_MESSAGE", false},
                               After::NOTHING,
                               After::SCHEDULE_REMINDERS};
-const Tutorial FIRST_CLEAN{
-    KeyDefine::TUTO_FIRST_CLEAN, true, 1, {"TUTORIAL_CLEAN_TITLE", "TUTORIAL_CLEAN_MESSAGE", true}, std::nullopt};
+const Tutorial FIRST_CLEAN{KeyDefine::TUTO_FIRST_CLEAN,
+                           true,
+                           1,
+                           {"TUTORIAL_CLEAN_TITLE", "TUTORIAL_CLEAN_MESSAGE", true},
+                           std::nullopt};
 const Tutorial FIRST_POINT_GET{KeyDefine::TUTO_FIRST_POINT_GET,
                                false,
                                1.5f,
@@ -51,7 +55,9 @@ const Tutorial FIRST_GET_GOODS{KeyDefine::TUTO_FIRST_GET_GOODS,
                                {"TUTORIAL_GET_GOODS_TITLE", "TUTORIAL_GET_GOODS_MESSAGE01", false},
                                std::nullopt};
 const Tutorial FIRST_LAYOUT_ITEM{
-    KeyDefine::TUTO_FIRST_LAYOUT_ITEM, false, 0.5f,
+    KeyDefine::TUTO_FIRST_LAYOUT_ITEM,
+    false,
+    0.5f,
     {"TUTORIAL_LAYOUT_ITEM_TITLE", "TUTORIAL_LAYOUT_ITEM_MESSAGE01", false},
     TutorialManager::Step{"TUTORIAL_LAYOUT_ITEM_TITLE", "TUTORIAL_LAYOUT_ITEM_MESSAGE02", false}};
 
@@ -143,7 +149,8 @@ void TutorialManager::_queue(const Step& step, std::function<void()> answered) {
     DialogManager::Param p = DialogManager::createParam();
     if (step.title) p.title = strings.get(step.title);
     // The name as it is now, after the delay.
-    p.message = step.named && growModel ? strings.get(step.message, growModel->param.name) : strings.get(step.message);
+    p.message = step.named && growModel ? strings.get(step.message, growModel->param.name)
+                                        : strings.get(step.message);
     p.callback = {*this, [answered](const std::string&) { answered(); }};
     dialogManager->add(std::move(p));
 }

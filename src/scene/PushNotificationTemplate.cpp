@@ -9,7 +9,8 @@ void PushNotificationTemplate::registerIn(platform::TemplateRegistry& registry) 
     registry.add(Pelk::PushNotificationManager::TEMPLATE_PATH, &PushNotificationTemplate::build);
 }
 
-platform::SceneObject& PushNotificationTemplate::build(platform::Context& ctx, platform::SceneObject* parent) {
+platform::SceneObject& PushNotificationTemplate::build(platform::Context& ctx,
+                                                       platform::SceneObject* parent) {
     platform::SceneObject& obj = ctx.scene().create("PushNotificationManager", parent);
     obj.add<Pelk::PushNotificationManager>();
     return obj;

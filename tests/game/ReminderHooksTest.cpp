@@ -22,7 +22,8 @@ using Scheduler = platform::sdk::LocalNotificationScheduler;
 // The game's scheduler, counting what it was asked to cancel.
 class CancelCount : public platform::InGameScheduler {
 public:
-    explicit CancelCount(int& count) : InGameScheduler([](const Channel*, const Notification&) {}), count_(count) {}
+    explicit CancelCount(int& count)
+        : InGameScheduler([](const Channel*, const Notification&) {}), count_(count) {}
     void cancelAll() override {
         ++count_;
         InGameScheduler::cancelAll();

@@ -78,7 +78,8 @@ public:
     std::vector<std::string> events() {
         std::vector<std::string> out;
         for (const auto& r : Brell::GoogleAnalyticsService::Instance().takeReported())
-            if (r.event.starts_with("tuto_")) out.push_back(r.event + " " + std::to_string(r.value) + " " + r.label);
+            if (r.event.starts_with("tuto_"))
+                out.push_back(r.event + " " + std::to_string(r.value) + " " + r.label);
         return out;
     }
     bool idle() { return !dialogs().window() && dialogs().waitingCount() == 0; }
@@ -89,7 +90,8 @@ public:
 TEST(TutorialManagerTest, TheFirstLaunchWelcomesTheAnimalByItsDefaultName) {
     LocalHttpServer server;
     TutorialRun run;
-    std::ofstream(run.t.dataDir() / "config.json") << nlohmann::json{{"notice_server", server.url("/")}}.dump();
+    std::ofstream(run.t.dataDir() / "config.json")
+        << nlohmann::json{{"notice_server", server.url("/")}}.dump();
     marlo::GameScene::build(run.t.ctx());
     auto& probe = run.t.ctx().scene().create("BootProbe").add<BootProbe>();
     run.t.frames(1);
@@ -100,11 +102,13 @@ TEST(TutorialManagerTest, TheFirstLaunchWelcomesTheAnimalByItsDefaultName) {
     run.t.seconds(1.4);
     EXPECT_FALSE(run.shown());
     run.t.seconds(0.2);
-    EXPECT_EQ(run.shown(), (Shown{"Welcome!", "Say hello to Momo!\nFrom today you two are friends.", {"OK"}}));
+    EXPECT_EQ(run.shown(),
+              (Shown{"Welcome!", "Say hello to Momo!\nFrom today you two are friends.", {"OK"}}));
     PlayState::changeState(PlayState::STATE::WAIT);
     run.answer("OK");
     EXPECT_EQ(PlayState::state(), PlayState::STATE::NONE) << "answering the first dialog frees play again";
-    EXPECT_EQ(run.shown(), (Shown{"Welcome!", "Tap the food button to drop a snack.\nGive it a try!", {"OK"}}));
+    EXPECT_EQ(run.shown(),
+              (Shown{"Welcome!", "Tap the food button to drop a snack.\nGive it a try!", {"OK"}}));
     run.answer("OK");
     EXPECT_TRUE(run.idle());
     EXPECT_EQ(server.receivedCount(), 0u) << "no notice on the very first launch";
@@ -123,12 +127,14 @@ TEST(TutorialManagerTest, TheFirstFullBellyExplainsItselfAndThenSchedulesTheRemi
     run.t.seconds(0.9);
     EXPECT_FALSE(run.shown());
     run.t.seconds(0.2);
-    EXPECT_EQ(run.shown(),
-              (Shown{"All full!", "Kai is happy and full.\nIt will get hungry again as time goes by.", {"OK"}}));
+    EXPECT_EQ(
+        run.shown(),
+        (Shown{"All full!", "Kai is happy and full.\nIt will get hungry again as time goes by.", {"OK"}}));
     EXPECT_EQ(run.events(), std::vector<std::string>{"tuto_first_fullness 1 label"});
     run.answer("OK");
-    EXPECT_EQ(run.shown(),
-              (Shown{std::nullopt, "We'll send you a reminder\nwhen it's hungry or the water needs a clean.", {"OK"}}));
+    EXPECT_EQ(run.shown(), (Shown{std::nullopt,
+                                  "We'll send you a reminder\nwhen it's hungry or the water needs a clean.",
+                                  {"OK"}}));
     EXPECT_TRUE(run.t.ctx().localNotifications().pending().empty());
     run.answer("OK");
     EXPECT_EQ(run.t.ctx().localNotifications().pending().size(), 3u);
@@ -144,19 +150,38 @@ TEST(TutorialManagerTest, EachFirstTimeIsExplainedOnceAfterItsDelay) {
         std::optional<Shown> followUp;
         bool reported;
     } cases[] = {
-        {"onClean", KeyDefine::TUTO_FIRST_CLEAN, 1,
-         {"Squeaky clean!", "Clean water makes Momo so happy!\nThe water gets dirty little by little.", {"OK"}},
-         std::nullopt, true},
-        {"onGainPoint", KeyDefine::TUTO_FIRST_POINT_GET, 1.5,
+        {"onClean",
+         KeyDefine::TUTO_FIRST_CLEAN,
+         1,
+         {"Squeaky clean!",
+          "Clean water makes Momo so happy!\nThe water gets dirty little by little.",
+          {"OK"}},
+         std::nullopt,
+         true},
+        {"onGainPoint",
+         KeyDefine::TUTO_FIRST_POINT_GET,
+         1.5,
          {"You got points!", "Caring for your pet and tapping visitors\nearns you points.", {"OK"}},
-         Shown{std::nullopt, "Trade points for decorations in the shop.\nMake the tank lovely!", {"OK"}}, false},
-        {"onLayoutMode", KeyDefine::TUTO_FIRST_LAYOUT_MODE, 0.5,
-         {"Decorating", "Get decorations in the shop\nand place them in the tank!", {"OK"}}, std::nullopt, true},
-        {"onGetGoods", KeyDefine::TUTO_FIRST_GET_GOODS, 0.5,
-         {"Your first item!", "Use the Place button\nto put it in the tank.", {"OK"}}, std::nullopt, true},
-        {"onLayoutItem", KeyDefine::TUTO_FIRST_LAYOUT_ITEM, 0.5,
+         Shown{std::nullopt, "Trade points for decorations in the shop.\nMake the tank lovely!", {"OK"}},
+         false},
+        {"onLayoutMode",
+         KeyDefine::TUTO_FIRST_LAYOUT_MODE,
+         0.5,
+         {"Decorating", "Get decorations in the shop\nand place them in the tank!", {"OK"}},
+         std::nullopt,
+         true},
+        {"onGetGoods",
+         KeyDefine::TUTO_FIRST_GET_GOODS,
+         0.5,
+         {"Your first item!", "Use the Place button\nto put it in the tank.", {"OK"}},
+         std::nullopt,
+         true},
+        {"onLayoutItem",
+         KeyDefine::TUTO_FIRST_LAYOUT_ITEM,
+         0.5,
          {"Moving decorations", "Drag the selected decoration\nto move it anywhere you like.", {"OK"}},
-         Shown{"Moving decorations", "Use the order buttons\nto bring it forward or send it back.", {"OK"}}, false},
+         Shown{"Moving decorations", "Use the order buttons\nto bring it forward or send it back.", {"OK"}},
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.notification);
@@ -166,7 +191,8 @@ TEST(TutorialManagerTest, EachFirstTimeIsExplainedOnceAfterItsDelay) {
         run.events();
         run.post(c.notification);
         EXPECT_TRUE(SaveWrapper::getBool(c.flag)) << "stored before the delay";
-        EXPECT_EQ(run.events(), c.reported ? std::vector<std::string>{c.flag + " 1 label"} : std::vector<std::string>{});
+        EXPECT_EQ(run.events(),
+                  c.reported ? std::vector<std::string>{c.flag + " 1 label"} : std::vector<std::string>{});
         run.t.seconds(c.delay - 0.1);
         EXPECT_FALSE(run.shown());
         run.t.seconds(0.2);
@@ -234,7 +260,8 @@ TEST(TutorialManagerTest, ClosingTheAppDuringTheDelayLosesThatTutorial) {
 class NoticeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::ofstream(run.t.dataDir() / "config.json") << nlohmann::json{{"notice_server", server.url("")}}.dump();
+        std::ofstream(run.t.dataDir() / "config.json")
+            << nlohmann::json{{"notice_server", server.url("")}}.dump();
         run.boot();  // the very first launch asks for no notice
         run.t.seconds(1.6);
         run.answer("OK");
@@ -244,13 +271,13 @@ protected:
     std::optional<Shown> launch() {
         size_t before = server.receivedCount();
         run.relaunch();
-        EXPECT_TRUE(run.t.framesUntil([&] {
-            return server.receivedCount() > before && run.t.ctx().http().inFlight() == 0;
-        }));
+        EXPECT_TRUE(run.t.framesUntil(
+            [&] { return server.receivedCount() > before && run.t.ctx().http().inFlight() == 0; }));
         run.t.seconds(0.1);
         return run.shown();
     }
-    void publish(const std::string& id, int showCount, const std::string& url = "https://marlo.example/news") {
+    void publish(const std::string& id, int showCount,
+                 const std::string& url = "https://marlo.example/news") {
         server.reply(200, nlohmann::json{{"id", id},
                                          {"url", url},
                                          {"show_count", showCount},

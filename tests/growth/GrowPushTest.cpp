@@ -69,8 +69,10 @@ TEST_F(GrowPushTest, MinutesUntilAValueFallsToALevel) {
         float timing;
         int minutes;
     } cases[] = {
-        {70, 345600, 50, 1152}, {70, 345600, 10, 3456}, {70, 691200, 20, 5760}, {40, 345600, 50, 0},
-        {40, 345600, 10, 1728}, {15, 691200, 20, 0},    {50, 345600, 50, 0},    {50.01f, 345600, 50, 0},
+        {70, 345600, 50, 1152},  {70, 345600, 10, 3456},
+        {70, 691200, 20, 5760},  {40, 345600, 50, 0},
+        {40, 345600, 10, 1728},  {15, 691200, 20, 0},
+        {50, 345600, 50, 0},     {50.01f, 345600, 50, 0},
         {100, 345600, 10, 5184}, {std::numeric_limits<float>::quiet_NaN(), 345600, 10, 0},
     };
     for (const auto& c : cases)
@@ -81,7 +83,8 @@ TEST_F(GrowPushTest, MinutesUntilAValueFallsToALevel) {
 TEST_F(GrowPushTest, EachValueRemindsOfTheLevelsStillAhead) {
     const Reminder middle{"Kai is calling you", "Kai is getting a little hungry. Snack time!", 0};
     const Reminder bottom{"Kai is super hungry!", "Kai's tummy is rumbling! Please come feed Kai soon.", 0};
-    const Reminder water{"Kai's water is getting cloudy", "The tank needs a clean. Kai would love fresh water!", 0};
+    const Reminder water{"Kai's water is getting cloudy",
+                         "The tank needs a clean. Kai would love fresh water!", 0};
     auto at = [](Reminder r, double minutes) {
         r.minutes = minutes;
         return r;
@@ -105,11 +108,12 @@ TEST_F(GrowPushTest, ASecondScheduleReplacesTheFirstAndLogsEachReminder) {
     GrowPush::setNotifications(model(70, 70));
     t.ctx().log().take();
     GrowPush::setNotifications(model(40, 15, "Kai"));
-    EXPECT_EQ(pending(), (std::vector<Reminder>{
-                             {"Kai is super hungry!", "Kai's tummy is rumbling! Please come feed Kai soon.", 1728}}));
+    EXPECT_EQ(pending(),
+              (std::vector<Reminder>{
+                  {"Kai is super hungry!", "Kai's tummy is rumbling! Please come feed Kai soon.", 1728}}));
     EXPECT_EQ(t.ctx().log().take(),
-              std::vector<std::string>{
-                  "[INFO] LocalNotification_Kai is super hungry!_Kai's tummy is rumbling! Please come feed Kai soon."});
+              std::vector<std::string>{"[INFO] LocalNotification_Kai is super hungry!_Kai's tummy is "
+                                       "rumbling! Please come feed Kai soon."});
 }
 
 TEST_F(GrowPushTest, TheChannelIsRegisteredOnceARunUnderTheAppsId) {
@@ -146,8 +150,9 @@ TEST_F(GrowPushTest, ADueReminderShowsWhileTheGameRuns) {
     EXPECT_TRUE(shown().empty()) << "a minute early";
     t.ctx().clock().advance(60);
     t.frames(1);
-    EXPECT_EQ(shown(), std::vector<std::string>{"[INFO] notification due: Momo is calling you: Momo is getting a "
-                                                "little hungry. Snack time!"});
+    EXPECT_EQ(shown(),
+              std::vector<std::string>{"[INFO] notification due: Momo is calling you: Momo is getting a "
+                                       "little hungry. Snack time!"});
     EXPECT_EQ(pending().size(), 2u);
 }
 

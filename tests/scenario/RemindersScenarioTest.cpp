@@ -23,12 +23,13 @@ TEST(RemindersScenarioTest, APauseListsTheRemindersAndComingBackCancelsThem) {
     auto out = run.script("dump\npause\ndump\nresume\ndump\npause\nclock 60\ndump\n", EN);
     ASSERT_EQ(out.status, 0) << out.stderrText;
     EXPECT_EQ(out.lines[0]["reminders"], json::array());
-    EXPECT_EQ(out.lines[1]["reminders"],
-              json::array({reminder("Momo is calling you", "Momo is getting a little hungry. Snack time!", 1152),
-                           reminder("Momo is super hungry!", "Momo's tummy is rumbling! Please come feed Momo soon.",
-                                    3456),
-                           reminder("Momo's water is getting cloudy",
-                                    "The tank needs a clean. Momo would love fresh water!", 5760)}));
+    EXPECT_EQ(
+        out.lines[1]["reminders"],
+        json::array(
+            {reminder("Momo is calling you", "Momo is getting a little hungry. Snack time!", 1152),
+             reminder("Momo is super hungry!", "Momo's tummy is rumbling! Please come feed Momo soon.", 3456),
+             reminder("Momo's water is getting cloudy",
+                      "The tank needs a clean. Momo would love fresh water!", 5760)}));
     EXPECT_EQ(out.lines[2]["reminders"], json::array());
     ASSERT_EQ(out.lines[3]["reminders"].size(), 3u);
     EXPECT_EQ(out.lines[3]["reminders"][0]["fire_in_minutes"], 1151) << "a minute later, a minute closer";
@@ -54,8 +55,9 @@ TEST(RemindersScenarioTest, QuittingTheGameSchedulesTheReminders) {
     auto out = run.script("key back\ndialog OK\nadvance 1\n", EN);
     ASSERT_EQ(out.status, 0) << out.stderrText;
     EXPECT_EQ(out.lines.back(), json({{"quit", true}}));
-    EXPECT_NE(out.stderrText.find("[INFO] LocalNotification_Momo is calling you_Momo is getting a little hungry."),
-              std::string::npos)
+    EXPECT_NE(
+        out.stderrText.find("[INFO] LocalNotification_Momo is calling you_Momo is getting a little hungry."),
+        std::string::npos)
         << out.stderrText;
 }
 
@@ -65,10 +67,12 @@ TEST(RemindersScenarioTest, TheDriverKeepsRemindersInTheGameAndSaysWhenOneIsDue)
     ASSERT_EQ(out.status, 0) << out.stderrText;
     bool shown = false;
     for (const json& line : out.lines[0]["log"])
-        shown |= line == "[INFO] notification due: Momo is calling you: Momo is getting a little hungry. Snack time!";
+        shown |= line ==
+                 "[INFO] notification due: Momo is calling you: Momo is getting a little hungry. Snack time!";
     EXPECT_TRUE(shown);
     EXPECT_EQ(out.lines[1]["reminders"].size(), 2u);
-    EXPECT_EQ(out.stderrText.find("systemd"), std::string::npos) << "a headless run leaves the user's session alone";
+    EXPECT_EQ(out.stderrText.find("systemd"), std::string::npos)
+        << "a headless run leaves the user's session alone";
 }
 
 }  // namespace

@@ -76,9 +76,9 @@ HttpClient& Context::http() {
 
 sdk::LocalNotificationScheduler& Context::localNotifications() {
     if (!notifications_) {
-        notifications_ = std::make_unique<InGameScheduler>(
-            [this](const sdk::LocalNotificationScheduler::Channel*,
-                   const sdk::LocalNotificationScheduler::Notification& n) {
+        notifications_ =
+            std::make_unique<InGameScheduler>([this](const sdk::LocalNotificationScheduler::Channel*,
+                                                     const sdk::LocalNotificationScheduler::Notification& n) {
                 log_.info("notification due: " + n.title + ": " + n.text);
             });
     }

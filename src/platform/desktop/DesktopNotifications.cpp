@@ -5,10 +5,9 @@
 
 namespace platform {
 
-std::unique_ptr<sdk::LocalNotificationScheduler> DesktopNotifications::make(std::shared_ptr<CommandRunner> runner,
-                                                                            NotifySend command,
-                                                                            UserTimerScheduler::Options options,
-                                                                            Log& log) {
+std::unique_ptr<sdk::LocalNotificationScheduler> DesktopNotifications::make(
+    std::shared_ptr<CommandRunner> runner, NotifySend command, UserTimerScheduler::Options options,
+    Log& log) {
     CommandRunner::Result shows = runner->run({"notify-send", "--version"});
     if (!shows.ok())
         log.warn("no desktop notification command (notify-send: " + shows.describe() +

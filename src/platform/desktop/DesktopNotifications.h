@@ -17,7 +17,8 @@ class DesktopNotifications {
 public:
     static std::unique_ptr<sdk::LocalNotificationScheduler> make(std::shared_ptr<CommandRunner> runner,
                                                                  NotifySend command,
-                                                                 UserTimerScheduler::Options options, Log& log);
+                                                                 UserTimerScheduler::Options options,
+                                                                 Log& log);
 };
 
 }  // namespace platform

@@ -8,8 +8,8 @@ namespace Brell {
 
 void NetworkService::downloadJson(const std::string& url, JsonCallback callback) {
     startRoutine(_call(url, {*this, [this, url, callback](const std::optional<platform::HttpResponse>& r) {
-                             _relayJson(url, r, callback);
-                         }}));
+                                 _relayJson(url, r, callback);
+                             }}));
 }
 
 platform::Routine NetworkService::_call(std::string url, ResponseCallback callback) {

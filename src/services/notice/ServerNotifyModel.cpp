@@ -9,8 +9,8 @@
 #include "services/net/NetworkService.h"
 
 void ServerNotifyModel::request(const Request& req) {
-    Brell::NetworkService::Instance().downloadJson(_makeUrl(req),
-                                                   {*this, [this](const nlohmann::json& node) { _setData(node); }});
+    Brell::NetworkService::Instance().downloadJson(
+        _makeUrl(req), {*this, [this](const nlohmann::json& node) { _setData(node); }});
 }
 
 std::string ServerNotifyModel::_makeUrl(const Request& req) {
@@ -19,7 +19,8 @@ std::string ServerNotifyModel::_makeUrl(const Request& req) {
 
 void ServerNotifyModel::_setData(const nlohmann::json& json) {
     if (!json.is_object()) {
-        context().log().warn(std::string("notice refused: the file holds ") + json.type_name() + ", not an object");
+        context().log().warn(std::string("notice refused: the file holds ") + json.type_name() +
+                             ", not an object");
         return;
     }
     Response response;
@@ -33,8 +34,8 @@ void ServerNotifyModel::_setData(const nlohmann::json& json) {
     }
     // The maker may address one language only.
     if (response.message.empty()) return;
-    platform::NotificationCenter::defaultCenter().postNotification(this, NOTIFICATION,
-                                                                   platform::NotificationData{{"response", response}});
+    platform::NotificationCenter::defaultCenter().postNotification(
+        this, NOTIFICATION, platform::NotificationData{{"response", response}});
 }
 
 std::string ServerNotifyModel::_text(const nlohmann::json& node, const char* key, bool asNumberText) {
@@ -48,7 +49,9 @@ std::string ServerNotifyModel::_text(const nlohmann::json& node, const char* key
 int ServerNotifyModel::_count(const nlohmann::json& node, const char* key) {
     auto it = node.find(key);
     if (it == node.end() || !it->is_number_integer()) return 0;
-    if (it->is_number_unsigned()) return static_cast<int>(std::min<uint64_t>(it->get<uint64_t>(), std::numeric_limits<int>::max()));
-    int64_t value = std::clamp<int64_t>(it->get<int64_t>(), std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    if (it->is_number_unsigned())
+        return static_cast<int>(std::min<uint64_t>(it->get<uint64_t>(), std::numeric_limits<int>::max()));
+    int64_t value = std::clamp<int64_t>(it->get<int64_t>(), std::numeric_limits<int>::min(),
+                                        std::numeric_limits<int>::max());
     return static_cast<int>(value);
 }

@@ -33,7 +33,8 @@ void LocalNotificationWrapper::setLocalNotification(const Param& p) {
 std::string LocalNotificationWrapper::getChannelIdForAndroid() {
     Statics& s = statics();
     if (s.channelId.empty()) {
-        _scheduler().registerChannel({s.channel_id, s.channel_id, Scheduler::Importance::High, CHANNEL_DESCRIPTION});
+        _scheduler().registerChannel(
+            {s.channel_id, s.channel_id, Scheduler::Importance::High, CHANNEL_DESCRIPTION});
         s.channelId = s.channel_id;
     }
     return s.channelId;
@@ -49,6 +50,8 @@ void LocalNotificationWrapper::_writePending(nlohmann::json& v) {
     for (const Scheduler::Pending& p : _scheduler().pending()) {
         double seconds =
             static_cast<double>(p.notification.fireTicks - now) / platform::DeviceClock::TICKS_PER_SECOND;
-        v.push_back({{"title", p.notification.title}, {"body", p.notification.text}, {"fire_in_minutes", seconds / 60}});
+        v.push_back({{"title", p.notification.title},
+                     {"body", p.notification.text},
+                     {"fire_in_minutes", seconds / 60}});
     }
 }

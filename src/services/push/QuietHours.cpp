@@ -42,7 +42,8 @@ const std::optional<QuietHours>& QuietHours::configured() {
     std::string text = Define::REMINDER_QUIET_HOURS(), why;
     if (text.empty()) return state.value;
     state.value = parse(text, why);
-    if (!state.value) platform::Context::current().log().warn("reminder_quiet_hours \"" + text + "\" ignored: " + why);
+    if (!state.value)
+        platform::Context::current().log().warn("reminder_quiet_hours \"" + text + "\" ignored: " + why);
     return state.value;
 }
 

@@ -76,23 +76,24 @@ Scheduler::Notification reminder(const std::string& title, int64_t at) {
 TEST(DesktopNotificationsTest, AReminderIsATransientTimerStartedAsAnArgumentVector) {
     Desk s;
     auto scheduler = s.timers();
-    scheduler->registerChannel({"com.example.marlo", "com.example.marlo", Scheduler::Importance::High, "Notifications"});
+    scheduler->registerChannel(
+        {"com.example.marlo", "com.example.marlo", Scheduler::Importance::High, "Notifications"});
     // Shell words in a title stay one argument of the command, never a command of their own.
     scheduler->send("com.example.marlo", reminder("Momo's \"tank\"; $(rm -rf ~)", DAY0 + 1152 * MINUTE));
     ASSERT_EQ(s.runner->ran.size(), 1u);
-    EXPECT_EQ(s.runner->ran[0], (Argv{"systemd-run", "--user", "--collect", "--unit=marlo-reminder-0badf00d-r1-1",
-                                      "--description=Marlo reminder", "--on-calendar=2026-01-01 19:12:00 UTC",
-                                      "--setenv=DBUS_SESSION_BUS_ADDRESS=unix:path=/run/user/1000/bus", "--",
-                                      "notify-send", "--app-name=Marlo", "--urgency=normal",
-                                      "--icon=/icons/icon_1.svg", "--", "Momo's \"tank\"; $(rm -rf ~)",
-                                      "Momo is getting a little hungry."}));
+    EXPECT_EQ(s.runner->ran[0],
+              (Argv{"systemd-run", "--user", "--collect", "--unit=marlo-reminder-0badf00d-r1-1",
+                    "--description=Marlo reminder", "--on-calendar=2026-01-01 19:12:00 UTC",
+                    "--setenv=DBUS_SESSION_BUS_ADDRESS=unix:path=/run/user/1000/bus", "--", "notify-send",
+                    "--app-name=Marlo", "--urgency=normal", "--icon=/icons/icon_1.svg", "--",
+                    "Momo's \"tank\"; $(rm -rf ~)", "Momo is getting a little hungry."}));
     ASSERT_EQ(scheduler->pending().size(), 1u);
     EXPECT_EQ(scheduler->pending()[0].notification.fireTicks, DAY0 + 1152 * MINUTE);
 }
 
 TEST(DesktopNotificationsTest, TheTimerRunsOnTheRealClockWhateverTheGamesClockSays) {
     Desk s;
-    s.deviceNow = DAY0 + 400 * 24 * 60 * MINUTE;  // a game started with --now a year ahead
+    s.deviceNow = DAY0 + 400 * 24 * 60 * MINUTE;                  // a game started with --now a year ahead
     s.realNow = DAY0 + 155 * DeviceClock::TICKS_PER_SECOND / 10;  // 15.5 s into the year
     auto scheduler = s.timers();
     scheduler->send("c", reminder("a", s.deviceNow + 90 * MINUTE));
@@ -117,7 +118,8 @@ TEST(DesktopNotificationsTest, ATimerTheServiceManagerRefusedIsNotPending) {
     auto scheduler = s.timers();
     scheduler->send("c", reminder("a", DAY0 + MINUTE));
     EXPECT_TRUE(scheduler->pending().empty());
-    EXPECT_TRUE(s.logged("reminder not scheduled (systemd-run: exit 1: Unit marlo-reminder-0badf00d-r1-1.timer"));
+    EXPECT_TRUE(
+        s.logged("reminder not scheduled (systemd-run: exit 1: Unit marlo-reminder-0badf00d-r1-1.timer"));
 }
 
 TEST(DesktopNotificationsTest, AnAnsweringServiceManagerGetsTheTimers) {
@@ -133,8 +135,9 @@ TEST(DesktopNotificationsTest, WithoutAServiceManagerDueRemindersShowWhileTheGam
     Desk s;
     s.runner->answers["systemctl"] = NO_BUS;
     auto scheduler = s.make();
-    EXPECT_TRUE(s.logged("no user service manager answers (exit 1: Failed to connect to bus: No medium found): "
-                         "reminders show only when they come due while the game runs"));
+    EXPECT_TRUE(
+        s.logged("no user service manager answers (exit 1: Failed to connect to bus: No medium found): "
+                 "reminders show only when they come due while the game runs"));
     scheduler->send("c", reminder("early", DAY0 + MINUTE));
     scheduler->send("c", reminder("late", DAY0 + 2 * MINUTE));
     EXPECT_EQ(s.runner->ran.size(), 2u) << "nothing but the two probes ran";
@@ -142,9 +145,9 @@ TEST(DesktopNotificationsTest, WithoutAServiceManagerDueRemindersShowWhileTheGam
     EXPECT_TRUE(s.runner->started.empty());
     scheduler->poll(DAY0 + MINUTE);
     ASSERT_EQ(s.runner->started.size(), 1u);
-    EXPECT_EQ(s.runner->started[0], (Argv{"notify-send", "--app-name=Marlo", "--urgency=normal",
-                                          "--icon=/icons/icon_1.svg", "--", "early",
-                                          "Momo is getting a little hungry."}));
+    EXPECT_EQ(s.runner->started[0],
+              (Argv{"notify-send", "--app-name=Marlo", "--urgency=normal", "--icon=/icons/icon_1.svg", "--",
+                    "early", "Momo is getting a little hungry."}));
     ASSERT_EQ(scheduler->pending().size(), 1u);
     EXPECT_EQ(scheduler->pending()[0].notification.title, "late");
     scheduler->cancelAll();
@@ -171,7 +174,8 @@ TEST(DesktopNotificationsTest, CalendarTextIsTheServiceManagersUtcForm) {
     } cases[] = {
         {DAY0, "2026-01-01 00:00:00 UTC"},
         {DAY0 + 5760 * MINUTE, "2026-01-05 00:00:00 UTC"},
-        {DAY0 + (59 * 24 * 60 + 23 * 60 + 59) * MINUTE + 59 * DeviceClock::TICKS_PER_SECOND, "2026-03-01 23:59:59 UTC"},
+        {DAY0 + (59 * 24 * 60 + 23 * 60 + 59) * MINUTE + 59 * DeviceClock::TICKS_PER_SECOND,
+         "2026-03-01 23:59:59 UTC"},
         {DeviceClock::UNIX_EPOCH_TICKS, "1970-01-01 00:00:00 UTC"},
     };
     for (const auto& c : cases)

@@ -46,7 +46,8 @@ struct NoticeRun {
     std::vector<Response> answered(int status, const std::string& body) {
         server.reply(status, body);
         request();
-        EXPECT_TRUE(t.framesUntil([&] { return server.receivedCount() > 0 && t.ctx().http().inFlight() == 0; }));
+        EXPECT_TRUE(
+            t.framesUntil([&] { return server.receivedCount() > 0 && t.ctx().http().inFlight() == 0; }));
         t.frames(1);
         return log().notices;
     }
@@ -114,7 +115,8 @@ TEST(ServerNotifyModelTest, MissingKeysReadEmptyAndAnEmptyMessageIsIgnoredSilent
 
 // A notice file is outside input: whatever arrives, nothing is posted and the log says why.
 TEST(ServerNotifyModelTest, ABodyThatIsNoNoticeFilePostsNothingAndSaysWhy) {
-    std::string deep = R"({"en": {"message": "x"}, "deep": )" + std::string(200, '[') + std::string(200, ']') + "}";
+    std::string deep =
+        R"({"en": {"message": "x"}, "deep": )" + std::string(200, '[') + std::string(200, ']') + "}";
     std::string huge = R"({"en": {"message": ")" + std::string(70 * 1024, 'a') + R"("}})";
     struct Case {
         int status;

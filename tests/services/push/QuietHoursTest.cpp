@@ -20,10 +20,17 @@ TEST(QuietHoursTest, OnlyTheHoursAndMinutesFormIsTaken) {
         const char* text;
         int start, end;  // -1: refused
     } cases[] = {
-        {"22:00-08:00", 1320, 480}, {"00:30-06:15", 30, 375}, {"13:00-14:00", 780, 840},
-        {"24:00-08:00", -1, -1},    {"22:60-08:00", -1, -1},  {"8:00-09:00", -1, -1},
-        {"22:00 08:00", -1, -1},    {"22:00-08:00 ", -1, -1}, {"08:00-08:00", -1, -1},
-        {"ab:cd-ef:gh", -1, -1},    {"", -1, -1},
+        {"22:00-08:00", 1320, 480},
+        {"00:30-06:15", 30, 375},
+        {"13:00-14:00", 780, 840},
+        {"24:00-08:00", -1, -1},
+        {"22:60-08:00", -1, -1},
+        {"8:00-09:00", -1, -1},
+        {"22:00 08:00", -1, -1},
+        {"22:00-08:00 ", -1, -1},
+        {"08:00-08:00", -1, -1},
+        {"ab:cd-ef:gh", -1, -1},
+        {"", -1, -1},
     };
     for (const auto& c : cases) {
         std::string why;
@@ -47,12 +54,12 @@ TEST(QuietHoursTest, AMomentInsideMovesToTheirEnd) {
         int fireInMinutes;  // from 2026-01-01T00:00Z
         int firesInMinutes;
     } cases[] = {
-        {"22:00-08:00", 0, 1152, 1152},         // 19:12: outside
-        {"22:00-08:00", 0, 5760, 5760 + 480},   // 00:00 on day 5: to 08:00
-        {"22:00-08:00", 0, 22 * 60, 32 * 60},   // the start itself is inside
-        {"22:00-08:00", 0, 32 * 60, 32 * 60},   // the end itself is outside
-        {"22:00-08:00", 540, 1152, 1380},       // 04:12 the next day in Tokyo: to 08:00
-        {"22:00-08:00", -300, 1620, 2220},      // 22:00 in New York: to 08:00 there, 13:00 UTC
+        {"22:00-08:00", 0, 1152, 1152},        // 19:12: outside
+        {"22:00-08:00", 0, 5760, 5760 + 480},  // 00:00 on day 5: to 08:00
+        {"22:00-08:00", 0, 22 * 60, 32 * 60},  // the start itself is inside
+        {"22:00-08:00", 0, 32 * 60, 32 * 60},  // the end itself is outside
+        {"22:00-08:00", 540, 1152, 1380},      // 04:12 the next day in Tokyo: to 08:00
+        {"22:00-08:00", -300, 1620, 2220},     // 22:00 in New York: to 08:00 there, 13:00 UTC
         {"13:00-14:00", 0, 13 * 60 + 30, 14 * 60},
     };
     for (const auto& c : cases) {
@@ -89,7 +96,8 @@ struct PushRun {
         n.minutes = minutes;
         Brell::LocalPushWrapper::setNotification(n);
         const auto pending = t.ctx().localNotifications().pending();
-        return static_cast<double>(pending.at(0).notification.fireTicks - t.ctx().clock().utcTicks()) / MINUTE;
+        return static_cast<double>(pending.at(0).notification.fireTicks - t.ctx().clock().utcTicks()) /
+               MINUTE;
     }
     marlo::test::TestContext t;
 };
