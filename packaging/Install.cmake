@@ -25,4 +25,6 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://marlo.example)
 # fontconfig at run time, so it is named here: one that covers Japanese.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk | fonts-motoya-l-maruberi")
+# The reminders reach the desktop through notify-send; the game runs without it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libnotify-bin")
 include(CPack)
