@@ -12,7 +12,7 @@ namespace marlo {
 namespace {
 // Item name and picture.
 const std::pair<const char*, const char*> BACKGROUNDS[] = {
-    {"bg_blue", BackgroundTemplate::DEFAULT_SPRITE},
+    {"bg_blue", "Sprite/Tank/background"},
     {"bg_sunset", "Sprite/Tank/bg_sunset"},
     {"bg_night", "Sprite/Tank/bg_night"},
     {"bg_reef", "Sprite/Tank/bg_reef"},

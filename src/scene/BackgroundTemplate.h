@@ -9,11 +9,10 @@ class TemplateRegistry;
 
 namespace marlo {
 
-// The tank's water and sand: one picture behind everything, tagged "Background" so the water
-// tints it as it gets dirty. Each background item is one of these with its own picture.
+// The background items, the tank's water and sand: one picture behind everything, tagged
+// "Background" so the water tints it as it gets dirty.
 class BackgroundTemplate {
 public:
-    static constexpr const char* DEFAULT_SPRITE = "Sprite/Tank/background";
     // Each background's sand picture is its name with this suffix.
     static constexpr const char* SAND_SUFFIX = "_sand";
 

@@ -23,6 +23,7 @@
 #include "scene/AdSettingTemplate.h"
 #include "scene/BackgroundTemplate.h"
 #include "scene/BubbleTemplate.h"
+#include "scene/DecorationTemplate.h"
 #include "scene/DialogViewTemplate.h"
 #include "scene/FoodTemplate.h"
 #include "scene/HouseAdTemplates.h"
@@ -72,11 +73,11 @@ void registerTemplates(Context& ctx) {
     AdSettingTemplate::registerIn(ctx.templates());
     HouseAdTemplates::registerIn(ctx.templates());
     PushNotificationTemplate::registerIn(ctx.templates());
+    DecorationTemplate::registerIn(ctx.templates());
 }
 
 void buildWorld(Context& ctx) {
     TankObjects::camera(ctx);
-    TankObjects::background(ctx);
     TankObjects::animal(ctx).add<AnimalController>();
 }
 

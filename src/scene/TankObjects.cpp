@@ -8,7 +8,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
-#include "scene/BackgroundTemplate.h"
 #include "ui/AspectFitCamera.h"
 
 namespace marlo {
@@ -23,10 +22,6 @@ SceneObject& TankObjects::camera(platform::Context& ctx) {
     obj.transform().setPosition({0, 0, -10});
     obj.add<Brell::AspectFitCamera>();
     return obj;
-}
-
-SceneObject& TankObjects::background(platform::Context& ctx) {
-    return BackgroundTemplate::build(ctx, nullptr, BackgroundTemplate::DEFAULT_SPRITE);
 }
 
 SceneObject& TankObjects::animal(platform::Context& ctx) {

@@ -7,11 +7,11 @@ class SceneObject;
 
 namespace marlo {
 
-// The world objects of the tank: the camera, the water and sand, the animal.
+// The world objects of the tank that are not items: the camera and the animal. The water and
+// sand are the background item the layout builds.
 class TankObjects {
 public:
     static platform::SceneObject& camera(platform::Context& ctx);
-    static platform::SceneObject& background(platform::Context& ctx);
     static platform::SceneObject& animal(platform::Context& ctx);
 
     // The swim frames and the mouth, as drawn in the animal's pictures.

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "animal/FadeFollowAnimation.h"
-#include "animal/Focus.h"
 #include "animal/TapEffect.h"
+#include "items/Focus.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/Sprite.h"

@@ -9,29 +9,28 @@
 #include "OffscreenPicture.h"
 #include "items/Anago.h"
 #include "items/MasterService.h"
+#include "items/UserItemModel.h"
 #include "platform/core/Context.h"
-#include "platform/render/JellyWobble.h"
 #include "platform/render/Sprite.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/render/WindSway.h"
 #include "platform/sdl/SdlBackend.h"
 #include "save/KeyDefine.h"
 #include "save/SaveWrapper.h"
 #include "scene/GameScene.h"
 
 // A finished tank, drawn by the desktop backend: several decorations, some wobbling or
-// swaying, a light, two bubble streams and both garden eels, placed here the way the layout
-// places its items.
+// swaying, a light, two bubble streams and both garden eels, owned and placed in the item store
+// and built by the layout as the scene starts.
 namespace {
 
 namespace fs = std::filesystem;
 using platform::SceneObject;
 
+// Master ids of the items the tank holds besides its decorations.
 struct Tank {
     const char* name;
-    const char* background;  // none: the tank's own
-    const char* light;
-    const char* bubbles[2];
+    int background;
+    int light;
+    int bubbles[2];
 };
 
 class CatalogueTankTest : public ::testing::TestWithParam<Tank> {
@@ -62,46 +61,28 @@ protected:
         fs::remove_all(data_, ec);
     }
 
-    // A decoration standing on the sand at x (its bottom at floorY), with the idle animation
-    // of its preset.
-    SceneObject& decoration(const std::string& name, float x, float floorY, int order, int preset = 0) {
-        SceneObject& obj = ctx->scene().create(name);
-        auto& renderer = obj.add<platform::SpriteRenderer>();
-        renderer.sprite = platform::Sprite::load(*ctx, MasterService::DECORATION_PICTURES + name);
-        renderer.sortingOrder = order;
-        float half = renderer.sprite ? renderer.sprite->size().y / 2 : 0;
-        obj.transform().setPosition({x, floorY + half, 0});
-        animate(obj, preset);
-        return obj;
+    // An owned, placed item, built by the layout when the scene starts.
+    int place(int master_id) {
+        MasterService* masters = MasterService::Instance();
+        auto type = static_cast<MasterService::TYPE>(masters->getItemMaster(master_id)["type"].asInt());
+        store().addItemData(master_id, type);
+        int id = store().getLastInsertId();
+        store().setItemDataStatus(id, UserItemModel::STATUS::ACTIVE);
+        return id;
     }
 
-    static void animate(SceneObject& obj, int preset) {
-        auto jelly = [&](float amount, float speed) {
-            obj.add<platform::JellyWobble>([=](platform::JellyWobble& j) {
-                j.amount = amount;
-                j.speed = speed;
-            });
-        };
-        auto sway = [&](float amount, float speed) {
-            obj.add<platform::WindSway>([=](platform::WindSway& w) {
-                w.amount = amount;
-                w.speed = speed;
-            });
-        };
-        if (preset == 1) jelly(2, 0.15f);
-        if (preset == 2) sway(2.4f, 0.7f);
-        if (preset == 3) sway(4, 0.1f);
-        if (preset == 10 || preset == 11) jelly(1.5f, 0.1f);
-        if (preset == 12 || preset == 13) {
-            sway(4, 0.5f);
-            obj.add<Anago>(
-                [&](Anago& a) { a.AnimalType = preset == 12 ? Anago::TYPE::GOMA : Anago::TYPE::YELLOW; });
-        }
+    // A decoration standing on the sand at x (its bottom at floorY).
+    void decoration(int master_id, float x, float floorY, int order) {
+        int id = place(master_id);
+        std::string picture = MasterService::Instance()->getItemMaster(master_id)["prefab_name"].asString();
+        const platform::Sprite* sprite =
+            platform::Sprite::load(*ctx, MasterService::DECORATION_PICTURES + picture);
+        float half = sprite ? sprite->size().y / 2 : 0;
+        store().setItemDataPosition(id, x, floorY + half);
+        store().setItemDataSortingOrder(id, order);
     }
 
-    void item(const std::string& name) {
-        ASSERT_NE(ctx->instantiate(MasterService::ITEM_TEMPLATES + name), nullptr);
-    }
+    UserItemModel& store() { return *ctx->scene().findOf<UserItemModel>(); }
 
     std::unique_ptr<platform::SdlBackend> backend;
     std::unique_ptr<platform::Context> ctx;
@@ -113,25 +94,22 @@ private:
 
 TEST_P(CatalogueTankTest, AFurnishedTankLooksFinished) {
     const Tank& tank = GetParam();
-    if (tank.background) {
-        ctx->scene().destroy(*ctx->scene().findWithTag("Background"));
-        item(tank.background);
-    }
-    item(tank.light);
-    for (const char* bubbles : tank.bubbles)
-        item(bubbles);
-    decoration("sea_castle", 1.45f, -4.25f, 1);
-    decoration("kelp_tall", -2.2f, -4.2f, 2, 3);
-    decoration("rock_arch", -0.6f, -4.35f, 3);
-    decoration("seaweed_wakame", 2.35f, -4.3f, 4, 3);
-    decoration("coral_pink", -1.5f, -4.4f, 5, 2);
-    decoration("anago_yellow", 0.35f, -4.55f, 6, 13);
-    decoration("anago_goma", -0.55f, -4.6f, 6, 12);
-    decoration("anemone", 1.9f, -4.65f, 7, 1);
-    decoration("starfish", -2.35f, -4.75f, 8, 11);
-    decoration("shell_scallop", -0.05f, -4.95f, 10);
-    decoration("moss_ball", -1.1f, -4.8f, 9, 10);
-    decoration("pebbles_color", 2.1f, -4.9f, 9);
+    place(tank.background);
+    place(tank.light);
+    for (int bubbles : tank.bubbles)
+        place(bubbles);
+    decoration(132, 1.45f, -4.25f, 1);   // the castle
+    decoration(102, -2.2f, -4.2f, 2);    // tall kelp, swaying
+    decoration(113, -0.6f, -4.35f, 3);   // the rock arch
+    decoration(101, 2.35f, -4.3f, 4);    // wakame, swaying
+    decoration(104, -1.5f, -4.4f, 5);    // pink coral, still
+    decoration(152, 0.35f, -4.55f, 6);   // the yellow eel
+    decoration(151, -0.55f, -4.6f, 6);   // the spotted eel
+    decoration(106, 1.9f, -4.65f, 7);    // the anemone, wobbling
+    decoration(123, -2.35f, -4.75f, 8);  // a starfish, wobbling
+    decoration(121, -0.05f, -4.95f, 10);
+    decoration(108, -1.1f, -4.8f, 9);  // a moss ball, wobbling
+    decoration(115, 2.1f, -4.9f, 9);
 
     // Long enough for the streams to reach the surface and the eels to stretch.
     for (int frame = 0; frame < 60 * 9; ++frame)
@@ -141,7 +119,7 @@ TEST_P(CatalogueTankTest, AFurnishedTankLooksFinished) {
     int meshes = 0;
     for (const platform::DrawItem& it : list.items)
         if (!it.vertices.empty()) ++meshes;
-    EXPECT_EQ(meshes, 8);  // two kelps, a coral, two eels, the anemone, the starfish, the moss ball
+    EXPECT_EQ(meshes, 7);  // two kelps, two eels, the anemone, the starfish, the moss ball
     int risen = 0;
     for (const Anago* eel : ctx->scene().findAllOf<Anago>())
         if (eel->shownFrame() > 1) ++risen;
@@ -159,12 +137,10 @@ TEST_P(CatalogueTankTest, AFurnishedTankLooksFinished) {
     std::cout << "picture: " << path << "\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tanks, CatalogueTankTest,
-    ::testing::Values(
-        Tank{"catalogue_tank", nullptr, "light_sun", {"bubble_stone", "bubble_big"}},
-        Tank{"catalogue_tank_night", "bg_night", "light_moon", {"bubble_pearl", "bubble_stone"}},
-        Tank{"catalogue_tank_sunset", "bg_sunset", "light_coral", {"bubble_big", "bubble_pearl"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Tanks, CatalogueTankTest,
+                         ::testing::Values(Tank{"catalogue_tank", 401, 201, {301, 303}},
+                                           Tank{"catalogue_tank_night", 403, 202, {302, 301}},
+                                           Tank{"catalogue_tank_sunset", 402, 203, {303, 302}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

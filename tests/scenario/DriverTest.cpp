@@ -24,8 +24,8 @@ TEST(DriverTest, ScriptRunsEndToEnd) {
     ASSERT_EQ(out.lines.size(), 4u);
     EXPECT_NEAR(out.lines[0]["time"].get<double>(), 1.0, 0.05);
     EXPECT_EQ(out.lines[0]["frame"], 61);
-    // Nothing has made a sound yet: the audio fields still tell silence.
-    EXPECT_EQ(out.lines[0]["bgm"], (nlohmann::json{{"track", nullptr}, {"muted", false}}));
+    // The first start's music item plays; no effect has sounded yet.
+    EXPECT_EQ(out.lines[0]["bgm"], (nlohmann::json{{"track", "bgm_lagoon"}, {"muted", false}}));
     EXPECT_EQ(out.lines[0]["se_muted"], false);
     EXPECT_EQ(out.lines[0]["sounds"], nlohmann::json::array());
     EXPECT_EQ(out.lines[1]["has"], false);

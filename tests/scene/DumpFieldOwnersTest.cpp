@@ -32,6 +32,7 @@ TEST(DumpFieldOwnersTest, EachPiecesFieldsGoWithIt) {
         {"GameService", {"state", "layout_state", "reminders"}},
         {"GrowModel", {"grow"}},
         {"GrowUIManager", {"labels", "sliders", "buttons"}},
+        {"LayoutManager", {"tank"}},
         {"PointModel", {"point"}},
         {"TickerManager", {"tickers", "ticker_queue"}},
         {"UserItemModel", {"items"}},

@@ -1,4 +1,4 @@
-#include "animal/Focus.h"
+#include "items/Focus.h"
 
 #include "platform/core/Context.h"
 #include "platform/core/SceneObject.h"
