@@ -26,4 +26,16 @@ inline float deltaAngle(float from, float to) {
     return d;
 }
 
+// One step of a critically damped spring from current towards target, reaching it in about
+// smoothTime seconds; velocity is the spring's state, carried from one step to the next.
+inline float smoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
+    float omega = 2 / std::max(smoothTime, 0.0001f);
+    float x = omega * dt;
+    float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+    float change = current - target;
+    float pull = (velocity + omega * change) * dt;
+    velocity = (velocity - omega * pull) * decay;
+    return target + (change + pull) * decay;
+}
+
 }  // namespace platform::Mathf

@@ -105,7 +105,11 @@ void EventSystem::pointerDown(const std::vector<UiNode>& nodes, SceneObject* hit
     press_.target = pressTargetOf(hit);
     press_.trigger = findUp<PointerTrigger>(hit);
     press_.scroll = findUp<ScrollView>(hit);
-    if (ScrollView* scroll = press_.scroll.get()) press_.scrollFrom = scroll->offset();
+    // A finger on a gliding list holds it where it is.
+    if (ScrollView* scroll = press_.scroll.get()) {
+        scroll->beginDrag();
+        press_.scrollFrom = scroll->offset();
+    }
     if (PointerTrigger* trigger = press_.trigger.get()) trigger->onPointerDown.invoke(at);
 
     SceneObject* target = press_.target.get();
@@ -120,7 +124,7 @@ void EventSystem::pointerDrag(const std::vector<UiNode>& nodes, Vector2 at) {
         press_.dragging = true;
     if (scroll && press_.dragging) {
         if (const UiNode* node = nodeOf(nodes, &scroll->object()); node && node->scale.y != 0) {
-            scroll->setOffset(press_.scrollFrom + (press_.from.y - at.y) / node->scale.y);
+            scroll->dragTo(press_.scrollFrom + (press_.from.y - at.y) / node->scale.y);
         }
     }
     dragSlider(nodes, at);
@@ -137,6 +141,7 @@ void EventSystem::pointerUp(SceneObject* hit, Vector2 at) {
     Press done = press_;
     press_ = Press{};
     if (PointerTrigger* trigger = done.trigger.get()) trigger->onPointerUp.invoke(at);
+    if (ScrollView* scroll = done.scroll.get()) scroll->endDrag();
     SceneObject* target = done.target.get();
     Button* button = target ? UiTree::usable<Button>(*target) : nullptr;
     if (button && !done.dragging && isWithin(hit, target)) button->press();

@@ -20,7 +20,7 @@ constexpr Vector2 CENTRE{320, 568};
 constexpr Vector2 EMPTY{20, 20};
 
 class EventSystemTest : public marlo::test::UiFixture {
-  protected:
+protected:
     Button& button(const std::string& name, SceneObject& parent, Vector2 position, Vector2 size = {200, 80},
                    Vector2 anchor = {0.5f, 0.5f}) {
         SceneObject& obj = panel(name, parent, position, size, anchor);
@@ -148,9 +148,9 @@ TEST_F(EventSystemTest, ClickListenerCanDisableAndDestroyItsButton) {
     SceneObject& root = canvas("Canvas");
     Button& ok = button("Ok", root, {0, 0});
     ok.onClick.add({ok, [this](SceneObject& pressed) {
-        pressed.get<Button>()->setInteractable(false);
-        scene().destroy(pressed);
-    }});
+                        pressed.get<Button>()->setInteractable(false);
+                        scene().destroy(pressed);
+                    }});
     tap(CENTRE);
     tap(CENTRE);
     EXPECT_EQ(clicks, std::vector<std::string>{"Ok"});
@@ -174,7 +174,7 @@ TEST_F(EventSystemTest, PointerTriggerHearsEnterDownUpAndExit) {
     EXPECT_EQ(heard, (std::vector<std::string>{"enter", "down", "exit", "up outside"}));
 }
 
-TEST_F(EventSystemTest, DragInScrollViewScrollsWithinTheContentAndClicksNothing) {
+TEST_F(EventSystemTest, DragInScrollViewScrollsTheContentAndClicksNothing) {
     SceneObject& root = canvas("Canvas");
     SceneObject& view = panel("ScrollView", root, {0, 0}, {400, 400});
     auto& scroll = view.add<ScrollView>();
@@ -191,9 +191,10 @@ TEST_F(EventSystemTest, DragInScrollViewScrollsWithinTheContentAndClicksNothing)
     move({CENTRE.x, CENTRE.y - 150});
     EXPECT_FLOAT_EQ(scroll.offset(), 150);
     move({CENTRE.x, CENTRE.y - 900});
-    EXPECT_FLOAT_EQ(scroll.offset(), 600) << "no further than the content's end";
     up({CENTRE.x, CENTRE.y - 900});
     EXPECT_TRUE(clicks.empty());
+    t.frames(60);
+    EXPECT_FLOAT_EQ(scroll.offset(), 600) << "back at the content's end once let go";
 
     scroll.setOffset(-50);
     EXPECT_FLOAT_EQ(scroll.offset(), 0);
