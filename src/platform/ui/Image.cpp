@@ -1,6 +1,9 @@
 #include "platform/ui/Image.h"
 
+#include <algorithm>
+
 #include "platform/core/Context.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/UiNode.h"
 
 namespace platform {
@@ -34,9 +37,20 @@ void Image::appendTo(DrawList& list, const UiNode& node) {
     const std::string& file = spriteFile();
     if (file.empty()) return;
     DrawItem item = node.box(DrawItem::Kind::Sprite);
+    if (preserveAspect) fitAspect(item.dest);
     item.file = file;
     item.color = drawColor(node.alpha);
     list.items.push_back(item);
+}
+
+void Image::fitAspect(Rect& dest) {
+    const Sprite* picture = Sprite::load(context(), sprite);
+    if (!picture || picture->size().x <= 0 || picture->size().y <= 0 || dest.height <= 0) return;
+    float aspect = picture->size().x / picture->size().y;
+    Vector2 centre = dest.center();
+    float width = std::min(dest.width, dest.height * aspect);
+    float height = width / aspect;
+    dest = {centre.x - width / 2, centre.y - height / 2, width, height};
 }
 
 }  // namespace platform

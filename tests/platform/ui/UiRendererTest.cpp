@@ -15,7 +15,7 @@ using namespace platform;
 namespace {
 
 class UiRendererTest : public marlo::test::UiFixture {
-  protected:
+protected:
     // Each panel is told apart by its red channel.
     SceneObject& marked(const std::string& name, SceneObject& parent, float mark) {
         SceneObject& obj = panel(name, parent, {0, 0}, {100, 100});
@@ -143,6 +143,30 @@ TEST_F(UiRendererTest, SpriteImagesDrawTheirSvgAndMissingOnesNothing) {
     EXPECT_EQ(std::count_if(log.begin(), log.end(),
                             [](const std::string& l) { return l.find("Sprite/None") != std::string::npos; }),
               1);
+}
+
+TEST_F(UiRendererTest, APictureKeepingItsProportionsFitsInsideItsBox) {
+    SceneObject& root = canvas("Canvas");
+    struct Case {
+        const char* what;
+        Vector2 box;
+        Rect drawn;
+    } cases[] = {
+        {"a tall box: full width, centred up and down", {100, 100}, {270, 528, 100, 80}},
+        {"a wide box: full height, centred across", {300, 40}, {295, 548, 50, 40}},
+        {"a box of its own shape: all of it", {50, 40}, {295, 548, 50, 40}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SceneObject& icon = panel("Icon", root, {0, 0}, c.box);
+        icon.get<Image>()->sprite = "Prefabs/DecorationSprites/shell_sakura";  // 70 by 56
+        icon.get<Image>()->preserveAspect = true;
+        DrawList list = draw();
+        ASSERT_EQ(list.items.size(), 1u);
+        EXPECT_EQ(list.items[0].dest, c.drawn);
+        scene().destroy(icon);
+        t.frames(1);
+    }
 }
 
 TEST_F(UiRendererTest, CanvasGroupAlphaFadesTheWholeSubtree) {
