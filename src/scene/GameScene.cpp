@@ -27,10 +27,13 @@
 #include "scene/DialogViewTemplate.h"
 #include "scene/FoodTemplate.h"
 #include "scene/HouseAdTemplates.h"
+#include "scene/LayoutControls.h"
 #include "scene/LayoutDBTemplate.h"
 #include "scene/LightTemplate.h"
 #include "scene/MainScreen.h"
 #include "scene/PushNotificationTemplate.h"
+#include "scene/ShopPanels.h"
+#include "scene/ShopRowTemplates.h"
 #include "scene/TankObjects.h"
 #include "scene/TickerStripTemplate.h"
 #include "scene/VideoKey.h"
@@ -74,6 +77,7 @@ void registerTemplates(Context& ctx) {
     HouseAdTemplates::registerIn(ctx.templates());
     PushNotificationTemplate::registerIn(ctx.templates());
     DecorationTemplate::registerIn(ctx.templates());
+    ShopRowTemplates::registerIn(ctx.templates());
 }
 
 void buildWorld(Context& ctx) {
@@ -156,6 +160,9 @@ void GameScene::build(Context& ctx) {
     manager<UnreadableSaveDialog>(ctx, "UnreadableSaveDialog");
     // Finds the dialog queue when it is made; it registers for "onBoot" then, before any start.
     manager<TutorialManager>(ctx, "TutorialManager");
+    // The layout's controls and the shop find the dialog queue when they are made.
+    ShopPanels::build(ctx);
+    LayoutControls::build(ctx);
 }
 
 }  // namespace marlo

@@ -33,6 +33,8 @@ TEST(DumpFieldOwnersTest, EachPiecesFieldsGoWithIt) {
         {"GrowModel", {"grow"}},
         {"GrowUIManager", {"labels", "sliders", "buttons"}},
         {"LayoutManager", {"tank"}},
+        {"LayoutUIManager", {"layout"}},
+        {"ShopManager", {"shop"}},
         {"PointModel", {"point"}},
         {"TickerManager", {"tickers", "ticker_queue"}},
         {"UserItemModel", {"items"}},

@@ -84,6 +84,17 @@ const std::map<std::string, int> CATALOGUE = {
     {"TUTORIAL_LAYOUT_ITEM_TITLE", 0},
     {"TUTORIAL_LAYOUT_ITEM_MESSAGE01", 0},
     {"TUTORIAL_LAYOUT_ITEM_MESSAGE02", 0},
+    {"UI_LAYOUT_SAVE", 0},
+    {"UI_LAYOUT_UNDO", 0},
+    {"UI_LAYOUT_SHOP", 0},
+    {"UI_LAYOUT_HINT", 0},
+    {"UI_SORT_MOST_FRONT", 0},
+    {"UI_SORT_FRONT", 0},
+    {"UI_SORT_BACK", 0},
+    {"UI_SORT_MOST_BACK", 0},
+    {"UI_SORT_DELETE", 0},
+    {"UI_SORT_OK", 0},
+    {"UI_SHOP_TITLE", 0},
 };
 
 // The numbered placeholders in a text, [p1] to [p99].

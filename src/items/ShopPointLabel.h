@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/core/Component.h"
+
+// The balance in the shop's header, so a player sees what they can afford.
+class ShopPointLabel : public platform::Component {
+public:
+    void awake() override;
+    void onEnable() override;
+    void onChangePoint(const platform::Notification& n);
+
+private:
+    void _render();
+};

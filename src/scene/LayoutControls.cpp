@@ -1,0 +1,109 @@
+#include "scene/LayoutControls.h"
+
+#include "items/LayoutUIManager.h"
+#include "items/ShopManager.h"
+#include "platform/core/Context.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiStyle.h"
+#include "scene/UiParts.h"
+#include "ui/SlideButton.h"
+#include "ui/SlidePanel.h"
+
+namespace marlo {
+
+using platform::Color;
+using platform::SceneObject;
+using platform::Vector2;
+using platform::UiStyle::PRIMARY;
+using platform::UiStyle::TEXT;
+
+namespace {
+
+constexpr Vector2 CENTRE{0.5f, 0.5f};
+constexpr Color HINT_BACK = Color::hex(0x0A2238, 0.5f);
+
+struct SortButton {
+    const char* name;
+    const char* icon;
+    const char* caption;
+    Color color;
+    Color captionColor;
+};
+
+const SortButton SORT_BUTTONS[] = {
+    {"MostFrontButton", "Sprite/UI/icon_most_front", "UI_SORT_MOST_FRONT", UiParts::SOFT_BLUE, TEXT},
+    {"FrontButton", "Sprite/UI/icon_front", "UI_SORT_FRONT", UiParts::SOFT_BLUE, TEXT},
+    {"BackButton", "Sprite/UI/icon_backward", "UI_SORT_BACK", UiParts::SOFT_BLUE, TEXT},
+    {"MostBackButton", "Sprite/UI/icon_most_back", "UI_SORT_MOST_BACK", UiParts::SOFT_BLUE, TEXT},
+    {"DeleteButton", "Sprite/UI/icon_put_away", "UI_SORT_DELETE", UiParts::PEACH, TEXT},
+    {"OkButton", "Sprite/UI/icon_ok", "UI_SORT_OK", PRIMARY, Color::white()},
+};
+
+constexpr float SORT_BUTTON_HEIGHT = 84, SORT_GAP = 12, SORT_PADDING = 18;
+
+}  // namespace
+
+void LayoutControls::build(platform::Context& ctx) {
+    menu(holder(ctx, "Canvas", "LayoutMenuView"));
+    sortPanel(holder(ctx, "SortCanvas", "Container"));
+    SceneObject& managers = ctx.scene().create("Managers");
+    ctx.scene().create("LayoutUIManager", &managers).add<LayoutUIManager>();
+    ctx.scene().create("ShopManager", &managers).add<ShopManager>();
+}
+
+// The views the main screen keeps hidden until the layout mode; made here where it has not.
+SceneObject& LayoutControls::holder(platform::Context& ctx, const char* parent, const char* name) {
+    SceneObject* root = ctx.scene().find(parent);
+    if (!root) {
+        root = &ctx.scene().create(parent);
+        root->add<platform::Canvas>([](platform::Canvas& c) { c.sortOrder = SORT_SORT_ORDER; });
+    }
+    if (SceneObject* found = root->findChild(name)) return *found;
+    SceneObject& view = UiParts::stretched(*root, name);
+    view.setActive(false);
+    return view;
+}
+
+// At the top, below the main screen's name and points, so the sand and what stands on it stay
+// in reach.
+void LayoutControls::menu(SceneObject& view) {
+    SceneObject& bar = UiParts::pinned(view, "MenuBar", {0.5f, 1}, {0, -MENU_TOP}, {604, 148});
+    UiParts::outlined(bar, platform::UiStyle::PANEL, 30, UiParts::OUTLINE, platform::UiStyle::LINE_WIDTH);
+    SceneObject& hint = UiParts::pinned(view, "HintText", {0.5f, 1}, {0, -MENU_TOP - 160}, {470, 50});
+    UiParts::panel(hint, HINT_BACK, 25);
+    UiParts::localised(UiParts::stretched(hint, "Text", {12, 0}, {12, 0}), "UI_LAYOUT_HINT", 23, true,
+                       Color::white());
+    UiParts::iconButton(bar, "UndoButton", CENTRE, {-200, 0}, {172, 118}, UiParts::SOFT_BLUE,
+                        "Sprite/UI/icon_clear", "UI_LAYOUT_UNDO", TEXT);
+    platform::Button& shop = UiParts::iconButton(bar, "ShopButton", CENTRE, {0, 0}, {188, 126}, PRIMARY,
+                                                 "Sprite/UI/icon_shop", "UI_LAYOUT_SHOP", Color::white());
+    SceneObject* menuCanvas = view.scene().find("MenuCanvas");
+    SceneObject* menuView = menuCanvas ? menuCanvas->findChild("View") : nullptr;
+    shop.object().add<SlideButton>([&](SlideButton& s) {
+        s.target = platform::Ref<SlidePanel>(menuView ? menuView->get<SlidePanel>() : nullptr);
+    });
+    UiParts::iconButton(bar, "SaveButton", CENTRE, {200, 0}, {172, 118}, UiParts::MINT, "Sprite/UI/icon_done",
+                        "UI_LAYOUT_SAVE", TEXT);
+}
+
+void LayoutControls::sortPanel(SceneObject& container) {
+    float height = 6 * SORT_BUTTON_HEIGHT + 5 * SORT_GAP + 2 * SORT_PADDING;
+    auto* rect = container.get<platform::RectTransform>();
+    rect->setAnchor(CENTRE);
+    rect->anchoredPosition = {SORT_PANEL_X, SORT_PANEL_Y};
+    rect->sizeDelta = {158, height};
+    UiParts::outlined(container, platform::UiStyle::PANEL, 28, UiParts::OUTLINE,
+                      platform::UiStyle::LINE_WIDTH);
+    float y = height / 2 - SORT_PADDING - SORT_BUTTON_HEIGHT / 2;
+    for (const SortButton& b : SORT_BUTTONS) {
+        UiParts::iconButton(container, b.name, CENTRE, {0, y}, {128, SORT_BUTTON_HEIGHT}, b.color, b.icon,
+                            b.caption, b.captionColor);
+        y -= SORT_BUTTON_HEIGHT + SORT_GAP;
+    }
+}
+
+}  // namespace marlo

@@ -1,0 +1,91 @@
+#include "scene/ShopPanels.h"
+
+#include "items/ShopPointLabel.h"
+#include "platform/core/Context.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiStyle.h"
+#include "platform/ui/VerticalLayout.h"
+#include "scene/UiParts.h"
+#include "ui/SlideButton.h"
+#include "ui/SlidePanel.h"
+
+namespace marlo {
+
+using platform::Color;
+using platform::SceneObject;
+using platform::Vector2;
+
+namespace {
+constexpr Vector2 TOP{0.5f, 1};
+// A whole page rather than a floating panel: opaque, so the layout menu does not show through,
+// and a touch bluer than the white rows on it.
+constexpr Color PAGE = Color::hex(0xF3F9FD);
+constexpr Color LEMON = Color::hex(0xFFF3A3);
+constexpr Color LEMON_LINE = Color::hex(0xE8C95A);
+}  // namespace
+
+void ShopPanels::build(platform::Context& ctx) {
+    panel(ctx, "MenuCanvas", MENU_SORT_ORDER);
+    panel(ctx, "ItemCanvas", ITEM_SORT_ORDER);
+}
+
+SceneObject& ShopPanels::panel(platform::Context& ctx, const char* canvasName, int sortOrder) {
+    SceneObject& canvas = ctx.scene().create(canvasName);
+    canvas.add<platform::Canvas>([sortOrder](platform::Canvas& c) { c.sortOrder = sortOrder; });
+    SceneObject& view = UiParts::stretched(canvas, "View", {MARGIN, MARGIN}, {MARGIN, MARGIN});
+    UiParts::outlined(view, PAGE, platform::UiStyle::PANEL_RADIUS, UiParts::OUTLINE,
+                      platform::UiStyle::LINE_WIDTH);
+    view.add<SlidePanel>();
+    head(view);
+    list(view);
+    view.setActive(false);
+    return view;
+}
+
+void ShopPanels::head(SceneObject& view) {
+    SceneObject& head = UiParts::pinned(view, "HeadContainer", TOP, {0, 0}, {612, HEAD_HEIGHT});
+    SceneObject& back = UiParts::pinned(head, "BackButton", {0, 1}, {22, -22}, {84, 84});
+    UiParts::outlined(back, platform::UiStyle::PRIMARY, 42, Color::white(),
+                      platform::UiStyle::LINE_WIDTH + 1);
+    UiParts::icon(UiParts::pinned(back, "Icon", {0.5f, 0.5f}, {-2, 0}, {44, 44}), "Sprite/UI/icon_back");
+    back.add<platform::Button>();
+    back.add<SlideButton>([&](SlideButton& s) {
+        s.opens = false;
+        s.target = platform::Ref<SlidePanel>(view.get<SlidePanel>());
+    });
+    UiParts::localised(UiParts::pinned(head, "TitleText", TOP, {0, -34}, {330, 60}), "UI_SHOP_TITLE", 42,
+                       true, platform::UiStyle::TEXT);
+    SceneObject& chip = UiParts::pinned(head, "PointChip", {1, 1}, {-22, -34}, {150, 56});
+    UiParts::outlined(chip, LEMON, 28, LEMON_LINE, platform::UiStyle::LINE_WIDTH);
+    SceneObject& points = UiParts::stretched(chip, "PointText", {8, 0}, {8, 0});
+    UiParts::label(points, 27, true, platform::UiStyle::TEXT).wrap = false;
+    points.add<ShopPointLabel>();
+    UiParts::label(UiParts::pinned(head, "HeaderText", TOP, {0, -112}, {560, 76}), 24, false,
+                   UiParts::MUTED_TEXT);
+    UiParts::panel(UiParts::pinned(head, "Line", {0.5f, 0}, {0, 0}, {572, 3}), UiParts::OUTLINE, 1.5f);
+}
+
+// A list that scrolls under the head; its background takes the drags between rows.
+void ShopPanels::list(SceneObject& view) {
+    SceneObject& window = UiParts::stretched(view, "ScrollView", {16, 16}, {16, HEAD_HEIGHT + 6});
+    window.add<platform::Image>([](platform::Image& i) { i.color = Color::clear(); });
+    window.add<platform::ScrollView>();
+    SceneObject& content = window.scene().create("Content", &window);
+    content.add<platform::RectTransform>([](platform::RectTransform& rt) {
+        rt.anchorMin = {0, 1};
+        rt.anchorMax = {1, 1};
+        rt.pivot = {0.5f, 1};
+        rt.sizeDelta = {0, 0};
+    });
+    content.add<platform::VerticalLayout>([](platform::VerticalLayout& v) {
+        v.padding = {4, 4, 10, 24};
+        v.spacing = 14;
+        v.fitHeight = true;
+    });
+}
+
+}  // namespace marlo

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "OffscreenPicture.h"
+#include "core/PlayState.h"
+#include "items/LayoutManager.h"
+#include "items/MasterService.h"
+#include "items/UserItemModel.h"
+#include "platform/core/Context.h"
+#include "platform/render/Camera.h"
+#include "platform/sdl/SdlBackend.h"
+#include "platform/ui/Button.h"
+#include "save/KeyDefine.h"
+#include "save/SaveWrapper.h"
+#include "scene/GameScene.h"
+
+// The layout mode and the shop as a player sees them, drawn by the desktop backend in each
+// language: the menu bar over a furnished tank, a selected decoration with its sort panel, the
+// shop's menu panel and a category's item panel.
+namespace {
+
+namespace fs = std::filesystem;
+using platform::SceneObject;
+
+class LayoutScreensTest : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        data_ = fs::temp_directory_path() / ("marlo_layout_" + std::to_string(getpid()));
+        platform::SdlBackendOptions backendOptions;
+        backendOptions.offscreen = true;
+        backend = std::make_unique<platform::SdlBackend>(backendOptions);
+        platform::ContextOptions o;
+        o.backend = backend.get();
+        o.assetRoots = {MARLO_ASSET_DIR, MARLO_GEN_ASSET_DIR};
+        o.dataFolder = data_;
+        o.language = GetParam();
+        o.echoLog = false;
+        ctx = std::make_unique<platform::Context>(o);
+        marlo::GameScene::build(*ctx);
+        SaveWrapper::setInt(KeyDefine::POINT_KEY, 480);
+        furnish();
+        frames(2);
+    }
+
+    void TearDown() override {
+        ctx.reset();
+        backend.reset();
+        std::error_code ec;
+        fs::remove_all(data_, ec);
+    }
+
+    void furnish() {
+        auto& store = *ctx->scene().findOf<UserItemModel>();
+        struct Placed {
+            int master_id;
+            float x, y;
+            int order;
+        } placed[] = {{401, 0, 0, 0},         {201, 0, 0, 0},         {301, 0, 0, 0},
+                      {132, 1.5f, -3.1f, 1},  {102, -2.2f, -2.5f, 2}, {106, 1.9f, -3.9f, 3},
+                      {123, -1.2f, -4.3f, 4}, {103, 0.2f, -3.9f, 5}};
+        for (const Placed& p : placed) {
+            auto type = static_cast<MasterService::TYPE>(
+                MasterService::Instance()->getItemMaster(p.master_id)["type"].asInt());
+            store.addItemData(p.master_id, type);
+            int id = store.getLastInsertId();
+            store.setItemDataStatus(id, UserItemModel::STATUS::ACTIVE);
+            store.setItemDataPosition(id, p.x, p.y);
+            store.setItemDataSortingOrder(id, p.order);
+        }
+        // Owned but not placed: the shop shows them as such.
+        store.addItemData(104, MasterService::TYPE::DECORATION);
+    }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i)
+            ctx->runFrame(1.0f / 60);
+    }
+
+    // What the main screen's layout button does.
+    void enterLayoutMode() {
+        PlayState::changeState(PlayState::STATE::WAIT);
+        PlayState::changeLayoutState(PlayState::LAYOUT_STATE::EDIT);
+        ctx->scene().find("Canvas")->findChild("LayoutMenuView")->setActive(true);
+        ctx->scene().find("Animal")->setActive(false);
+    }
+
+    void press(const std::string& name) {
+        SceneObject* obj = ctx->scene().find(name);
+        ASSERT_NE(obj, nullptr) << name;
+        ASSERT_TRUE(obj->get<platform::Button>()->press()) << name;
+        frames(30);
+    }
+
+    void tapWorld(platform::Vector3 at) {
+        platform::Vector2 screen = platform::Camera::main(*ctx)->worldToScreenPoint(at);
+        ctx->input().feedPointerDown(screen);
+        frames(1);
+        ctx->input().feedPointerUp(screen);
+        frames(1);
+    }
+
+    std::string shot(const std::string& name) {
+        std::string path = std::string(MARLO_RENDER_OUT) + "/" + name + "_" + GetParam() + ".png";
+        std::string error;
+        EXPECT_TRUE(backend->screenshot(ctx->buildDrawList(), path, error)) << error;
+        std::cout << "picture: " << path << "\n";
+        return path;
+    }
+
+    std::unique_ptr<platform::SdlBackend> backend;
+    std::unique_ptr<platform::Context> ctx;
+
+private:
+    fs::path data_;
+};
+
+TEST_P(LayoutScreensTest, TheLayoutModeAndTheShopLookFinished) {
+    enterLayoutMode();
+    frames(10);
+    shot("layout_mode");
+
+    LayoutManager& layout = *ctx->scene().findOf<LayoutManager>();
+    SceneObject* castle = layout.objectList[3].gameObject.get();
+    tapWorld(castle->transform().position());
+    ASSERT_EQ(layout.getFocusLayoutObject(), castle);
+    frames(20);
+    OffscreenPicture selected(shot("sort_panel"));
+    ASSERT_TRUE(selected.loaded());
+    // The castle stands right of the middle, so the panel is on the left.
+    EXPECT_GT(selected.countUnlike({14, 76, 122, 255}, 40, 300, 150, 600), 110 * 300 / 2);
+
+    press("OkButton");
+    press("ShopButton");
+    OffscreenPicture menu(shot("shop_menu"));
+    ASSERT_TRUE(menu.loaded());
+    press("MenuRow_plant");
+    OffscreenPicture items(shot("shop_items"));
+    ASSERT_TRUE(items.loaded());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LayoutScreensTest, ::testing::Values("ja", "en"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
