@@ -15,8 +15,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "points/PointModel.h"
 #include "services/AudioControlService.h"
+#include "services/ad/ADService.h"
 #include "ui/DialogManager.h"
 #include "ui/StringManager.h"
 
@@ -52,7 +52,6 @@ void LayoutUIManager::_findViews() {
     menuHeaderText = childComponent<platform::Text>(menuCanvas.get(), "View/HeadContainer/HeaderText");
     itemHeaderText = childComponent<platform::Text>(itemCanvas.get(), "View/HeadContainer/HeaderText");
     layoutManager = platform::Ref<LayoutManager>(scene.findOf<LayoutManager>());
-    pointModel = platform::Ref<PointModel>(scene.findOf<PointModel>());
     dialogManager = platform::Ref<DialogManager>(scene.findOf<DialogManager>());
     if (!layoutMenuView || !sortContainer)
         context().log().error("LayoutUIManager: the layout menu or sort panel is missing");
@@ -84,6 +83,7 @@ void LayoutUIManager::onClickButton(SceneObject& button) {
         _clearFocus();
         if (layoutManager) layoutManager->save();
         _leaveLayoutMode();
+        BrellAD::ADService::Instance().showInterstitial(INTERSTITIAL_CHANCE);
     } else if (name == "UndoButton") {
         audio.playSe("one26", 1);
         _askRemoveAll();
@@ -113,7 +113,7 @@ void LayoutUIManager::_askRemoveAll() {
 }
 
 // Until the main screen switches modes itself, the layout mode is left here: free play, the
-// menu away. Ads are not asked for yet.
+// menu away.
 void LayoutUIManager::_leaveLayoutMode() {
     PlayState::changeState(PlayState::STATE::NONE);
     PlayState::changeLayoutState(PlayState::LAYOUT_STATE::NONE);

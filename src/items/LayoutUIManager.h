@@ -10,13 +10,15 @@ class Text;
 }  // namespace platform
 class DialogManager;
 class LayoutManager;
-class PointModel;
 
 // The layout mode's controls: the menu (save and leave, put everything away, the shop) and the
 // sort panel of the selected decoration (to the very front, one step front or back, to the very
 // back, put away, done), shown on the side of the screen away from the decoration.
 class LayoutUIManager : public platform::Component {
 public:
+    // The chance in percent of an interstitial ad when the player leaves the layout mode.
+    static constexpr int INTERSTITIAL_CHANCE = 50;
+
     platform::Ref<platform::SceneObject> canvas;
     platform::Ref<platform::SceneObject> layoutMenuView;
     platform::Ref<platform::SceneObject> sortCanvas;
@@ -26,7 +28,6 @@ public:
     platform::Ref<platform::Text> menuHeaderText;
     platform::Ref<platform::Text> itemHeaderText;
     platform::Ref<LayoutManager> layoutManager;
-    platform::Ref<PointModel> pointModel;
     platform::Ref<DialogManager> dialogManager;
 
     void awake() override;

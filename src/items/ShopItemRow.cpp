@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "services/AudioControlService.h"
+#include "services/analytics/GoogleAnalyticsService.h"
 #include "ui/StringManager.h"
 
 using platform::SceneObject;
@@ -153,8 +154,8 @@ void ShopItemRow::_purchase() {
     }
     context().log().info("buy success!!!");
     AudioControlService::Instance().playSe("one23", 1);
-    // The analytics event EVENT_ITEM_BUY (value 1, the prefab name) goes here once the game
-    // reports play events.
+    Brell::GoogleAnalyticsService::Instance().SendEvent("EVENT_ITEM_BUY", 1,
+                                                        rowData["prefab_name"].asString());
     if (can_layout) _place();
     if (shopManager) shopManager->renderHeader();
 }

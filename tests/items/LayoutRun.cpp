@@ -1,0 +1,118 @@
+#include "items/LayoutRun.h"
+
+#include <gtest/gtest.h>
+
+#include "core/PlayState.h"
+#include "items/MasterService.h"
+#include "platform/core/Context.h"
+#include "platform/core/DumpFields.h"
+#include "platform/notify/NotificationCenter.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
+#include "save/KeyDefine.h"
+#include "save/SaveWrapper.h"
+#include "scene/GameScene.h"
+
+namespace marlo::test {
+
+void NotificationCounter::awake() {
+    for (const std::string& name : names) {
+        handles(name, &NotificationCounter::hear);
+        platform::NotificationCenter::defaultCenter().addObserver(*this, name);
+    }
+}
+
+LayoutRun::LayoutRun(const std::string& language) : t(language) {}
+
+void LayoutRun::_build() {
+    GameScene::build(t.ctx());
+    counter = &t.ctx().scene().create("Counter").add<NotificationCounter>([](NotificationCounter& c) {
+        c.names = {"onFocusLayoutObject", "onFocusMouseUp", "onLayoutItem",
+                   "onGetGoods",          "onChangeItem",   "onAddItem"};
+    });
+}
+
+void LayoutRun::start(const std::vector<Owned>& items, int points) {
+    _build();
+    SaveWrapper::setInt(KeyDefine::POINT_KEY, points);
+    for (const Owned& item : items) {
+        auto type = static_cast<MasterService::TYPE>(
+            MasterService::Instance()->getItemMaster(item.master_id)["type"].asInt());
+        store().addItemData(item.master_id, type);
+        int id = store().getLastInsertId();
+        if (!item.placed) continue;
+        store().setItemDataStatus(id, UserItemModel::STATUS::ACTIVE);
+        store().setItemDataPosition(id, item.x, item.y);
+        store().setItemDataSortingOrder(id, item.order);
+    }
+    t.frames(2);
+}
+
+void LayoutRun::relaunch() {
+    t.relaunch();
+    _build();
+    t.frames(2);
+}
+
+void LayoutRun::enterLayoutMode() {
+    PlayState::changeState(PlayState::STATE::WAIT);
+    PlayState::changeLayoutState(PlayState::LAYOUT_STATE::EDIT);
+    t.ctx().scene().find("Animal")->setActive(false);
+    t.ctx().scene().find("Canvas")->findChild("LayoutMenuView")->setActive(true);
+    t.frames(1);
+}
+
+void LayoutRun::press(const std::string& nameOrPath) {
+    auto slash = nameOrPath.find('/');
+    platform::SceneObject* obj = t.ctx().scene().find(nameOrPath.substr(0, slash));
+    if (obj && slash != std::string::npos) obj = obj->findChild(nameOrPath.substr(slash + 1));
+    ASSERT_NE(obj, nullptr) << nameOrPath;
+    auto* button = obj->get<platform::Button>();
+    ASSERT_NE(button, nullptr) << nameOrPath;
+    ASSERT_TRUE(button->press()) << nameOrPath;
+    t.frames(1);
+}
+
+void LayoutRun::tap(platform::Vector3 at) {
+    platform::Vector2 screen = platform::Camera::main(t.ctx())->worldToScreenPoint(at);
+    t.ctx().input().feedPointerDown(screen);
+    t.frames(1);
+    t.ctx().input().feedPointerUp(screen);
+    t.frames(1);
+}
+
+void LayoutRun::drag(platform::Vector3 from, platform::Vector3 to, int steps) {
+    platform::Camera& camera = *platform::Camera::main(t.ctx());
+    t.ctx().input().feedPointerDown(camera.worldToScreenPoint(from));
+    t.frames(1);
+    for (int i = 1; i <= steps; ++i) {
+        float f = static_cast<float>(i) / static_cast<float>(steps);
+        t.ctx().input().feedPointerMove(camera.worldToScreenPoint(from + (to - from) * f));
+        t.frames(1);
+    }
+    t.ctx().input().feedPointerUp(camera.worldToScreenPoint(to));
+    t.frames(1);
+}
+
+nlohmann::json LayoutRun::dump(const std::string& field) {
+    return t.ctx().dumpFields().build()[field];
+}
+
+platform::SceneObject& LayoutRun::decoration(int id) {
+    return *t.ctx().scene().find("Decoration_" + std::to_string(id));
+}
+
+UserItemModel& LayoutRun::store() {
+    return *t.ctx().scene().findOf<UserItemModel>();
+}
+LayoutManager& LayoutRun::layout() {
+    return *t.ctx().scene().findOf<LayoutManager>();
+}
+LayoutUIManager& LayoutRun::ui() {
+    return *t.ctx().scene().findOf<LayoutUIManager>();
+}
+ShopManager& LayoutRun::shop() {
+    return *t.ctx().scene().findOf<ShopManager>();
+}
+
+}  // namespace marlo::test
