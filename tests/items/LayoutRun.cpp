@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "core/PlayState.h"
 #include "items/MasterService.h"
+#include "items/UserItemDataConvert.h"
 #include "platform/core/Context.h"
 #include "platform/core/DumpFields.h"
 #include "platform/notify/NotificationCenter.h"
@@ -82,15 +85,22 @@ void LayoutRun::tap(platform::Vector3 at) {
 }
 
 void LayoutRun::drag(platform::Vector3 from, platform::Vector3 to, int steps) {
+    dragThrough({from, to}, steps);
+}
+
+void LayoutRun::dragThrough(const std::vector<platform::Vector3>& points, int stepsPerLeg) {
     platform::Camera& camera = *platform::Camera::main(t.ctx());
-    t.ctx().input().feedPointerDown(camera.worldToScreenPoint(from));
+    t.ctx().input().feedPointerDown(camera.worldToScreenPoint(points.front()));
     t.frames(1);
-    for (int i = 1; i <= steps; ++i) {
-        float f = static_cast<float>(i) / static_cast<float>(steps);
-        t.ctx().input().feedPointerMove(camera.worldToScreenPoint(from + (to - from) * f));
-        t.frames(1);
+    for (size_t leg = 1; leg < points.size(); ++leg) {
+        for (int i = 1; i <= stepsPerLeg; ++i) {
+            float f = static_cast<float>(i) / static_cast<float>(stepsPerLeg);
+            platform::Vector3 at = points[leg - 1] + (points[leg] - points[leg - 1]) * f;
+            t.ctx().input().feedPointerMove(camera.worldToScreenPoint(at));
+            t.frames(1);
+        }
     }
-    t.ctx().input().feedPointerUp(camera.worldToScreenPoint(to));
+    t.ctx().input().feedPointerUp(camera.worldToScreenPoint(points.back()));
     t.frames(1);
 }
 
@@ -99,7 +109,10 @@ nlohmann::json LayoutRun::dump(const std::string& field) {
 }
 
 platform::SceneObject& LayoutRun::decoration(int id) {
-    return *t.ctx().scene().find("Decoration_" + std::to_string(id));
+    for (const LayoutManager::ObjectData& data : layout().objectList) {
+        if (UserItemDataConvert::toInt(data.row, "id") == id && data.gameObject) return *data.gameObject;
+    }
+    throw std::runtime_error("no decoration built for item " + std::to_string(id));
 }
 
 UserItemModel& LayoutRun::store() {

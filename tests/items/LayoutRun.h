@@ -51,11 +51,13 @@ public:
     void tap(platform::Vector3 at);
     // Down at from, moved in steps to to, released there.
     void drag(platform::Vector3 from, platform::Vector3 to, int steps = 10);
+    // Down at the first point, moved through the others in steps, released at the last.
+    void dragThrough(const std::vector<platform::Vector3>& points, int stepsPerLeg = 10);
     void frames(int n) { t.frames(n); }
 
     nlohmann::json dump(const std::string& field);
     int heard(const std::string& name) { return counter->count[name]; }
-    // The built decoration of an item record.
+    // The built decoration of an item record, shown or put away.
     platform::SceneObject& decoration(int id);
 
     UserItemModel& store();
