@@ -93,8 +93,8 @@ void ShopItemRow::_renderIcon(int owned) {
 const platform::Sprite* ShopItemRow::_loadIcon(const std::string& path) {
     auto& icons = context().statics<Statics>().shopIcons;
     if (auto it = icons.find(path); it != icons.end()) return it->second;
+    // A missing picture is logged with its path here, once: the miss is kept too.
     const platform::Sprite* icon = platform::Sprite::load(context(), path);
-    if (!icon) context().log().warn(path);
     icons.emplace(path, icon);
     return icon;
 }

@@ -104,8 +104,8 @@ void LayoutRun::dragThrough(const std::vector<platform::Vector3>& points, int st
     t.frames(1);
 }
 
-nlohmann::json LayoutRun::dump(const std::string& field) {
-    return t.ctx().dumpFields().build()[field];
+nlohmann::json LayoutRun::state() {
+    return t.ctx().dumpFields().build();
 }
 
 platform::SceneObject& LayoutRun::decoration(int id) {

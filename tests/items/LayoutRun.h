@@ -55,7 +55,10 @@ public:
     void dragThrough(const std::vector<platform::Vector3>& points, int stepsPerLeg = 10);
     void frames(int n) { t.frames(n); }
 
-    nlohmann::json dump(const std::string& field);
+    // One field of the state dump. Fields that report what happened since the last dump
+    // ("sounds", "analytics") are emptied by every call: read them from one state() instead.
+    nlohmann::json dump(const std::string& field) { return state()[field]; }
+    nlohmann::json state();
     int heard(const std::string& name) { return counter->count[name]; }
     // The built decoration of an item record, shown or put away.
     platform::SceneObject& decoration(int id);
