@@ -1,0 +1,61 @@
+// Buys every item of the shop, as many copies as allowed, with the game's own shop, and dies by
+// SIGKILL at the given step: the n-th change the store or the wallet announces while buying
+// (points taken, an item added, its status set, a decoration announced). Those come at every
+// stage of a purchase, so a kill there falls between any two of its writes.
+//   purchase_probe DATA_DIR N      prints "spent" and exits when it runs out of purchases first
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+#include "items/MasterService.h"
+#include "items/ShopManager.h"
+#include "platform/core/Context.h"
+#include "platform/notify/NotificationCenter.h"
+#include "platform/null/NullBackend.h"
+#include "points/PointModel.h"
+#include "scene/GameScene.h"
+
+namespace {
+
+class Killer : public platform::Component {
+public:
+    int left = 0;
+    void awake() override {
+        for (const char* name : {"onChangePoint", "onAddItem", "onChangeItem", "onGetGoods"}) {
+            handles(name, &Killer::step);
+            platform::NotificationCenter::defaultCenter().addObserver(*this, name);
+        }
+    }
+    void step(const platform::Notification&) {
+        if (--left == 0) std::raise(SIGKILL);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: purchase_probe DATA_DIR N\n");
+        return 2;
+    }
+    platform::NullBackend backend;
+    platform::ContextOptions options;
+    options.backend = &backend;
+    options.assetRoots = {MARLO_ASSET_DIR, MARLO_GEN_ASSET_DIR};
+    options.dataFolder = argv[1];
+    options.echoLog = false;
+    platform::Context ctx(options);
+    marlo::GameScene::build(ctx);
+    ctx.runFrame(1.0f / 60);
+    auto& wallet = *ctx.scene().findOf<PointModel>();
+    wallet.increasePoint(100000 - wallet.param.point);
+    auto& shop = *ctx.scene().findOf<ShopManager>();
+    ctx.scene().create("Killer").add<Killer>([&](Killer& k) { k.left = std::atoi(argv[2]); });
+    JsonNode items = MasterService::Instance()->getItemMasterList();
+    for (size_t i = 0; i < items.count(); ++i) {
+        while (shop.buy(items[i]["master_id"].asInt(), items[i]["price"].asInt())) {
+        }
+    }
+    std::printf("spent\n");
+    return 0;
+}
