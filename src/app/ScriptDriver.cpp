@@ -167,11 +167,17 @@ ScriptDriver::Result ScriptDriver::drag(Vector3 from, Vector3 to, double seconds
     return std::nullopt;
 }
 
+// NAME is an object's name, or a path from one below it ("ItemRow_101/BuyButton").
 ScriptDriver::Result ScriptDriver::press(const std::string& name) {
     platform::Context& ctx = session_.ctx();
+    auto slash = name.find('/');
+    std::string head = name.substr(0, slash);
     for (platform::SceneObject* obj : ctx.scene().objects()) {
-        auto* button = obj->get<platform::Button>();
-        if (obj->name() != name || !button || !obj->activeInHierarchy() || !button->interactable()) continue;
+        if (obj->name() != head) continue;
+        platform::SceneObject* target =
+            slash == std::string::npos ? obj : obj->findChild(name.substr(slash + 1));
+        auto* button = target ? target->get<platform::Button>() : nullptr;
+        if (!button || !target->activeInHierarchy() || !button->interactable()) continue;
         button->press();
         frames(1);
         return std::nullopt;

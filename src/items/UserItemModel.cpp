@@ -88,36 +88,42 @@ std::optional<ItemRow> UserItemModel::getItemData(int id) {
 }
 
 void UserItemModel::setItemDataPosition(int id, float x, float y) {
-    _update(id, {{"position_x", x}, {"position_y", y}});
+    _update(id, {{"position_x", x}, {"position_y", y}}, [=](UserItem& item) {
+        item.position_x = x;
+        item.position_y = y;
+    });
 }
 
 void UserItemModel::setItemDataStatus(int id, STATUS status) {
-    _update(id, {{"status", static_cast<int>(status)}});
+    _update(id, {{"status", static_cast<int>(status)}},
+            [=](UserItem& item) { item.status = static_cast<int>(status); });
 }
 
 void UserItemModel::setItemDataSortingOrder(int id, int sorting_order) {
-    _update(id, {{"sorting_order", sorting_order}});
+    _update(id, {{"sorting_order", sorting_order}},
+            [=](UserItem& item) { item.sorting_order = sorting_order; });
 }
 
-void UserItemModel::_update(int id, const Database::Values& values) {
+// The list record is changed in place: a save of many decorations makes thousands of these.
+void UserItemModel::_update(int id, const Database::Values& values,
+                            const std::function<void(UserItem&)>& change) {
+    std::optional<int> master_id;
     if (usePrefs) {
         auto& list = UserItemDataPrefs::itemList();
         auto it =
             std::find_if(list.begin(), list.end(), [id](const UserItem& item) { return item.id == id; });
         if (it == list.end()) return;
-        ItemRow row = Convert::toRow(*it);
-        for (const auto& [name, value] : values)
-            row[name] = value;
-        *it = Convert::toRecord(row);
+        change(*it);
+        master_id = it->master_id;
         _saveList();
     } else if (db) {
         db->setData(values, {{"id", id}});
+        std::optional<ItemRow> changed = getItemData(id);
+        if (changed) master_id = Convert::toInt(*changed, "master_id");
     }
-    std::optional<ItemRow> changed = getItemData(id);
-    if (!changed) return;
+    if (!master_id) return;
     platform::NotificationCenter::defaultCenter().postNotification(
-        this, "onChangeItem",
-        platform::NotificationData{{"master_id", Convert::toInt(*changed, "master_id")}});
+        this, "onChangeItem", platform::NotificationData{{"master_id", *master_id}});
 }
 
 void UserItemModel::addItemData(int master_id, MasterService::TYPE type) {

@@ -56,7 +56,7 @@ private:
     void _openDatabase();
     void _migrate();
     std::vector<ItemRow> _select(const Database::Values& conditions);
-    void _update(int id, const Database::Values& values);
+    void _update(int id, const Database::Values& values, const std::function<void(UserItem&)>& change);
     void _saveList();
     void _endGroup();
     void _registerDump();
