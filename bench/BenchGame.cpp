@@ -6,7 +6,7 @@
 
 namespace marlo::bench {
 
-BenchGame::BenchGame(const std::string& name, const std::string& configJson)
+BenchGame::BenchGame(const std::string& name, const std::string& configJson, const Setup& beforeStart)
     : data_(std::filesystem::temp_directory_path() / ("marlo-bench-" + name)) {
     std::filesystem::remove_all(data_);
     std::filesystem::create_directories(data_);
@@ -20,6 +20,7 @@ BenchGame::BenchGame(const std::string& name, const std::string& configJson)
     ctx_->clock().setManual(platform::DeviceClock::fromUnixSeconds(1767225600));
     ctx_->log().setKeepPending(false);
     GameScene::build(*ctx_);
+    if (beforeStart) beforeStart(*ctx_);
     frame();
 }
 

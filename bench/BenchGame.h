@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -9,10 +10,14 @@
 namespace marlo::bench {
 
 // The whole game scene booted on the null backend in a data folder of its own, with an optional
-// config.json there, ready for frames of 1/60 s.
+// config.json there, ready for frames of 1/60 s. beforeStart, if given, runs once the scene is
+// built and before its first frame (to own and place items, say).
 class BenchGame {
 public:
-    explicit BenchGame(const std::string& name, const std::string& configJson = "");
+    using Setup = std::function<void(platform::Context&)>;
+
+    explicit BenchGame(const std::string& name, const std::string& configJson = "",
+                       const Setup& beforeStart = {});
     ~BenchGame();
 
     platform::Context& ctx() { return *ctx_; }

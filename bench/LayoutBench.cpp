@@ -4,19 +4,11 @@
 // wobbling, against the same frame with none.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-#include <random>
-#include <string>
-
+#include "BenchGame.h"
 #include "items/LayoutManager.h"
 #include "items/UserItemDataConvert.h"
 #include "items/UserItemModel.h"
 #include "platform/core/Context.h"
-#include "platform/null/NullBackend.h"
-#include "scene/GameScene.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -26,49 +18,31 @@ constexpr int ANEMONE = 106;     // wobbles
 // The game with a background and `decorations` placed ones, `wobbling` of them anemones.
 class TankRun {
 public:
-    TankRun(int decorations, int wobbling) {
-        std::random_device rd;
-        dir_ =
-            fs::temp_directory_path() / ("marlo-bench-tank-" + std::to_string(rd()) + std::to_string(rd()));
-        platform::ContextOptions o;
-        o.backend = &backend_;
-        o.assetRoots = {MARLO_ASSET_DIR, MARLO_GEN_ASSET_DIR};
-        o.dataFolder = dir_;
-        o.echoLog = false;
-        ctx = std::make_unique<platform::Context>(o);
-        ctx->clock().setManual(platform::DeviceClock::fromUnixSeconds(1767225600));
-        ctx->log().setKeepPending(false);
-        marlo::GameScene::build(*ctx);
-        store = ctx->scene().findOf<UserItemModel>();
-        store->group([&] {
-            place(401, MasterService::TYPE::BACKGROUND, 0);
-            for (int i = 0; i < decorations; ++i)
-                place(i < wobbling ? ANEMONE : STILL_ROCK, MasterService::TYPE::DECORATION, i + 1);
-        });
-        ctx->runFrame(1.0f / 60);
-        layout = ctx->scene().findOf<LayoutManager>();
-    }
-    ~TankRun() {
-        ctx.reset();
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
+    TankRun(int decorations, int wobbling)
+        : game("tank", "", [=](platform::Context& ctx) { furnish(ctx, decorations, wobbling); }),
+          store(game.ctx().scene().findOf<UserItemModel>()),
+          layout(game.ctx().scene().findOf<LayoutManager>()) {}
 
-    std::unique_ptr<platform::Context> ctx;
-    UserItemModel* store = nullptr;
-    LayoutManager* layout = nullptr;
+    marlo::bench::BenchGame game;
+    UserItemModel* store;
+    LayoutManager* layout;
 
 private:
-    void place(int master_id, MasterService::TYPE type, int order) {
-        store->addItemData(master_id, type);
-        int id = store->getLastInsertId();
-        store->setItemDataStatus(id, UserItemModel::STATUS::ACTIVE);
-        store->setItemDataPosition(id, static_cast<float>(order % 7) - 3, -3);
-        store->setItemDataSortingOrder(id, order);
+    static void furnish(platform::Context& ctx, int decorations, int wobbling) {
+        UserItemModel& items = *ctx.scene().findOf<UserItemModel>();
+        items.group([&] {
+            place(items, 401, MasterService::TYPE::BACKGROUND, 0);
+            for (int i = 0; i < decorations; ++i)
+                place(items, i < wobbling ? ANEMONE : STILL_ROCK, MasterService::TYPE::DECORATION, i + 1);
+        });
     }
-
-    platform::NullBackend backend_;
-    fs::path dir_;
+    static void place(UserItemModel& items, int master_id, MasterService::TYPE type, int order) {
+        items.addItemData(master_id, type);
+        int id = items.getLastInsertId();
+        items.setItemDataStatus(id, UserItemModel::STATUS::ACTIVE);
+        items.setItemDataPosition(id, static_cast<float>(order % 7) - 3, -3);
+        items.setItemDataSortingOrder(id, order);
+    }
 };
 
 void BM_LayoutSave(benchmark::State& state) {
@@ -95,8 +69,8 @@ BENCHMARK(BM_LayoutSaveEachChange)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark
 void BM_GameFrameWithDecorations(benchmark::State& state) {
     TankRun run(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state) {
-        run.ctx->runFrame(1.0f / 60);
-        benchmark::DoNotOptimize(run.ctx->buildDrawList());
+        run.game.frame();
+        benchmark::DoNotOptimize(run.game.ctx().buildDrawList());
     }
 }
 BENCHMARK(BM_GameFrameWithDecorations)->Args({0, 0})->Args({200, 10})->Unit(benchmark::kMicrosecond);

@@ -7,6 +7,7 @@
 #include "items/UserItemModel.h"
 #include "platform/core/Context.h"
 #include "platform/null/NullBackend.h"
+#include "probes/ProbeOptions.h"
 #include "scene/LayoutDBTemplate.h"
 
 int main(int argc, char** argv) {
@@ -15,12 +16,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     platform::NullBackend backend;
-    platform::ContextOptions options;
-    options.backend = &backend;
-    options.assetRoots = {MARLO_ASSET_DIR, MARLO_GEN_ASSET_DIR};
-    options.dataFolder = argv[1];
-    options.echoLog = false;
-    platform::Context ctx(options);
+    platform::Context ctx(probeOptions(backend, argv[1]));
     marlo::LayoutDBTemplate::registerIn(ctx.templates());
     auto& store = ctx.scene().create("UserItemModel").add<UserItemModel>();
     store.addItemData(std::atoi(argv[2]), MasterService::TYPE::DECORATION);

@@ -13,6 +13,7 @@
 #include "platform/notify/NotificationCenter.h"
 #include "platform/null/NullBackend.h"
 #include "points/PointModel.h"
+#include "probes/ProbeOptions.h"
 #include "scene/GameScene.h"
 
 namespace {
@@ -39,12 +40,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     platform::NullBackend backend;
-    platform::ContextOptions options;
-    options.backend = &backend;
-    options.assetRoots = {MARLO_ASSET_DIR, MARLO_GEN_ASSET_DIR};
-    options.dataFolder = argv[1];
-    options.echoLog = false;
-    platform::Context ctx(options);
+    platform::Context ctx(probeOptions(backend, argv[1]));
     marlo::GameScene::build(ctx);
     ctx.runFrame(1.0f / 60);
     auto& wallet = *ctx.scene().findOf<PointModel>();

@@ -1,28 +1,23 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "OffscreenGame.h"
 #include "OffscreenPicture.h"
 #include "items/Anago.h"
 #include "items/MasterService.h"
 #include "items/UserItemModel.h"
 #include "platform/core/Context.h"
 #include "platform/render/Sprite.h"
-#include "platform/sdl/SdlBackend.h"
 #include "save/KeyDefine.h"
 #include "save/SaveWrapper.h"
-#include "scene/GameScene.h"
 
 // A finished tank, drawn by the desktop backend: several decorations, some wobbling or
 // swaying, a light, two bubble streams and both garden eels, owned and placed in the item store
 // and built by the layout as the scene starts.
 namespace {
 
-namespace fs = std::filesystem;
 using platform::SceneObject;
 
 // Master ids of the items the tank holds besides its decorations.
@@ -35,30 +30,9 @@ struct Tank {
 
 class CatalogueTankTest : public ::testing::TestWithParam<Tank> {
 protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        data_ = fs::temp_directory_path() / ("marlo_tank_" + std::to_string(getpid()));
-        platform::SdlBackendOptions backendOptions;
-        backendOptions.offscreen = true;
-        backendOptions.warn = [this](const std::string& message) { warnings.push_back(message); };
-        backend = std::make_unique<platform::SdlBackend>(backendOptions);
-        platform::ContextOptions o;
-        o.backend = backend.get();
-        o.assetRoots = {MARLO_ASSET_DIR, MARLO_GEN_ASSET_DIR};
-        o.dataFolder = data_;
-        o.echoLog = false;
-        ctx = std::make_unique<platform::Context>(o);
-        marlo::GameScene::build(*ctx);
+    CatalogueTankTest() : backend(game.backend), ctx(game.ctx), warnings(game.warnings) {
         // The eels move only once the first goods have been explained.
         SaveWrapper::setBool(KeyDefine::TUTO_FIRST_GET_GOODS, true);
-    }
-
-    void TearDown() override {
-        ctx.reset();
-        backend.reset();
-        std::error_code ec;
-        fs::remove_all(data_, ec);
     }
 
     // An owned, placed item, built by the layout when the scene starts.
@@ -84,12 +58,10 @@ protected:
 
     UserItemModel& store() { return *ctx->scene().findOf<UserItemModel>(); }
 
-    std::unique_ptr<platform::SdlBackend> backend;
-    std::unique_ptr<platform::Context> ctx;
-    std::vector<std::string> warnings;
-
-private:
-    fs::path data_;
+    OffscreenGame game;
+    std::unique_ptr<platform::SdlBackend>& backend;
+    std::unique_ptr<platform::Context>& ctx;
+    std::vector<std::string>& warnings;
 };
 
 TEST_P(CatalogueTankTest, AFurnishedTankLooksFinished) {

@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
 
+#include "OffscreenGame.h"
 #include "OffscreenPicture.h"
 #include "core/PlayState.h"
 #include "items/LayoutManager.h"
@@ -14,47 +12,23 @@
 #include "items/UserItemModel.h"
 #include "platform/core/Context.h"
 #include "platform/render/Camera.h"
-#include "platform/sdl/SdlBackend.h"
 #include "platform/ui/Button.h"
 #include "save/KeyDefine.h"
 #include "save/SaveWrapper.h"
-#include "scene/GameScene.h"
 
 // The layout mode and the shop as a player sees them, drawn by the desktop backend in each
 // language: the menu bar over a furnished tank, a selected decoration with its sort panel, the
 // shop's menu panel and a category's item panel.
 namespace {
 
-namespace fs = std::filesystem;
 using platform::SceneObject;
 
 class LayoutScreensTest : public ::testing::TestWithParam<const char*> {
 protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        data_ = fs::temp_directory_path() / ("marlo_layout_" + std::to_string(getpid()));
-        platform::SdlBackendOptions backendOptions;
-        backendOptions.offscreen = true;
-        backend = std::make_unique<platform::SdlBackend>(backendOptions);
-        platform::ContextOptions o;
-        o.backend = backend.get();
-        o.assetRoots = {MARLO_ASSET_DIR, MARLO_GEN_ASSET_DIR};
-        o.dataFolder = data_;
-        o.language = GetParam();
-        o.echoLog = false;
-        ctx = std::make_unique<platform::Context>(o);
-        marlo::GameScene::build(*ctx);
+    LayoutScreensTest() : game(GetParam()), backend(game.backend), ctx(game.ctx) {
         SaveWrapper::setInt(KeyDefine::POINT_KEY, 480);
         furnish();
         frames(2);
-    }
-
-    void TearDown() override {
-        ctx.reset();
-        backend.reset();
-        std::error_code ec;
-        fs::remove_all(data_, ec);
     }
 
     void furnish() {
@@ -79,10 +53,7 @@ protected:
         store.addItemData(104, MasterService::TYPE::DECORATION);
     }
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            ctx->runFrame(1.0f / 60);
-    }
+    void frames(int n) { game.frames(n); }
 
     // What the main screen's layout button does.
     void enterLayoutMode() {
@@ -115,11 +86,9 @@ protected:
         return path;
     }
 
-    std::unique_ptr<platform::SdlBackend> backend;
-    std::unique_ptr<platform::Context> ctx;
-
-private:
-    fs::path data_;
+    OffscreenGame game;
+    std::unique_ptr<platform::SdlBackend>& backend;
+    std::unique_ptr<platform::Context>& ctx;
 };
 
 TEST_P(LayoutScreensTest, TheLayoutModeAndTheShopLookFinished) {
