@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/PlayState.h"
 #include "items/ChildComponent.h"
 #include "items/LayoutManager.h"
 #include "platform/core/Context.h"
@@ -82,7 +81,8 @@ void LayoutUIManager::onClickButton(SceneObject& button) {
         audio.playSe("one23", 1);
         _clearFocus();
         if (layoutManager) layoutManager->save();
-        _leaveLayoutMode();
+        if (!switchLayoutMode(false))
+            context().log().error("LayoutUIManager: no main screen to leave the layout mode");
         BrellAD::ADService::Instance().showInterstitial(INTERSTITIAL_CHANCE);
     } else if (name == "UndoButton") {
         audio.playSe("one26", 1);
@@ -110,15 +110,6 @@ void LayoutUIManager::_askRemoveAll() {
                               layoutManager->removeDecorationItems();
                       }};
     dialogManager->add(std::move(param));
-}
-
-// Until the main screen switches modes itself, the layout mode is left here: free play, the
-// menu away.
-void LayoutUIManager::_leaveLayoutMode() {
-    PlayState::changeState(PlayState::STATE::NONE);
-    PlayState::changeLayoutState(PlayState::LAYOUT_STATE::NONE);
-    if (SceneObject* menu = layoutMenuView.get()) menu->setActive(false);
-    if (SceneObject* panel = sortContainer.get()) panel->setActive(false);
 }
 
 void LayoutUIManager::onClickSortButton(SceneObject& button) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/core/Callback.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -29,6 +30,9 @@ public:
     platform::Ref<platform::Text> itemHeaderText;
     platform::Ref<LayoutManager> layoutManager;
     platform::Ref<DialogManager> dialogManager;
+    // The main screen's mode switch, which leaves the layout mode (false); set by the scene,
+    // which knows both.
+    platform::Callback<bool> switchLayoutMode;
 
     void awake() override;
 
@@ -44,7 +48,6 @@ private:
     void _wireButtons(platform::SceneObject* root, void (LayoutUIManager::*handler)(platform::SceneObject&));
     void _clearFocus();
     void _askRemoveAll();
-    void _leaveLayoutMode();
     void _sortSelected(const char* type);
     void _deleteSelected();
     void _closeSortPanel();

@@ -1,14 +1,17 @@
 #include "scene/LayoutControls.h"
 
+#include <string>
+
+#include "game/GrowUIManager.h"
 #include "items/LayoutUIManager.h"
 #include "items/ShopManager.h"
 #include "platform/core/Context.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiStyle.h"
+#include "scene/MainScreen.h"
 #include "scene/UiParts.h"
 #include "ui/SlideButton.h"
 #include "ui/SlidePanel.h"
@@ -48,23 +51,21 @@ constexpr float SORT_BUTTON_HEIGHT = 84, SORT_GAP = 12, SORT_PADDING = 18;
 }  // namespace
 
 void LayoutControls::build(platform::Context& ctx) {
-    menu(holder(ctx, "Canvas", "LayoutMenuView"));
-    sortPanel(holder(ctx, "SortCanvas", "Container"));
+    if (SceneObject* view = holder(ctx, "Canvas", "LayoutMenuView")) menu(*view);
+    if (SceneObject* container = holder(ctx, MainScreen::SORT_CANVAS, "Container")) sortPanel(*container);
     SceneObject& managers = ctx.scene().create("Managers");
-    ctx.scene().create("LayoutUIManager", &managers).add<LayoutUIManager>();
+    ctx.scene().create("LayoutUIManager", &managers).add<LayoutUIManager>([&](LayoutUIManager& ui) {
+        if (GrowUIManager* main = ctx.scene().findOf<GrowUIManager>())
+            ui.switchLayoutMode = {*main, [main](bool on) { main->switchLayoutMode(on); }};
+    });
     ctx.scene().create("ShopManager", &managers).add<ShopManager>();
 }
 
-// The views the main screen keeps hidden until the layout mode; made here where it has not.
-SceneObject& LayoutControls::holder(platform::Context& ctx, const char* parent, const char* name) {
+// The views the main screen made, hidden until the layout mode.
+SceneObject* LayoutControls::holder(platform::Context& ctx, const char* parent, const char* name) {
     SceneObject* root = ctx.scene().find(parent);
-    if (!root) {
-        root = &ctx.scene().create(parent);
-        root->add<platform::Canvas>([](platform::Canvas& c) { c.sortOrder = SORT_SORT_ORDER; });
-    }
-    if (SceneObject* found = root->findChild(name)) return *found;
-    SceneObject& view = UiParts::stretched(*root, name);
-    view.setActive(false);
+    SceneObject* view = root ? root->findChild(name) : nullptr;
+    if (!view) ctx.log().error(std::string("LayoutControls: the main screen has no ") + parent + "/" + name);
     return view;
 }
 

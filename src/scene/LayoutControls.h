@@ -13,20 +13,20 @@ namespace marlo {
 // the shop, under "Managers". Both views are hidden until the layout mode shows them.
 class LayoutControls {
 public:
-    static constexpr int SORT_SORT_ORDER = 10;
     // The sort panel stands this far right of the centre, or as far left.
     static constexpr float SORT_PANEL_X = 226;
     static constexpr float SORT_PANEL_Y = -96;  // below the menu bar
     // Room left above the menu bar for the main screen's name and points.
     static constexpr float MENU_TOP = 118;
 
-    // After the shop's panels, which the managers find.
+    // After the main screen, whose views it fills and whose mode switch it hands to the layout's
+    // controls, and after the shop's panels, which the managers find.
     static void build(platform::Context& ctx);
 
 private:
     static void menu(platform::SceneObject& view);
     static void sortPanel(platform::SceneObject& container);
-    static platform::SceneObject& holder(platform::Context& ctx, const char* parent, const char* name);
+    static platform::SceneObject* holder(platform::Context& ctx, const char* parent, const char* name);
 };
 
 }  // namespace marlo

@@ -4,7 +4,6 @@
 
 #include <stdexcept>
 
-#include "core/PlayState.h"
 #include "items/MasterService.h"
 #include "items/UserItemDataConvert.h"
 #include "platform/core/Context.h"
@@ -58,11 +57,7 @@ void LayoutRun::relaunch() {
 }
 
 void LayoutRun::enterLayoutMode() {
-    PlayState::changeState(PlayState::STATE::WAIT);
-    PlayState::changeLayoutState(PlayState::LAYOUT_STATE::EDIT);
-    t.ctx().scene().find("Animal")->setActive(false);
-    t.ctx().scene().find("Canvas")->findChild("LayoutMenuView")->setActive(true);
-    t.frames(1);
+    press("LayoutButton");
 }
 
 void LayoutRun::press(const std::string& nameOrPath) {

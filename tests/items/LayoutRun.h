@@ -42,7 +42,7 @@ public:
     void start(const std::vector<Owned>& items = {}, int points = 10);
     // Ends the run as a kill would and starts the game again on the same data.
     void relaunch();
-    // What the main screen's layout button does.
+    // The main screen's layout button.
     void enterLayoutMode();
 
     // Presses the active button at this name or path below a named object ("ItemRow_101/BuyButton").

@@ -83,8 +83,10 @@ TEST(ShopTest, BuyingADecorationPlacesItInFrontAndClosesTheShop) {
     EXPECT_FALSE(after["shop"]["item_open"]);
     EXPECT_EQ(after["layout"]["state"], 0);
     EXPECT_EQ(after["sounds"], nlohmann::json::array({"one23"}));
+    // The main screen reports the new balance, the shop the purchase.
     EXPECT_EQ(after["analytics"],
-              (nlohmann::json{{{"event", "EVENT_ITEM_BUY"}, {"value", 1}, {"label", "rock_round"}}}));
+              (nlohmann::json{{{"event", "EVENT_CHANGE_POINT"}, {"value", 95}, {"label", "label"}},
+                              {{"event", "EVENT_ITEM_BUY"}, {"value", 1}, {"label", "rock_round"}}}));
     EXPECT_EQ(row(run, 111)["layout"], "Place: 1/1");
     EXPECT_EQ(SaveWrapper::getInt(KeyDefine::BUCKUP_LAYOUT_COUNT_ID_ + "111"), 1);
     EXPECT_EQ(run.heard("onGetGoods"), 1);

@@ -6,7 +6,6 @@
 
 #include "OffscreenGame.h"
 #include "OffscreenPicture.h"
-#include "core/PlayState.h"
 #include "items/LayoutManager.h"
 #include "items/MasterService.h"
 #include "items/UserItemModel.h"
@@ -55,14 +54,6 @@ protected:
 
     void frames(int n) { game.frames(n); }
 
-    // What the main screen's layout button does.
-    void enterLayoutMode() {
-        PlayState::changeState(PlayState::STATE::WAIT);
-        PlayState::changeLayoutState(PlayState::LAYOUT_STATE::EDIT);
-        ctx->scene().find("Canvas")->findChild("LayoutMenuView")->setActive(true);
-        ctx->scene().find("Animal")->setActive(false);
-    }
-
     void press(const std::string& name) {
         SceneObject* obj = ctx->scene().find(name);
         ASSERT_NE(obj, nullptr) << name;
@@ -92,7 +83,7 @@ protected:
 };
 
 TEST_P(LayoutScreensTest, TheLayoutModeAndTheShopLookFinished) {
-    enterLayoutMode();
+    press("LayoutButton");
     frames(10);
     shot("layout_mode");
 

@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Log.h"
+#include "platform/store/PreferenceStore.h"
+#include "save/KeyDefine.h"
+#include "save/SaveWrapper.h"
+#include "support/DriverRun.h"
+
+namespace {
+
+using marlo::test::DriverRun;
+using nlohmann::json;
+constexpr int NONE = 1, ACTIVE = 11;
+
+// A player who has played before: this balance and these owned items, saved in the data folder.
+void saved(const DriverRun& run, int points, const std::vector<UserItem>& items) {
+    platform::Log log;
+    log.setEcho(false);
+    platform::PreferenceStore prefs(run.dataDir() / "prefs.db", log);
+    prefs.setInt(KeyDefine::POINT_KEY, points);
+    prefs.setString(KeyDefine::USER_ITEM_DB, SaveWrapper::serialize(items));
+}
+
+// {id, master_id, x, y, status, type, order}
+UserItem placed(int id, int master_id, int type, float x = 0, float y = 0, int order = 0) {
+    return {id, master_id, x, y, ACTIVE, type, order};
+}
+UserItem owned(int id, int master_id, int type) {
+    return {id, master_id, 0, 0, NONE, type, 0};
+}
+
+// A background, the music and four decorations ordered 1 to 4 from the back (ids 3 to 6).
+std::vector<UserItem> fourInARow() {
+    return {placed(1, 401, 4),
+            placed(2, 501, 5),
+            placed(3, 111, 1, -2, -1, 1),
+            placed(4, 112, 1, -0.7f, -1, 2),
+            placed(5, 113, 1, 0.7f, -1, 3),
+            placed(6, 121, 1, 2, -1, 4)};
+}
+
+std::vector<int> orders(const json& dump) {
+    std::vector<int> out;
+    for (const json& item : dump["items"])
+        if (item["type"] == 1) out.push_back(item["order"]);
+    return out;
+}
+
+const std::string OPEN_SHOP = "press ShopButton\nadvance 0.5\n";
+const std::string SHOP = "press LayoutButton\n" + OPEN_SHOP;
+
+TEST(LayoutScenarioTest, TheVeryFirstStartPlacesTheBackgroundAndPlaysTheTrack) {
+    DriverRun run;
+    auto out = run.script("advance 1\ndump\n");
+    ASSERT_EQ(out.status, 0) << out.stderrText;
+    const json& d = out.lines[0];
+    ASSERT_EQ(d["items"].size(), 2u);
+    EXPECT_EQ(d["items"][0]["id"], 1);
+    EXPECT_EQ(d["items"][0]["master_id"], 401);
+    EXPECT_EQ(d["items"][0]["status"], ACTIVE);
+    EXPECT_EQ(d["items"][1]["id"], 2);
+    EXPECT_EQ(d["items"][1]["master_id"], 501);
+    EXPECT_EQ(d["items"][1]["status"], ACTIVE);
+    ASSERT_EQ(d["tank"].size(), 1u);
+    EXPECT_EQ(d["tank"][0]["master_id"], 401);
+    EXPECT_EQ(d["bgm"]["track"], "bgm_lagoon");
+}
+
+TEST(LayoutScenarioTest, ABoughtDecorationIsPlacedInFrontAndTheSaveGivesItTheNextOrder) {
+    DriverRun run;
+    saved(run, 100, fourInARow());
+    auto out = run.script(SHOP +
+                          "press MenuRow_rock\nadvance 0.5\npress ItemRow_111/BuyButton\nadvance 0.5\ndump\n"
+                          "press SaveButton\ndump\n");
+    ASSERT_EQ(out.status, 0) << out.stderrText;
+    const json& bought = out.lines[0];
+    EXPECT_EQ(bought["point"], 95);
+    const json& item = bought["items"][6];
+    EXPECT_EQ(item["master_id"], 111);
+    EXPECT_EQ(item["status"], ACTIVE);
+    EXPECT_FLOAT_EQ(item["x"].get<float>(), 0);
+    EXPECT_FLOAT_EQ(item["y"].get<float>(), 2);
+    EXPECT_EQ(item["order"], 100);
+    EXPECT_FALSE(bought["shop"]["menu_open"]);
+    EXPECT_FALSE(bought["shop"]["item_open"]);
+    EXPECT_EQ(out.lines[1]["items"][6]["order"], 5);
+    EXPECT_EQ(out.lines[1]["layout_state"], 0);
+}
+
+TEST(LayoutScenarioTest, TheLastAllowedCopyDimsItsBuyButtonAndAnotherIsRefused) {
+    DriverRun run;
+    saved(run, 200, {placed(1, 401, 4)});
+    auto out = run.script(
+        SHOP + "press MenuRow_rock\nadvance 0.5\npress ItemRow_114/BuyButton\nadvance 0.5\ndump\n" +
+        "press ShopButton\nadvance 0.5\npress MenuRow_rock\nadvance 0.5\nlog\n"
+        "press ItemRow_114/BuyButton\ndump\nlog\n");
+    ASSERT_EQ(out.status, 0) << out.stderrText;
+    json row;
+    for (const json& r : out.lines[0]["shop"]["rows"])
+        if (r["master_id"] == 114) row = r;
+    EXPECT_FLOAT_EQ(row["buy_alpha"].get<float>(), 0.3f);
+    const json& refused = out.lines[2];
+    EXPECT_EQ(refused["point"], 120);
+    EXPECT_EQ(refused["items"].size(), 2u);
+    EXPECT_EQ(refused["sounds"].back(), "button34");
+    EXPECT_NE(out.lines[3].dump().find("max have item"), std::string::npos);
+}
+
+TEST(LayoutScenarioTest, TooFewPointsShowsTheDialogAndNothingChanges) {
+    DriverRun run;
+    saved(run, 4, {placed(1, 401, 4)});
+    auto out = run.script(
+        SHOP + "press MenuRow_rock\nadvance 0.5\ndump\npress ItemRow_111/BuyButton\nadvance 0.5\ndump\n");
+    ASSERT_EQ(out.status, 0) << out.stderrText;
+    const json& after = out.lines[1];
+    EXPECT_EQ(after["point"], 4);
+    EXPECT_EQ(after["items"], out.lines[0]["items"]);
+    EXPECT_EQ(after["dialog"]["title"], "Not enough points");
+}
+
+TEST(LayoutScenarioTest, ASecondBackgroundTakesTheFirstsPlaceAndBothStayOwned) {
+    DriverRun run;
+    saved(run, 500, {placed(1, 401, 4), placed(2, 501, 5)});
+    auto out = run.script(
+        SHOP + "press MenuRow_background\nadvance 0.5\npress ItemRow_403/BuyButton\nadvance 0.5\ndump\n");
+    ASSERT_EQ(out.status, 0) << out.stderrText;
+    const json& d = out.lines[0];
+    ASSERT_EQ(d["items"].size(), 3u);
+    EXPECT_EQ(d["items"][0]["status"], NONE);
+    EXPECT_EQ(d["items"][2]["master_id"], 403);
+    EXPECT_EQ(d["items"][2]["status"], ACTIVE);
+    ASSERT_EQ(d["tank"].size(), 1u);
+    EXPECT_EQ(d["tank"][0]["master_id"], 403);
+}
+
+TEST(LayoutScenarioTest, ATrackTakenOutFadesAndAnotherPlacedCrossFades) {
+    DriverRun run;
+    saved(run, 500, {placed(1, 401, 4), placed(2, 501, 5), owned(3, 502, 5)});
+    auto out = run.script(
+        SHOP +
+        "press MenuRow_bgm\nadvance 0.5\npress ItemRow_501/LayoutButton\nadvance 1\ndump\n"
+        "advance 3\ndump\n" +
+        OPEN_SHOP + "press MenuRow_bgm\nadvance 0.5\npress ItemRow_502/LayoutButton\nadvance 0.5\ndump\n");
+    ASSERT_EQ(out.status, 0) << out.stderrText;
+    EXPECT_EQ(out.lines[0]["bgm"]["track"], "bgm_lagoon") << "still fading out";
+    EXPECT_EQ(out.lines[0]["items"][1]["status"], NONE);
+    EXPECT_TRUE(out.lines[1]["bgm"]["track"].is_null());
+    EXPECT_EQ(out.lines[2]["bgm"]["track"], "bgm_moonlight");
+    EXPECT_EQ(out.lines[2]["items"][2]["status"], ACTIVE);
+}
+
+TEST(LayoutScenarioTest, DraggingStopsAtTheEdgesOfTheTank) {
+    DriverRun run;
+    saved(run, 10, {placed(1, 401, 4), placed(2, 113, 1, 0, 0, 1)});
+    auto out = run.script("press LayoutButton\ndrag 0 0 6 0\ndump\ndrag 3 0 3 -9\ndump\n");
+    ASSERT_EQ(out.status, 0) << out.stderrText;
+    EXPECT_NEAR(out.lines[0]["tank"][1]["x"].get<float>(), 3, 1e-4);
+    EXPECT_NEAR(out.lines[1]["tank"][1]["y"].get<float>(), -5, 1e-4);
+    EXPECT_NEAR(out.lines[1]["items"][1]["y"].get<float>(), -5, 1e-4) << "saved as the press ends";
+}
+
+TEST(LayoutScenarioTest, FrontAndBackSwapNeighboursAndTheSaveKeepsIt) {
+    DriverRun run;
+    saved(run, 10, fourInARow());
+    auto out = run.script(
+        "press LayoutButton\ntapobj Decoration_4\npress FrontButton\ndump\npress OkButton\ndump\n"
+        "tapobj Decoration_3\npress BackButton\ndump\npress OkButton\ndump\n");
+    ASSERT_EQ(out.status, 0) << out.stderrText;
+    std::vector<int> tank;
+    for (const json& t : out.lines[0]["tank"])
+        if (t["type"] == 1) tank.push_back(t["order"]);
+    EXPECT_EQ(tank, (std::vector<int>{1, 3, 2, 4}));
+    EXPECT_EQ(orders(out.lines[1]), (std::vector<int>{1, 3, 2, 4}));
+    EXPECT_EQ(out.lines[2]["tank"][1]["order"], 0) << "nothing was behind it";
+    EXPECT_EQ(orders(out.lines[3]), (std::vector<int>{1, 3, 2, 4})) << "still the rearmost";
+}
+
+TEST(LayoutScenarioTest, PutAwayOneAndThenAllDecorationsTheRestStays) {
+    DriverRun run;
+    std::vector<UserItem> items = fourInARow();
+    items.push_back(placed(7, 201, 2));
+    items.push_back(placed(8, 301, 3));
+    saved(run, 10, items);
+    auto out = run.script(
+        "press LayoutButton\ntapobj Decoration_5\npress DeleteButton\ndump\npress UndoButton\n"
+        "advance 0.5\ndialog OK\nadvance 0.5\ndump\n");
+    ASSERT_EQ(out.status, 0) << out.stderrText;
+    EXPECT_EQ(out.lines[0]["items"][4]["status"], NONE);
+    EXPECT_EQ(out.lines[0]["items"][3]["status"], ACTIVE);
+    const json& cleared = out.lines[1];
+    for (int i : {2, 3, 4, 5})
+        EXPECT_EQ(cleared["items"][i]["status"], NONE) << i;
+    for (int i : {0, 1, 6, 7})
+        EXPECT_EQ(cleared["items"][i]["status"], ACTIVE) << i;
+    EXPECT_EQ(cleared["tank"].size(), 3u);
+    EXPECT_EQ(cleared["bgm"]["track"], "bgm_lagoon");
+    EXPECT_TRUE(cleared["layout"]["focus"].is_null());
+}
+
+TEST(LayoutScenarioTest, TheRearmostAreShadedAndARelaunchRebuildsTheSameTank) {
+    DriverRun run;
+    saved(run, 10, fourInARow());
+    auto out = run.script("dump\nrelaunch\ndump\n");
+    ASSERT_EQ(out.status, 0) << out.stderrText;
+    std::vector<float> shades;
+    for (const json& t : out.lines[0]["tank"])
+        if (t["type"] == 1) shades.push_back(t["shade"]);
+    ASSERT_EQ(shades.size(), 4u);
+    EXPECT_NEAR(shades[0], 0.7f, 1e-6);
+    for (int i : {1, 2, 3})
+        EXPECT_FLOAT_EQ(shades[i], 1);
+    EXPECT_EQ(out.lines[1]["tank"], out.lines[0]["tank"]);
+}
+
+TEST(LayoutScenarioTest, ALeftAndRearrangedTankIsThereAfterARelaunch) {
+    DriverRun run;
+    saved(run, 10, fourInARow());
+    auto out = run.script(
+        "press LayoutButton\ndrag 2 -1 1 -3\ntapobj Decoration_3\npress MostFrontButton\n"
+        "press SaveButton\ndump\nrelaunch\ndump\n");
+    ASSERT_EQ(out.status, 0) << out.stderrText;
+    EXPECT_EQ(out.lines[1]["tank"], out.lines[0]["tank"]);
+    EXPECT_EQ(out.lines[1]["items"], out.lines[0]["items"]);
+}
+
+TEST(LayoutScenarioTest, OutsideTheLayoutModeDecorationsIgnoreThePointer) {
+    DriverRun run;
+    saved(run, 10, fourInARow());
+    auto out = run.script("dump\ndrag 0.7 -1 0 3\ntapobj Decoration_5\ndump\n");
+    ASSERT_EQ(out.status, 0) << out.stderrText;
+    EXPECT_EQ(out.lines[1]["tank"], out.lines[0]["tank"]);
+    EXPECT_TRUE(out.lines[1]["layout"]["focus"].is_null());
+    EXPECT_FALSE(out.lines[1]["layout"]["sort_panel"]);
+}
+
+}  // namespace
