@@ -26,5 +26,5 @@ void ShopPointLabel::_render() {
     auto* label = object().get<platform::Text>();
     PointModel* wallet = context().scene().findOf<PointModel>();
     if (label && wallet)
-        label->text = std::to_string(wallet->param.point) + " " + StringManager::Instance().get("POINT");
+        label->text = std::to_string(wallet->param.point) + StringManager::Instance().get("POINT");
 }
