@@ -54,6 +54,34 @@ TEST(ShopTest, TheProgressIsAPercentageToOneDecimalWithHalvesToEven) {
         EXPECT_EQ(ShopManager::progressText(c.have, c.total), c.text);
 }
 
+TEST(ShopTest, ACategoryRowFillsTheItemPanelWithItsItemsAlone) {
+    LayoutRun run;
+    run.start();
+    run.enterLayoutMode();
+    run.press("ShopButton");
+    nlohmann::json menu = run.state();
+    EXPECT_TRUE(menu["shop"]["menu_open"]);
+    EXPECT_FALSE(menu["shop"]["item_open"]);
+    EXPECT_EQ(menu["sounds"], nlohmann::json::array({"DROP_Designed_mono", "Menu3A"}));
+    struct Case {
+        const char* category;
+        std::vector<int> items;
+    } cases[] = {{"shell", {121, 122, 123, 124, 125}}, {"light", {201, 202, 203}}, {"eel", {151, 152}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.category);
+        run.press(std::string("MenuRow_") + c.category);
+        run.frames(1);
+        nlohmann::json after = run.state();
+        EXPECT_EQ(after["sounds"], nlohmann::json::array({"DROP_Designed_mono"}));
+        EXPECT_TRUE(after["shop"]["item_open"]);
+        std::vector<int> shown;
+        for (const nlohmann::json& r : after["shop"]["rows"])
+            shown.push_back(r["master_id"]);
+        EXPECT_EQ(shown, c.items);
+        run.press("ItemCanvas/View/HeadContainer/BackButton");
+    }
+}
+
 TEST(ShopTest, BothHeadersShowTheCollectionCountingFromOne) {
     LayoutRun run;
     run.start();
