@@ -14,6 +14,7 @@
 #include "save/KeyDefine.h"
 #include "save/SaveWrapper.h"
 #include "scene/GameScene.h"
+#include "support/SeenTutorials.h"
 
 namespace marlo::test {
 
@@ -37,6 +38,9 @@ void LayoutRun::_build() {
 void LayoutRun::start(const std::vector<Owned>& items, int points) {
     _build();
     SaveWrapper::setInt(KeyDefine::POINT_KEY, points);
+    // A player who has seen the first-time explanations: no tutorial dialog comes in between.
+    for (const std::string& key : seenTutorials())
+        SaveWrapper::setBool(key, true);
     for (const Owned& item : items) {
         auto type = static_cast<MasterService::TYPE>(
             MasterService::Instance()->getItemMaster(item.master_id)["type"].asInt());

@@ -14,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "save/KeyDefine.h"
 #include "save/SaveWrapper.h"
+#include "support/SeenTutorials.h"
 
 // The layout mode and the shop as a player sees them, drawn by the desktop backend in each
 // language: the menu bar over a furnished tank, a selected decoration with its sort panel, the
@@ -26,6 +27,8 @@ class LayoutScreensTest : public ::testing::TestWithParam<const char*> {
 protected:
     LayoutScreensTest() : game(GetParam()), backend(game.backend), ctx(game.ctx) {
         SaveWrapper::setInt(KeyDefine::POINT_KEY, 480);
+        for (const std::string& key : marlo::test::seenTutorials())
+            SaveWrapper::setBool(key, true);
         furnish();
         frames(2);
     }

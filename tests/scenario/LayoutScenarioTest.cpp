@@ -10,6 +10,7 @@
 #include "save/KeyDefine.h"
 #include "save/SaveWrapper.h"
 #include "support/DriverRun.h"
+#include "support/SeenTutorials.h"
 
 namespace {
 
@@ -17,13 +18,16 @@ using marlo::test::DriverRun;
 using nlohmann::json;
 constexpr int NONE = 1, ACTIVE = 11;
 
-// A player who has played before: this balance and these owned items, saved in the data folder.
+// A player who has played before: this balance and these owned items, saved in the data folder,
+// and the first-time explanations seen.
 void saved(const DriverRun& run, int points, const std::vector<UserItem>& items) {
     platform::Log log;
     log.setEcho(false);
     platform::PreferenceStore prefs(run.dataDir() / "prefs.db", log);
     prefs.setInt(KeyDefine::POINT_KEY, points);
     prefs.setString(KeyDefine::USER_ITEM_DB, SaveWrapper::serialize(items));
+    for (const std::string& key : marlo::test::seenTutorials())
+        prefs.setInt(key, 1);
 }
 
 // {id, master_id, x, y, status, type, order}
