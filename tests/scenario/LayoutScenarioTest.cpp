@@ -48,11 +48,17 @@ std::vector<UserItem> fourInARow() {
             placed(6, 121, 1, 2, -1, 4)};
 }
 
-std::vector<int> orders(const json& dump) {
-    std::vector<int> out;
-    for (const json& item : dump["items"])
-        if (item["type"] == 1) out.push_back(item["order"]);
+// One field of every decoration in a list of the dump ("items" or "tank"), in its order.
+template <class T>
+std::vector<T> ofDecorations(const json& dump, const char* list, const char* field) {
+    std::vector<T> out;
+    for (const json& entry : dump[list])
+        if (entry["type"] == 1) out.push_back(entry[field]);
     return out;
+}
+
+std::vector<int> orders(const json& dump) {
+    return ofDecorations<int>(dump, "items", "order");
 }
 
 const std::string OPEN_SHOP = "press ShopButton\nadvance 0.5\n";
@@ -175,10 +181,7 @@ TEST(LayoutScenarioTest, FrontAndBackSwapNeighboursAndTheSaveKeepsIt) {
         "press LayoutButton\ntapobj Decoration_4\npress FrontButton\ndump\npress OkButton\ndump\n"
         "tapobj Decoration_3\npress BackButton\ndump\npress OkButton\ndump\n");
     ASSERT_EQ(out.status, 0) << out.stderrText;
-    std::vector<int> tank;
-    for (const json& t : out.lines[0]["tank"])
-        if (t["type"] == 1) tank.push_back(t["order"]);
-    EXPECT_EQ(tank, (std::vector<int>{1, 3, 2, 4}));
+    EXPECT_EQ(ofDecorations<int>(out.lines[0], "tank", "order"), (std::vector<int>{1, 3, 2, 4}));
     EXPECT_EQ(orders(out.lines[1]), (std::vector<int>{1, 3, 2, 4}));
     EXPECT_EQ(out.lines[2]["tank"][1]["order"], 0) << "nothing was behind it";
     EXPECT_EQ(orders(out.lines[3]), (std::vector<int>{1, 3, 2, 4})) << "still the rearmost";
@@ -211,9 +214,7 @@ TEST(LayoutScenarioTest, TheRearmostAreShadedAndARelaunchRebuildsTheSameTank) {
     saved(run, 10, fourInARow());
     auto out = run.script("dump\nrelaunch\ndump\n");
     ASSERT_EQ(out.status, 0) << out.stderrText;
-    std::vector<float> shades;
-    for (const json& t : out.lines[0]["tank"])
-        if (t["type"] == 1) shades.push_back(t["shade"]);
+    std::vector<float> shades = ofDecorations<float>(out.lines[0], "tank", "shade");
     ASSERT_EQ(shades.size(), 4u);
     EXPECT_NEAR(shades[0], 0.7f, 1e-6);
     for (int i : {1, 2, 3})
