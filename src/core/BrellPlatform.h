@@ -4,7 +4,7 @@ namespace Brell {
 
 // The platform this build targets, fixed at build time.
 class Platform {
-  public:
+public:
     static constexpr bool isAndroid() {
 #if defined(__ANDROID__)
         return true;

@@ -11,7 +11,7 @@ namespace Brell {
 // character live on across scene changes.
 template <class T>
 class SingletonMonoBehaviour : public platform::Component {
-  public:
+public:
     static T& Instance() {
         platform::Context& ctx = platform::Context::current();
         auto& slot = ctx.statics<Slot>();
@@ -32,7 +32,7 @@ class SingletonMonoBehaviour : public platform::Component {
         if (keptAcrossScenes()) context().scene().keepAcrossScenes(object());
     }
 
-  private:
+private:
     struct Slot {
         platform::Ref<T> instance;
     };

@@ -2,12 +2,12 @@
 #include <functional>
 #include <string>
 
-#include "platform/routine/Routine.h"
 #include "core/BrellSingletonMonoBehaviour.h"
+#include "platform/routine/Routine.h"
 
 // Small helpers; the delayed call runs on this instance so it outlives its caller.
 class GameUtil : public Brell::SingletonMonoBehaviour<GameUtil> {
-  public:
+public:
     static void wait(float time, std::function<void()> callback);
 
     static bool isIOS();
@@ -19,6 +19,6 @@ class GameUtil : public Brell::SingletonMonoBehaviour<GameUtil> {
     static void info(const std::string& message);
     static void error(const std::string& message);
 
-  private:
+private:
     platform::Routine _wait(float time, std::function<void()> callback);
 };

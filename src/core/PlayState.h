@@ -3,7 +3,7 @@
 // The play and layout states every subsystem reads. They live on their own so the growth model
 // can check for free play without knowing the game service, which reads the growth model.
 class PlayState {
-  public:
+public:
     enum class STATE { NONE = 0, WAIT = 1 };
     enum class LAYOUT_STATE { NONE = 0, EDIT = 1 };
 
@@ -13,7 +13,7 @@ class PlayState {
     static void changeState(STATE to_state);
     static void changeLayoutState(LAYOUT_STATE to_state);
 
-  private:
+private:
     struct Statics {
         STATE state = STATE::NONE;
         LAYOUT_STATE layout_state = LAYOUT_STATE::NONE;

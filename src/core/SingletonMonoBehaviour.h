@@ -6,7 +6,7 @@
 // Find-only single instance: the first active T placed in the scene. It never makes one.
 template <class T>
 class SingletonMonoBehaviour : public platform::Component {
-  public:
+public:
     static T* Instance() {
         platform::Context& ctx = platform::Context::current();
         auto& slot = ctx.statics<Slot>();
@@ -20,7 +20,7 @@ class SingletonMonoBehaviour : public platform::Component {
         return found;
     }
 
-  private:
+private:
     struct Slot {
         platform::Ref<T> instance;
     };

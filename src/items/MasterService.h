@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "items/JsonNode.h"
 #include "core/SingletonMonoBehaviour.h"
+#include "items/JsonNode.h"
 
 // The shipped catalogue: the item, shop menu and supply masters, loaded once and read by every
 // other part. One instance lives on across scenes; a second one removes itself.

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "core/BrellSingletonMonoBehaviour.h"
 #include "platform/core/Ref.h"
 #include "services/AudioController.h"
-#include "core/BrellSingletonMonoBehaviour.h"
 #include "services/SeName.h"
 
 // The one way the game makes sound: a music player and an effect player, muted separately.

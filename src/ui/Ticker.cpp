@@ -92,7 +92,9 @@ void Ticker::_destroy() {
         strip->scene().destroy(*strip);
         return;
     }
-    moveXTo(*rectTransform, FROM_X, appear_duration).onComplete({*strip, [strip] { strip->scene().destroy(*strip); }});
+    moveXTo(*rectTransform, FROM_X, appear_duration).onComplete({*strip, [strip] {
+                                                                     strip->scene().destroy(*strip);
+                                                                 }});
 }
 
 void Ticker::slide() {
@@ -103,9 +105,8 @@ void Ticker::slide() {
         state = STATE::SHOWING;
         return;
     }
-    moveYTo(*rectTransform, TickerManager::convertYPosition(show_id), SLIDE_SEC).onComplete({*this, [this] {
-        state = STATE::SHOWING;
-    }});
+    moveYTo(*rectTransform, TickerManager::convertYPosition(show_id), SLIDE_SEC)
+        .onComplete({*this, [this] { state = STATE::SHOWING; }});
 }
 
 int32_t Ticker::_deleteCount() const {

@@ -4,11 +4,11 @@
 
 #include "animal/AnimalTankRun.h"
 #include "care/Food.h"
-#include "save/KeyDefine.h"
-#include "save/SaveWrapper.h"
 #include "platform/core/Context.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/SpriteRenderer.h"
+#include "save/KeyDefine.h"
+#include "save/SaveWrapper.h"
 #include "ui/StringManager.h"
 
 namespace {

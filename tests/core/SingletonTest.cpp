@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "core/GameUtil.h"
-#include "platform/ui/Text.h"
 #include "core/BrellSingletonMonoBehaviour.h"
+#include "core/GameUtil.h"
+#include "core/SingletonMonoBehaviour.h"
+#include "platform/ui/Text.h"
 #include "services/SimpeLoggerTargetCanvas.h"
 #include "services/SimpleLogger.h"
-#include "core/SingletonMonoBehaviour.h"
 #include "services/ad/ADService.h"
 #include "support/TestContext.h"
 

@@ -1,7 +1,7 @@
 #include "growth/GrowRun.h"
 
-#include "save/DateUtil.h"
 #include "platform/notify/NotificationCenter.h"
+#include "save/DateUtil.h"
 
 namespace marlo::test {
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "save/DateTime.h"
 #include "growth/GrowModel.h"
 #include "platform/core/Component.h"
+#include "save/DateTime.h"
 #include "support/TestContext.h"
 
 namespace marlo::test {

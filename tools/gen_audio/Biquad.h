@@ -6,7 +6,7 @@ class Signal;
 
 // A second-order filter section in the usual cookbook shapes.
 class Biquad {
-  public:
+public:
     static Biquad lowPass(int rate, double freq, double q);
     static Biquad bandPass(int rate, double freq, double q);
     static Biquad highPass(int rate, double freq, double q);
@@ -15,7 +15,7 @@ class Biquad {
     float process(float x);
     void run(Signal& signal);
 
-  private:
+private:
     Biquad(double b0, double b1, double b2, double a0, double a1, double a2);
 
     double b0_, b1_, b2_, a1_, a2_;

@@ -9,13 +9,13 @@ namespace gen_audio {
 // Turns a score into one seamless loop: every note that rings past the end of the loop is wrapped
 // round to its start, and the room is run in a loop too.
 class MusicRenderer {
-  public:
+public:
     MusicRenderer(int rate, Score score);
 
     // Throws std::invalid_argument when the melody does not fill the loop exactly.
     Signal render();
 
-  private:
+private:
     double beat() const { return 60.0 / score_.bpm; }
     double bar() const { return beat() * score_.beatsPerBar; }
     // A few milliseconds of timing and a little level, so the loop does not sound like a machine.

@@ -5,7 +5,7 @@ namespace gen_audio {
 
 // A small seeded generator, so every build synthesises the very same files.
 class Noise {
-  public:
+public:
     explicit Noise(std::uint64_t seed);
 
     // Uniform in [-1, 1).
@@ -13,7 +13,7 @@ class Noise {
     // Uniform in [a, b).
     double between(double a, double b);
 
-  private:
+private:
     std::uint64_t state_;
 };
 

@@ -6,7 +6,7 @@ namespace gen_audio {
 
 // A melody written as "E5:1 G5:0.5 r:0.5 ...": note name (or r for a rest) and length in beats.
 class Phrase {
-  public:
+public:
     struct Note {
         double beat;   // onset from the start of the phrase
         double beats;  // written length

@@ -5,7 +5,7 @@ namespace gen_audio {
 
 // Note names and frequencies in equal temperament, A4 = 440 Hz.
 class Pitch {
-  public:
+public:
     // "C4" is 60; accidentals "#" and "b" ("F#3", "Bb2"). Throws std::invalid_argument otherwise.
     static int midi(std::string_view name);
     static double hz(int midi);

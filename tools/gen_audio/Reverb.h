@@ -8,14 +8,14 @@ class Signal;
 
 // A small, dark room (parallel damped combs into two all-passes) for the music.
 class Reverb {
-  public:
+public:
     explicit Reverb(int rate);
 
     // Adds the room to a loop. The loop is run through twice and the second pass kept, so the tail
     // from the end of the loop rings on into its start and the seam stays continuous.
     void applyLooped(Signal& loop, float wet);
 
-  private:
+private:
     struct Line {
         std::vector<float> buffer;
         std::size_t at = 0;

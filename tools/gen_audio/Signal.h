@@ -6,7 +6,7 @@ namespace gen_audio {
 
 // A mono buffer of float samples (full scale is ±1) at a fixed rate.
 class Signal {
-  public:
+public:
     Signal(int rate, double seconds);
 
     int rate() const { return rate_; }
@@ -24,7 +24,7 @@ class Signal {
 
     float peak() const;
 
-  private:
+private:
     int rate_;
     std::vector<float> samples_;
 };

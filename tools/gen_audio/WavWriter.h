@@ -7,7 +7,7 @@ class Signal;
 
 // Writes a signal as a mono 16-bit PCM WAV file.
 class WavWriter {
-  public:
+public:
     // Throws std::runtime_error when the file cannot be written.
     static void write(const std::filesystem::path& path, const Signal& signal);
 };

@@ -6,7 +6,7 @@ namespace platform {
 
 // A sound file found by resource path ("Audio/SE/C"): .wav or .ogg.
 class AudioClip {
-  public:
+public:
     AudioClip(std::string resourcePath, std::string file, float duration);
 
     // Seconds of sound in a WAV file; 0 when the header cannot be read.
@@ -19,7 +19,7 @@ class AudioClip {
     // Seconds; 0 when unknown (an .ogg file).
     float duration() const { return duration_; }
 
-  private:
+private:
     std::string resourcePath_;
     std::string name_;
     std::string file_;

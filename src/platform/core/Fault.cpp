@@ -39,8 +39,7 @@ void Fault::report(const Component& component, const char* step, std::exception_
 
 void Fault::report(const SceneObject* owner, const char* step, std::exception_ptr fault) {
     if (!Context::hasCurrent()) return;
-    write(Context::current(), owner ? "a callback of " + pathOf(*owner) : "an unowned callback", step,
-          fault);
+    write(Context::current(), owner ? "a callback of " + pathOf(*owner) : "an unowned callback", step, fault);
 }
 
 std::string Fault::pathOf(const SceneObject& obj) {

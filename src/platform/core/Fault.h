@@ -10,7 +10,7 @@ class SceneObject;
 // Faults stay where they happen: a step that throws is logged with who threw it and the frame
 // goes on.
 class Fault {
-  public:
+public:
     // Runs one step of a component; a throw is logged with the component's type, the object's
     // path and the step's name.
     template <class F>

@@ -11,7 +11,7 @@ class Log;
 // Resources by resource path ("Master/StringMaster", "Sprite/fish1"), looked up under the asset
 // folders only: a path that would leave them (absolute, "..") resolves to nothing.
 class Resources {
-  public:
+public:
     Resources(std::vector<std::filesystem::path> roots, Log& log);
 
     // The file for a resource path, trying each extension in turn ("" means the path as given).
@@ -23,7 +23,7 @@ class Resources {
     const std::vector<std::filesystem::path>& roots() const { return roots_; }
     Log& log() const { return log_; }
 
-  private:
+private:
     std::vector<std::filesystem::path> roots_;
     Log& log_;
 };

@@ -19,7 +19,9 @@ void Input::feedKeyDown(const std::string& name) {
     keysHeld_.insert(name);
 }
 
-void Input::feedKeyUp(const std::string& name) { keysHeld_.erase(name); }
+void Input::feedKeyUp(const std::string& name) {
+    keysHeld_.erase(name);
+}
 
 void Input::endFrame() {
     down_ = up_ = false;

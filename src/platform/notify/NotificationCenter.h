@@ -13,7 +13,7 @@ namespace platform {
 // The named-notification broadcaster: one default centre per run, on a scene object named
 // "Default Notification Center" made on first use (not kept across scene changes).
 class NotificationCenter : public Component {
-  public:
+public:
     static constexpr const char* OBJECT_NAME = "Default Notification Center";
 
     static NotificationCenter& defaultCenter();
@@ -24,7 +24,7 @@ class NotificationCenter : public Component {
 
     size_t observerCount(const std::string& name) const;
 
-  private:
+private:
     std::unordered_map<std::string, std::vector<Ref<Component>>> observers_;
 };
 

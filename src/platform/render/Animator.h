@@ -11,7 +11,7 @@ namespace platform {
 // Plays frame animations on the sprite renderer of its object. The first state added is the
 // default one; named triggers switch to other states (from any state).
 class Animator : public Component {
-  public:
+public:
     // Playback speed: 1 is the states' own frame rate, 0 holds the frame; negative reads as 0.
     float speed = 1;
 
@@ -32,7 +32,7 @@ class Animator : public Component {
     void awake() override;
     void update() override;
 
-  private:
+private:
     const AnimatorState* state() const;
     void show();
 

@@ -16,7 +16,7 @@ class Sprite;
 // A component that puts world sprites on screen: sprite renderers and particle emitters. The
 // renderer draws them by sorting layer, then order in layer (higher in front), then creation.
 class Drawable : public Component {
-  public:
+public:
     int sortingOrder = 0;
 
     // An unknown name logs a warning and falls back to "Default".
@@ -27,12 +27,12 @@ class Drawable : public Component {
     // Appends this component's screen items, back to front.
     virtual void draw(const Camera& camera, std::vector<DrawItem>& out) const = 0;
 
-  protected:
+protected:
     // A sprite centred at a world point, worldSize units large, turned by rotation degrees.
     static DrawItem spriteItem(const Camera& camera, const Sprite& sprite, const Vector3& centre,
                                Vector2 worldSize, float rotation, Color color);
 
-  private:
+private:
     int layer_ = SortingLayers::DEFAULT_INDEX;
 };
 

@@ -8,7 +8,7 @@ class Context;
 // Collects what the scene shows into a draw list: world sprites by sorting layer and order,
 // then the UI canvases by sort order.
 class Renderer {
-  public:
+public:
     static DrawList build(Context& ctx);
 };
 

@@ -9,7 +9,7 @@ namespace platform {
 // The named drawing layers, back to front. Renderers on a later layer always draw in front
 // of those on an earlier one, whatever their order in layer.
 class SortingLayers {
-  public:
+public:
     static constexpr std::array<std::string_view, 4> NAMES{"Background", "Default", "Foreground", "Effect"};
     static constexpr int DEFAULT_INDEX = 1;
 

@@ -12,7 +12,7 @@ class Context;
 // An SVG picture by resource path ("Sprite/fish1"). Its size in world units comes from the
 // file's width and height (or viewBox) at 100 pixels per unit; it pivots about its centre.
 class Sprite {
-  public:
+public:
     static constexpr float PIXELS_PER_UNIT = 100;
 
     Sprite(std::string resourcePath, std::string file, Vector2 size);
@@ -30,7 +30,7 @@ class Sprite {
     Vector2 size() const { return size_; }
     Vector2 pivot() const { return {0.5f, 0.5f}; }
 
-  private:
+private:
     std::string resourcePath_;
     std::string name_;
     std::string file_;

@@ -12,10 +12,10 @@ class Resources;
 // The sprites read so far in this run, by resource path. Sprites live as long as the run, so
 // renderers and animators can hold plain pointers to them.
 class SpriteCache {
-  public:
+public:
     const Sprite* load(Resources& resources, const std::string& resourcePath);
 
-  private:
+private:
     std::map<std::string, std::unique_ptr<Sprite>> sprites_;
 };
 

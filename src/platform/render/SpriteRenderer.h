@@ -8,7 +8,7 @@ namespace platform {
 // Draws one sprite at its object's transform. A negative x (or y) scale mirrors it like
 // flipX (flipY); both together cancel out.
 class SpriteRenderer : public Drawable {
-  public:
+public:
     const Sprite* sprite = nullptr;
     Color color = Color::white();
     // The material's tint, multiplied with color (the tank background tints its water with it).
@@ -25,7 +25,7 @@ class SpriteRenderer : public Drawable {
 
     void draw(const Camera& camera, std::vector<DrawItem>& out) const override;
 
-  private:
+private:
     Vector2 worldSize() const;
 };
 

@@ -18,7 +18,7 @@ struct RoutineHandle {
 // waitSeconds(t), nextFrame(), waitUntil(pred), endOfFrame(), or another Routine.
 // Pass values by value: a coroutine keeps its parameters, not what they refer to.
 class Routine {
-  public:
+public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -51,7 +51,7 @@ class Routine {
 
     Handle release() { return std::exchange(h_, {}); }
 
-  private:
+private:
     explicit Routine(Handle h) : h_(h) {}
     Handle h_;
 };

@@ -23,7 +23,7 @@ struct RoutineTask {
 
 // Runs the routines of a run once per frame, in the order they were started.
 class RoutineScheduler {
-  public:
+public:
     explicit RoutineScheduler(const GameTime& time) : time_(time) {}
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
@@ -40,7 +40,7 @@ class RoutineScheduler {
     size_t count() const { return tasks_.size(); }
     const GameTime& time() const { return time_; }
 
-  private:
+private:
     void resumeWhere(bool endOfFrame);
     bool ready(const RoutineTask& t, bool endOfFrame) const;
     void resume(RoutineTask& t);

@@ -6,7 +6,7 @@ namespace platform {
 
 // Finds a font that covers Japanese through fontconfig, preferring a rounded sans.
 class FontLocator {
-  public:
+public:
     struct Face {
         std::string file;
         int index = 0;  // face inside a collection file

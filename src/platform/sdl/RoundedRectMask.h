@@ -8,7 +8,7 @@ namespace platform {
 // filling a width x height box, or of its outline ring. Drawn white and tinted on screen, so
 // one mask serves every colour.
 class RoundedRectMask {
-  public:
+public:
     static std::vector<uint8_t> fill(int width, int height, float radius, float inset);
     static std::vector<uint8_t> ring(int width, int height, float radius, float thickness);
 };

@@ -9,7 +9,7 @@ namespace platform {
 // view. Every canvas covers the whole view, also one placed under another canvas; canvases are
 // drawn by sort order, lowest first, and in creation order when the order is equal.
 class Canvas : public Component {
-  public:
+public:
     int sortOrder = 0;
     Vector2 referenceResolution{640, 1136};
     // 0 scales by the width, 1 by the height, between blends the two on a logarithmic scale.

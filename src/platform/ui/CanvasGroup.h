@@ -5,7 +5,7 @@ namespace platform {
 
 // Fades a whole subtree and can let the pointer pass through it (a window that is closing).
 class CanvasGroup : public Component {
-  public:
+public:
     float alpha = 1;
     bool blocksRaycasts = true;
 };

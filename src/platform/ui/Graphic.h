@@ -9,7 +9,7 @@ struct UiNode;
 
 // Something a canvas draws. The pointer hits it where raycastTarget is on.
 class Graphic : public Component {
-  public:
+public:
     Color color = Color::white();
     bool raycastTarget = true;
 
@@ -24,7 +24,7 @@ class Graphic : public Component {
 
     virtual void appendTo(DrawList& list, const UiNode& node) = 0;
 
-  private:
+private:
     Color tint_ = Color::white();
 };
 

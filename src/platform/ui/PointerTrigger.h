@@ -8,7 +8,7 @@ namespace platform {
 // Pointer events of a UI object and what lies under it, with the pointer's screen position.
 // Up goes to the trigger that got the down, wherever the pointer was released.
 class PointerTrigger : public Component {
-  public:
+public:
     UiEvent<Vector2> onPointerEnter;
     UiEvent<Vector2> onPointerExit;
     UiEvent<Vector2> onPointerDown;

@@ -12,7 +12,7 @@ namespace platform {
 // point that anchoredPosition moves and rotation and scale (from the object's Transform) turn
 // about. The Transform's own position is not used for UI objects.
 class RectTransform : public Component {
-  public:
+public:
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};

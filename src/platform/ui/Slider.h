@@ -10,7 +10,7 @@ struct UiNode;
 
 // A value from 0 to 1 shown by a fill that grows from the left edge of the slider.
 class Slider : public Component {
-  public:
+public:
     UiEvent<float> onValueChanged;
     Ref<RectTransform> fillRect;  // none: the descendant "Fill Area/Fill" or "Fill"
     bool interactable = true;     // the pointer sets the value (meters turn this off)
@@ -23,7 +23,7 @@ class Slider : public Component {
 
     void update() override { placeFill(); }
 
-  private:
+private:
     RectTransform* fill() const;
     void placeFill();
 

@@ -8,7 +8,7 @@ namespace platform {
 // A text label laid into its rectangle. A text being composed by the input method is drawn
 // greyed and underlined after the text, on one line.
 class Text : public Graphic {
-  public:
+public:
     Text();
 
     std::string text;
@@ -27,7 +27,7 @@ class Text : public Graphic {
 
     void appendTo(DrawList& list, const UiNode& node) override;
 
-  private:
+private:
     void appendEditing(DrawList& list, const DrawItem& box, float groupAlpha);
 };
 

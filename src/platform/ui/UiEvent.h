@@ -12,13 +12,14 @@ namespace platform {
 // or destroy the widget, while the event runs.
 template <class... Args>
 class UiEvent {
-  public:
+public:
     using Listener = Callback<Args...>;
 
     void add(Listener listener) { listeners_.push_back(std::move(listener)); }
     void clear() { listeners_.clear(); }
     bool empty() const {
-        return std::none_of(listeners_.begin(), listeners_.end(), [](const Listener& l) { return l.alive(); });
+        return std::none_of(listeners_.begin(), listeners_.end(),
+                            [](const Listener& l) { return l.alive(); });
     }
 
     void invoke(Args... args) {
@@ -28,7 +29,7 @@ class UiEvent {
             listener(args...);
     }
 
-  private:
+private:
     std::vector<Listener> listeners_;
 };
 

@@ -7,7 +7,7 @@ class Context;
 
 // Appends the UI canvases, by sort order, after the world sprites.
 class UiRenderer {
-  public:
+public:
     static void append(Context& ctx, DrawList& list);
 };
 

@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "core/BrellSingletonMonoBehaviour.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Ref.h"
-#include "core/BrellSingletonMonoBehaviour.h"
 
 namespace BrellAD {
 

@@ -80,7 +80,8 @@ TEST_F(FaultTest, AComponentThatThrowsInItsStepLeavesTheFrameWhole) {
     auto lines = t.ctx().log().take();
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& l) {
-                                return l.find("Faulty on Tank/Broken (update): broken step") != std::string::npos;
+                                return l.find("Faulty on Tank/Broken (update): broken step") !=
+                                       std::string::npos;
                             }),
               1)
         << "a step that breaks every frame writes its line once";

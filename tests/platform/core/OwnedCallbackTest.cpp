@@ -71,9 +71,9 @@ const Case CASES[] = {
     {"dump field",
      [](Context& ctx, Listener& l) -> std::function<void()> {
          ctx.dumpFields().add("heard", {l, [&l](nlohmann::json& v) {
-                                   l.hear();
-                                   v = l.heard;
-                               }});
+                                            l.hear();
+                                            v = l.heard;
+                                        }});
          return [&ctx] { ctx.dumpFields().build(); };
      }},
 };

@@ -13,7 +13,7 @@ namespace {
 constexpr float DT = 1.0f / 16;
 
 class AnimatorTest : public ::testing::Test {
-  protected:
+protected:
     AnimatorTest() {
         SceneObject& obj = t.ctx().scene().create("Treasure");
         renderer = &obj.add<SpriteRenderer>();

@@ -8,7 +8,7 @@ using namespace platform;
 namespace {
 
 class CameraTest : public ::testing::Test {
-  protected:
+protected:
     Camera& makeCamera(Vector2 screen, Vector3 position = {0, 0, -10}) {
         t.backend().setScreenSize(screen);
         SceneObject& obj = t.ctx().scene().create("Main Camera");

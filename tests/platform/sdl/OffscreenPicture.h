@@ -8,7 +8,7 @@
 
 // A PNG written by the backend, read back for pixel checks.
 class OffscreenPicture {
-  public:
+public:
     struct Pixel {
         int r = 0, g = 0, b = 0, a = 0;
         bool near(const Pixel& o, int tolerance) const {
@@ -46,6 +46,6 @@ class OffscreenPicture {
         return count;
     }
 
-  private:
+private:
     SDL_Surface* surface_ = nullptr;
 };

@@ -27,12 +27,14 @@ struct Owner : Component {
 
     void begin(float delay, float step) {
         timer.start(delay, step);
-        elapsedToken = timer.subscribeElapsed({*this, [this](float left) { reports.push_back({now(), left}); }});
+        elapsedToken = timer.subscribeElapsed({*this, [this](float left) {
+                                                   reports.push_back({now(), left});
+                                               }});
         finishedToken = timer.subscribeFinished({*this, [this] {
-            finishes.push_back(now());
-            timer.unsubscribeElapsed(elapsedToken);
-            timer.unsubscribeFinished(finishedToken);
-        }});
+                                                     finishes.push_back(now());
+                                                     timer.unsubscribeElapsed(elapsedToken);
+                                                     timer.unsubscribeFinished(finishedToken);
+                                                 }});
     }
     void update() override {
         if (!startInUpdate) return;
@@ -143,11 +145,11 @@ TEST_F(CountdownTimerTest, HandlersMayUnsubscribeThemselvesAndOthersDuringACall)
     std::vector<int> calls;
     CountdownTimer::Token first, second, third;
     first = timer.subscribeElapsed({owner, [&](float) {
-        calls.push_back(1);
-        timer.unsubscribeElapsed(first);
-        timer.unsubscribeElapsed(third);
-        timer.subscribeElapsed({owner, [&](float) { calls.push_back(4); }});
-    }});
+                                        calls.push_back(1);
+                                        timer.unsubscribeElapsed(first);
+                                        timer.unsubscribeElapsed(third);
+                                        timer.subscribeElapsed({owner, [&](float) { calls.push_back(4); }});
+                                    }});
     second = timer.subscribeElapsed({owner, [&](float) { calls.push_back(2); }});
     third = timer.subscribeElapsed({owner, [&](float) { calls.push_back(3); }});
     timer.start(2, 1);
@@ -175,9 +177,9 @@ TEST_F(CountdownTimerTest, StopEndsWithoutFinishing) {
 TEST_F(CountdownTimerTest, RestartFromTheFinishedHandlerKeepsTime) {
     std::vector<double> ends;
     owner.timer.subscribeFinished({owner, [&] {
-        ends.push_back(owner.now());
-        if (ends.size() < 3) owner.timer.start(2, 1);
-    }});
+                                       ends.push_back(owner.now());
+                                       if (ends.size() < 3) owner.timer.start(2, 1);
+                                   }});
     owner.timer.start(2, 1);
     t.seconds(10);
     ASSERT_EQ(ends.size(), 3u);

@@ -33,7 +33,9 @@ protected:
 
 TEST_F(TweenTest, MovesToTheEndAndCompletesOnce) {
     int done = 0;
-    Tween tw = Tween::moveLocal(tr, {4, 2, 0}, 1).setEase(Ease::Linear).onComplete(Callback<>::unowned([&] { ++done; }));
+    Tween tw = Tween::moveLocal(tr, {4, 2, 0}, 1).setEase(Ease::Linear).onComplete(Callback<>::unowned([&] {
+        ++done;
+    }));
     quarters(1);
     EXPECT_FLOAT_EQ(x(), 1);
     EXPECT_FLOAT_EQ(tr.localPosition().y, 0.5f);
@@ -140,7 +142,8 @@ TEST_F(TweenTest, KillPerTargetAndPerId) {
     Painted& p = obj.add<Painted>();
     std::vector<std::string> done;
     Tween fade = Tween::fade(p, 0, 1).onComplete(Callback<>::unowned([&] { done.push_back("fade"); }));
-    Tween move = Tween::moveLocalX(tr, 1, 1).setId("slide").onComplete(Callback<>::unowned([&] { done.push_back("move"); }));
+    Tween move = Tween::moveLocalX(tr, 1, 1).setId("slide").onComplete(
+        Callback<>::unowned([&] { done.push_back("move"); }));
     quarters(1);
 
     tweens.kill(p, true);
@@ -159,7 +162,9 @@ TEST_F(TweenTest, TweenOfADestroyedTargetEndsSilently) {
     Tween tw = Tween::scale(tr, 2, 1).onComplete(Callback<>::unowned([&] { done = true; }));
     SceneObject& other = t.ctx().scene().create("p");
     Sequence seq = Tween::sequence();
-    seq.append(Tween::moveLocalX(other.transform(), 1, 1)).onComplete(Callback<>::unowned([&] { done = true; }));
+    seq.append(Tween::moveLocalX(other.transform(), 1, 1)).onComplete(Callback<>::unowned([&] {
+        done = true;
+    }));
     quarters(1);
     t.ctx().scene().destroy(obj);
     t.ctx().scene().destroy(other);
@@ -207,7 +212,9 @@ TEST_F(TweenTest, RotationTakesTheShortWayUnlessToldOtherwise) {
 TEST_F(TweenTest, SequencePassesLeftoverTimeToTheNextStep) {
     std::vector<std::string> done;
     Sequence seq = Tween::sequence();
-    seq.append(Tween::moveLocalX(tr, 1, 1).setEase(Ease::Linear).onComplete(Callback<>::unowned([&] { done.push_back("first"); })))
+    seq.append(Tween::moveLocalX(tr, 1, 1).setEase(Ease::Linear).onComplete(Callback<>::unowned([&] {
+           done.push_back("first");
+       })))
         .append(Tween::moveLocalX(tr, 3, 1).setEase(Ease::Linear));
     seq.onComplete(Callback<>::unowned([&] { done.push_back("sequence"); }));
     t.frames(1, 0.75f);
@@ -254,7 +261,9 @@ TEST_F(TweenTest, SequenceJoinIntervalsAndInsert) {
 TEST_F(TweenTest, SequenceLoopsRestartOrGoBackAndForth) {
     int peaks = 0;
     Sequence beat = Tween::sequence();
-    beat.append(Tween::scale(tr, 1.5f, 0.25f).setEase(Ease::Linear).onComplete(Callback<>::unowned([&] { ++peaks; })))
+    beat.append(Tween::scale(tr, 1.5f, 0.25f).setEase(Ease::Linear).onComplete(Callback<>::unowned([&] {
+            ++peaks;
+        })))
         .append(Tween::scale(tr, 1, 0.75f).setEase(Ease::Linear));
     beat.setLoops(-1);
 
@@ -312,8 +321,10 @@ TEST_F(TweenTest, StepsReadTheirStartValuesWhenReached) {
 TEST_F(TweenTest, KillingASequenceWithCompleteRunsEveryStepToItsEnd) {
     std::vector<std::string> done;
     Sequence seq = Tween::sequence();
-    Tween first = Tween::moveLocalX(tr, 1, 1).onComplete(Callback<>::unowned([&] { done.push_back("first"); }));
-    seq.append(first).append(Tween::scale(tr, 2, 1).onComplete(Callback<>::unowned([&] { done.push_back("second"); })));
+    Tween first =
+        Tween::moveLocalX(tr, 1, 1).onComplete(Callback<>::unowned([&] { done.push_back("first"); }));
+    seq.append(first).append(
+        Tween::scale(tr, 2, 1).onComplete(Callback<>::unowned([&] { done.push_back("second"); })));
     seq.onComplete(Callback<>::unowned([&] { done.push_back("sequence"); }));
     quarters(1);
     first.kill();  // a step is driven by its sequence
@@ -339,7 +350,8 @@ TEST_F(TweenTest, CallbacksMayKillTheirOwnTweenOrStartNewOnes) {
     // A step's callback killing its sequence stops the sequence at once.
     Sequence seq = Tween::sequence();
     SceneObject& b = t.ctx().scene().create("b");
-    seq.append(Tween::moveLocalX(b.transform(), 1, 0.25f).onComplete(Callback<>::unowned([&] { seq.kill(); })))
+    seq.append(
+           Tween::moveLocalX(b.transform(), 1, 0.25f).onComplete(Callback<>::unowned([&] { seq.kill(); })))
         .append(Tween::moveLocalX(b.transform(), 5, 0.25f).setEase(Ease::Linear));
     seq.onComplete(Callback<>::unowned([&] { log.push_back("sequence"); }));
 

@@ -22,7 +22,7 @@ namespace marlo::test {
 // A run whose screen matches the 640x1136 reference, so canvas units are pixels, with helpers
 // that build UI objects the way the game's scene code does.
 class UiFixture : public ::testing::Test {
-  protected:
+protected:
     UiFixture() { t.backend().setScreenSize({640, 1136}); }
 
     platform::Context& ctx() { return t.ctx(); }

@@ -10,7 +10,7 @@ namespace {
 
 // A 400x600 column in the middle of the reference screen: its top edge is at y 268.
 class VerticalLayoutTest : public marlo::test::UiFixture {
-  protected:
+protected:
     VerticalLayoutTest() {
         SceneObject& root = canvas("Canvas");
         column = &box("Column", root, {0, 0}, {400, 600});
