@@ -1,4 +1,5 @@
 #pragma once
+#include "core/GestureType.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vector3.h"
@@ -11,7 +12,7 @@ class SceneObject;
 // on the same object; a tap on open water is told at once; taps on controls are ignored.
 class GestureManager : public platform::Component {
 public:
-    enum class TYPE { SINGLE = 0, DOUBLE = 1 };
+    using TYPE = GestureType;
 
     float DOUBLE_CHECK_TIME = 0.05f;
     int tap_count = 0;

@@ -19,9 +19,13 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "points/BonusAnimalManager.h"
 #include "points/PointModel.h"
+#include "points/RewardManager.h"
+#include "points/TreasureManager.h"
 #include "scene/AdSettingTemplate.h"
 #include "scene/BackgroundTemplate.h"
+#include "scene/BonusAnimalTemplate.h"
 #include "scene/BubbleTemplate.h"
 #include "scene/DecorationTemplate.h"
 #include "scene/DialogViewTemplate.h"
@@ -36,6 +40,7 @@
 #include "scene/ShopRowTemplates.h"
 #include "scene/TankObjects.h"
 #include "scene/TickerStripTemplate.h"
+#include "scene/TreasureTemplate.h"
 #include "scene/VideoKey.h"
 #include "services/ad/ADService.h"
 #include "services/ad/HouseAdNetwork.h"
@@ -78,6 +83,8 @@ void registerTemplates(Context& ctx) {
     PushNotificationTemplate::registerIn(ctx.templates());
     DecorationTemplate::registerIn(ctx.templates());
     ShopRowTemplates::registerIn(ctx.templates());
+    BonusAnimalTemplate::registerIn(ctx.templates());
+    TreasureTemplate::registerIn(ctx.templates());
 }
 
 void buildWorld(Context& ctx) {
@@ -152,8 +159,12 @@ void GameScene::build(Context& ctx) {
     manager<WaterManager>(ctx, "WaterManager");
     manager<VideoKey>(ctx, "VideoKey");
     buildAdvertising(ctx);
+    // The main screen asks the share reward whether sharing pays.
+    manager<RewardManager>(ctx, "RewardManager");
     MainScreen::buildManager(ctx);
     manager<ServerNotifyModel>(ctx, "ServerNotifyModel");
+    manager<BonusAnimalManager>(ctx, "BonusAnimalManager");
+    manager<TreasureManager>(ctx, "TreasureManager");
     manager<GameService>(ctx, "GameService");
     manager<DialogManager>(ctx, "DialogManager");
     manager<SaveFailureDialog>(ctx, "SaveFailureDialog");

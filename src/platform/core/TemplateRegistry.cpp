@@ -13,12 +13,17 @@ void TemplateRegistry::add(const std::string& resourcePath, Builder builder) {
 
 SceneObject* TemplateRegistry::instantiate(Context& ctx, const std::string& resourcePath,
                                            SceneObject* parent) {
+    SceneObject* loaded = load(ctx, resourcePath);
+    return loaded ? &ObjectCopier::copy(*loaded, parent) : nullptr;
+}
+
+SceneObject* TemplateRegistry::load(Context& ctx, const std::string& resourcePath) {
     auto it = entries_.find(resourcePath);
     if (it == entries_.end()) {
         ctx.log().error("template not found: " + resourcePath);
         return nullptr;
     }
-    return &ObjectCopier::copy(prototype(ctx, it->second), parent);
+    return &prototype(ctx, it->second);
 }
 
 SceneObject& TemplateRegistry::prototype(Context& ctx, Entry& entry) {

@@ -23,6 +23,9 @@ public:
     bool has(const std::string& resourcePath) const { return entries_.count(resourcePath) > 0; }
     // A new instance; none (with an error in the log) for an unknown path.
     SceneObject* instantiate(Context& ctx, const std::string& resourcePath, SceneObject* parent = nullptr);
+    // The template itself, built on first use: what is changed on it carries into every later
+    // instance. None (with an error in the log) for an unknown path.
+    SceneObject* load(Context& ctx, const std::string& resourcePath);
 
 private:
     struct Entry {

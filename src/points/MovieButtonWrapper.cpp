@@ -1,0 +1,36 @@
+#include "points/MovieButtonWrapper.h"
+
+#include <string>
+
+#include "platform/core/Context.h"
+#include "platform/ui/Button.h"
+#include "points/PointModel.h"
+#include "services/ad/ADService.h"
+#include "ui/DialogManager.h"
+#include "ui/StringManager.h"
+
+void MovieButtonWrapper::awake() {
+    platform::Scene& scene = context().scene();
+    dialogManager = platform::Ref<DialogManager>(scene.findOf<DialogManager>());
+    pointModel = platform::Ref<PointModel>(scene.findOf<PointModel>());
+    if (auto* button = object().get<platform::Button>()) {
+        button->onClick.add({*this, [this](platform::SceneObject&) { onClickButton(); }});
+    }
+}
+
+void MovieButtonWrapper::onClickButton() {
+    BrellAD::ADService::Instance().playMovie({*this, [this](bool watched) { _onMovie(watched); }});
+}
+
+void MovieButtonWrapper::_onMovie(bool watched) {
+    if (!watched) return;
+    int points = context().random().rangeInt(POINT_MIN, POINT_MAX);
+    if (PointModel* wallet = pointModel.get()) wallet->increasePoint(points);
+    if (DialogManager* dialogs = dialogManager.get()) {
+        StringManager& strings = StringManager::Instance();
+        DialogManager::Param p = DialogManager::createParam();
+        p.title = strings.get("MOVIE_POINT_GET_ROW_RESULT_TITLE");
+        p.message = strings.get("MOVIE_POINT_GET_ROW_RESULT_MESSAGE", std::to_string(points));
+        dialogs->add(std::move(p));
+    }
+}

@@ -1,0 +1,101 @@
+#include "points/Treasure.h"
+
+#include "core/GameUtil.h"
+#include "core/GestureType.h"
+#include "platform/core/Context.h"
+#include "platform/notify/NotificationCenter.h"
+#include "platform/render/Animator.h"
+#include "platform/tween/Tween.h"
+#include "points/PointModel.h"
+#include "services/ad/ADService.h"
+#include "ui/DialogManager.h"
+#include "ui/StringManager.h"
+
+using platform::SceneObject;
+
+void Treasure::awake() {
+    platform::Scene& scene = context().scene();
+    pointModel = platform::Ref<PointModel>(scene.findOf<PointModel>());
+    dialogManager = platform::Ref<DialogManager>(scene.findOf<DialogManager>());
+    _animator = platform::Ref<platform::Animator>(object().get<platform::Animator>());
+    handles("onGesture", &Treasure::onGesture);
+    platform::NotificationCenter::defaultCenter().addObserver(*this, "onGesture");
+}
+
+void Treasure::drop() {
+    platform::Tween::moveY(transform(), GROUND_Y, DROP_SEC)
+        .setEase(platform::Ease::Linear)
+        .onComplete({*this, [this] { is_ground = true; }});
+}
+
+void Treasure::onGesture(const platform::Notification& n) {
+    if (!is_ground || has_taped) return;
+    SceneObject* tapped = n.get<SceneObject*>("gameObject").value_or(nullptr);
+    context().log().info(tapped ? "tapped " + tapped->name() : "tapped nothing");
+    // A double tap opens it as well as a single one.
+    if (tapped == &object()) _tap();
+}
+
+void Treasure::_tap() {
+    has_taped = true;
+    if (!dialogManager) {
+        context().log().error("DialogManager is nothing");
+        return;
+    }
+    StringManager& strings = StringManager::Instance();
+    DialogManager::Param p = DialogManager::createParam();
+    p.title = strings.get("TREASURE_DIALOG_TITLE");
+    p.message = strings.get("TREASURE_DIALOG_MESSAGE");
+    p.buttonNames = {OK, CANCEL};
+    p.cancel_index = 1;
+    p.callback = {*this, [this](const std::string& button) { _onOffer(button); }};
+    dialogManager->add(std::move(p));
+}
+
+void Treasure::_onOffer(const std::string& button) {
+    if (button == OK) {
+        _movie();
+    } else {
+        _destroy();
+    }
+}
+
+void Treasure::_movie() {
+    BrellAD::ADService::Instance().playMovie({*this, [this](bool watched) { _onMovie(watched); }});
+}
+
+void Treasure::_onMovie(bool watched) {
+    if (watched) {
+        _open();
+        return;
+    }
+    // No video, or one left early: the chest stays closed on the floor and may be tapped again.
+    has_taped = false;
+}
+
+void Treasure::_open() {
+    if (platform::Animator* animator = _animator.get()) animator->setTrigger(OPEN_TRIGGER);
+    transform().setPosition(transform().position() + OPEN_SHIFT);
+    // The wait outlives any caller; the chest may be gone by then.
+    GameUtil::wait(RESULT_DELAY_SEC, [chest = platform::Ref<Treasure>(this)] {
+        if (Treasure* alive = chest.get()) alive->_treasureResult();
+    });
+}
+
+void Treasure::_treasureResult() {
+    int points = context().random().rangeInt(POINT_MIN, POINT_MAX);
+    if (PointModel* wallet = pointModel.get()) wallet->increasePoint(points);
+    if (!dialogManager) {
+        _destroy();
+        return;
+    }
+    DialogManager::Param p = DialogManager::createParam();
+    p.message = StringManager::Instance().get("TREASURE_OPEN_MESSAGE", std::to_string(points));
+    p.cancel_index = 1;
+    p.callback = {*this, [this](const std::string&) { _destroy(); }};
+    dialogManager->add(std::move(p));
+}
+
+void Treasure::_destroy() {
+    context().scene().destroy(object());
+}
