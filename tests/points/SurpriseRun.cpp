@@ -1,0 +1,64 @@
+#include "points/SurpriseRun.h"
+
+#include "platform/core/Context.h"
+#include "platform/notify/NotificationCenter.h"
+#include "save/KeyDefine.h"
+#include "save/SaveWrapper.h"
+#include "scene/GameScene.h"
+#include "services/analytics/GoogleAnalyticsService.h"
+#include "ui/TickerManager.h"
+
+namespace marlo::test {
+
+SurpriseRun::SurpriseRun(bool firstGoods) {
+    t.backend().setScreenSize({640, 1136});
+    if (firstGoods) SaveWrapper::setBool(KeyDefine::TUTO_FIRST_GET_GOODS, true);
+    GameScene::build(ctx());
+    t.frames(1);
+    platform::Scene& scene = ctx().scene();
+    visitorManager = scene.findOf<BonusAnimalManager>();
+    treasureManager = scene.findOf<TreasureManager>();
+    points = scene.findOf<PointModel>();
+    analyticsEvents();
+}
+
+BonusAnimal* SurpriseRun::launch() {
+    size_t before = visitors().size();
+    visitorManager->OnTimerFinished();
+    std::vector<BonusAnimal*> now = visitors();
+    if (now.size() == before) return nullptr;
+    BonusAnimal* made = now.back();
+    t.frames(1, 0);
+    return made;
+}
+
+std::vector<BonusAnimal*> SurpriseRun::visitors() {
+    return ctx().scene().findAllOf<BonusAnimal>();
+}
+
+std::vector<Treasure*> SurpriseRun::chests() {
+    return ctx().scene().findAllOf<Treasure>();
+}
+
+void SurpriseRun::tap(platform::SceneObject* tapped, GestureType type) {
+    platform::Vector3 at = tapped ? tapped->transform().position() : platform::Vector3::zero();
+    platform::NotificationData data{{"gameObject", tapped}, {"vector3", at}, {"type", type}};
+    platform::NotificationCenter::defaultCenter().postNotification(nullptr, "onGesture", data);
+}
+
+std::vector<std::string> SurpriseRun::tickerTexts() {
+    t.seconds(1);
+    std::vector<std::string> out;
+    for (const auto& strip : ctx().scene().findOf<Pelk::TickerManager>()->strips())
+        out.push_back(strip.text);
+    return out;
+}
+
+std::vector<std::string> SurpriseRun::analyticsEvents() {
+    std::vector<std::string> out;
+    for (const auto& e : Brell::GoogleAnalyticsService::Instance().takeReported())
+        out.push_back(e.event + " " + std::to_string(e.value) + " " + e.label);
+    return out;
+}
+
+}  // namespace marlo::test
