@@ -35,13 +35,6 @@ using platform::Sqlite;
 
 const std::string CLOCK = "--now 2026-01-01T00:00:00Z --tz-offset 0 ";
 
-// Saved rows that another program (or an older build) left, written before the game starts.
-void presetPrefs(const DriverRun& run, const std::string& rows) {
-    Sqlite db(run.dataDir() / "prefs.db");
-    db.exec("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID");
-    db.exec("INSERT INTO prefs VALUES " + rows);
-}
-
 void userConfig(const DriverRun& run, const std::string& text) {
     std::ofstream(run.dataDir() / "config.json", std::ios::binary) << text;
 }
@@ -115,13 +108,13 @@ TEST(ReliabilityScenarioTest, BadInputIsRefusedWithItsLine) {
         {"", "dump\n", [](DriverRun& r) { userConfig(r, std::string(30000, '[') + std::string(30000, ']')); },
          0, Where::Stderr, "[ERR] config.json refused (nested deeper than 6 levels)", ""},
         // Saved values of the wrong kind or range.
-        {"", "dump\n", [](DriverRun& r) { presetPrefs(r, "('point_key', 'ten')"); }, 0, Where::Stderr,
+        {"", "dump\n", [](DriverRun& r) { r.presetPrefs("('point_key', 'ten')"); }, 0, Where::Stderr,
          "[ERR] saved value of point_key unreadable (a text, not an int), kept under point_key.corrupt", ""},
-        {"", "dump\n", [](DriverRun& r) { presetPrefs(r, "('point_key', 99999999999)"); }, 0, Where::Stderr,
+        {"", "dump\n", [](DriverRun& r) { r.presetPrefs("('point_key', 99999999999)"); }, 0, Where::Stderr,
          "saved value of point_key unreadable (the whole number 99999999999, not an int)", ""},
-        {"", "dump\n", [](DriverRun& r) { presetPrefs(r, "('grow_fullness_key', x'00')"); }, 0, Where::Stderr,
+        {"", "dump\n", [](DriverRun& r) { r.presetPrefs("('grow_fullness_key', x'00')"); }, 0, Where::Stderr,
          "saved value of grow_fullness_key unreadable (bytes, not a float)", ""},
-        {"", "dump\n", [](DriverRun& r) { presetPrefs(r, "('grow_lifetime_key', 5)"); }, 0, Where::Stderr,
+        {"", "dump\n", [](DriverRun& r) { r.presetPrefs("('grow_lifetime_key', 5)"); }, 0, Where::Stderr,
          "saved value of grow_lifetime_key unreadable (the whole number 5, not a text)", ""},
     };
     for (const auto& c : cases) {

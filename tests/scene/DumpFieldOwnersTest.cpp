@@ -41,6 +41,8 @@ TEST(DumpFieldOwnersTest, EachPiecesFieldsGoWithIt) {
         {"WaterManager", {"water"}},
         {"ADService", {"ads"}},
         {"Brell.GoogleAnalyticsService", {"analytics"}},
+        {"BonusAnimalManager", {"visitors"}},
+        {"TreasureManager", {"chests"}},
     };
     std::set<std::string> all;
     for (const auto& c : cases)

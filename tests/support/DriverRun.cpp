@@ -7,6 +7,8 @@
 #include <random>
 #include <sstream>
 
+#include "platform/store/Sqlite.h"
+
 namespace marlo::test {
 
 namespace fs = std::filesystem;
@@ -53,6 +55,12 @@ std::vector<fs::path> DriverRun::dataFiles(const std::string& prefix) const {
         if (entry.path().filename().string().starts_with(prefix)) found.push_back(entry.path());
     }
     return found;
+}
+
+void DriverRun::presetPrefs(const std::string& rows) const {
+    platform::Sqlite db(data_ / "prefs.db");
+    db.exec("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID");
+    db.exec("INSERT INTO prefs VALUES " + rows);
 }
 
 }  // namespace marlo::test

@@ -26,6 +26,9 @@ public:
     const std::filesystem::path& dataDir() const { return data_; }
     // Files of the data folder whose names start with prefix.
     std::vector<std::filesystem::path> dataFiles(const std::string& prefix) const;
+    // Saved rows that another program (or an older build) left, written before the game starts:
+    // "('key', value), ..." into a new store.
+    void presetPrefs(const std::string& rows) const;
 
 private:
     std::filesystem::path dir_;
