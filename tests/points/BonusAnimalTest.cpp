@@ -172,7 +172,7 @@ TEST(BonusAnimalTest, OneSingleTapPaysOnce) {
         EXPECT_EQ(run.tickerTexts(), c.ticker);
         std::vector<std::string> events;
         if (c.paid) events.push_back("bonus_animal_tap_count 1 label");
-        EXPECT_EQ(run.analyticsEvents(), events);
+        EXPECT_EQ(run.tapEvents(), events);
         const std::string& label = v->object().findChild(BonusAnimal::LABEL)->get<platform::TextMesh>()->text;
         EXPECT_EQ(label.empty(), c.paid > 0);
     }

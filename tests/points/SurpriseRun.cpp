@@ -19,7 +19,7 @@ SurpriseRun::SurpriseRun(bool firstGoods) {
     visitorManager = scene.findOf<BonusAnimalManager>();
     treasureManager = scene.findOf<TreasureManager>();
     points = scene.findOf<PointModel>();
-    analyticsEvents();
+    tapEvents();
 }
 
 BonusAnimal* SurpriseRun::launch() {
@@ -54,10 +54,11 @@ std::vector<std::string> SurpriseRun::tickerTexts() {
     return out;
 }
 
-std::vector<std::string> SurpriseRun::analyticsEvents() {
+std::vector<std::string> SurpriseRun::tapEvents() {
     std::vector<std::string> out;
     for (const auto& e : Brell::GoogleAnalyticsService::Instance().takeReported())
-        out.push_back(e.event + " " + std::to_string(e.value) + " " + e.label);
+        if (e.event == KeyDefine::BONUS_ANIMAL_TAP_COUNT)
+            out.push_back(e.event + " " + std::to_string(e.value) + " " + e.label);
     return out;
 }
 

@@ -27,8 +27,8 @@ public:
     void tap(platform::SceneObject* tapped, GestureType type = GestureType::SINGLE);
     // Messages on the ticker once it has had time to show them.
     std::vector<std::string> tickerTexts();
-    // Events reported to analytics since the last call.
-    std::vector<std::string> analyticsEvents();
+    // Visitor taps reported to analytics since the last call, as "event value label".
+    std::vector<std::string> tapEvents();
 
     TestContext t;
     BonusAnimalManager* visitorManager = nullptr;
