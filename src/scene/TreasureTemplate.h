@@ -18,8 +18,8 @@ public:
     static constexpr int OPEN_FRAMES = 4;
     static constexpr float OPEN_FRAME_RATE = 10;
     static constexpr int SORTING_ORDER = 105;
-    // The chest's centre when its bottom sits in the tank's sand.
-    static constexpr float SAND_Y = -3.45f;
+    // The chest's centre when its bottom sits on the sand just above the main screen's button row.
+    static constexpr float SAND_Y = -3.3f;
     static constexpr float TAP_BOX_RATE = 0.9f;
 
     static void registerIn(platform::TemplateRegistry& registry);
