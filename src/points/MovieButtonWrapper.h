@@ -17,8 +17,11 @@ public:
 
     // Finds the wallet and the dialog queue and listens to the button on this object.
     void awake() override;
+    // A button built before the dialog queue finds it now.
+    void start() override;
     void onClickButton();
 
 private:
+    void _findCollaborators();
     void _onMovie(bool watched);
 };

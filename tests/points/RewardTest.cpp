@@ -35,13 +35,14 @@ protected:
         marlo::TickerStripTemplate::registerIn(ctx.templates());
         scene.create("DialogCanvas").add<platform::Canvas>();
         scene.create("DialogCanvas", &scene.create("Canvases")).add<platform::Canvas>();
+        // Made before the wallet and the dialog queue: it finds them when the scene starts.
+        platform::SceneObject& videoButton = scene.create("MovieButton", scene.find("Canvases"));
+        button = &videoButton.add<platform::Button>();
+        videoButton.add<MovieButtonWrapper>();
         points = &scene.create("PointModel").add<PointModel>();
         dialogs = &scene.create("DialogManager").add<DialogManager>();
         ticker = &scene.create("TickerManager").add<Pelk::TickerManager>();
         rewards = &scene.create("RewardManager").add<RewardManager>();
-        platform::SceneObject& videoButton = scene.create("MovieButton", scene.find("Canvases"));
-        button = &videoButton.add<platform::Button>();
-        videoButton.add<MovieButtonWrapper>();
         run.ads->useMovie(BrellAD::ADService::TYPE::NET_C);
         run.sdk->ready["rewardedVideo"] = true;
         run.t.frames(1);
