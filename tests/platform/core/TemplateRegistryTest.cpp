@@ -145,12 +145,33 @@ TEST_F(TemplateRegistryTest, RegisteringAgainRebuildsFromTheNewBuilder) {
     EXPECT_EQ(builds, 1);
 }
 
+// What is changed on the loaded template goes into every instance made after the change, and
+// into none made before it; loading builds it once and wakes nothing.
+TEST_F(TemplateRegistryTest, ChangesOnTheLoadedTemplateCarryIntoLaterInstances) {
+    SceneObject* before = ctx().instantiate(PATH);
+    SceneObject* loaded = ctx().templates().load(ctx(), PATH);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_TRUE(loaded->isPrototype());
+    EXPECT_EQ(ctx().templates().load(ctx(), PATH), loaded);
+    EXPECT_EQ(builds, 1);
+    loaded->transform().setLocalPosition({4, -1, 0});
+    loaded->findChild("Slider")->get<Slider>()->setValue(0.9f);
+    SceneObject* after = ctx().instantiate(PATH);
+    EXPECT_EQ(after->transform().position(), (Vector3{4, -1, 0}));
+    EXPECT_FLOAT_EQ(after->findChild("Slider")->get<Slider>()->value(), 0.9f);
+    EXPECT_EQ(before->transform().position(), Vector3::zero());
+    EXPECT_FLOAT_EQ(before->findChild("Slider")->get<Slider>()->value(), 0.5f);
+    EXPECT_EQ(Steps::log, (std::vector<std::string>{"awake NamePanel", "awake NamePanel"}));
+}
+
 TEST_F(TemplateRegistryTest, UnknownPathGivesNoneAndAnError) {
     ctx().log().take();
     EXPECT_EQ(ctx().instantiate("Prefabs/Missing"), nullptr);
+    EXPECT_EQ(ctx().templates().load(ctx(), "Prefabs/Missing"), nullptr);
     std::vector<std::string> lines = ctx().log().take();
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("template not found: Prefabs/Missing"), std::string::npos);
+    ASSERT_EQ(lines.size(), 2u);
+    for (const std::string& line : lines)
+        EXPECT_NE(line.find("template not found: Prefabs/Missing"), std::string::npos);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextMesh.h"
 #include "support/TestContext.h"
 
 using namespace platform;
@@ -14,7 +15,7 @@ using namespace platform;
 namespace {
 
 class RendererTest : public ::testing::Test {
-  protected:
+protected:
     RendererTest() {
         SceneObject& obj = scene().create("Main Camera");
         obj.setTag(Camera::MAIN_TAG);
@@ -169,6 +170,35 @@ TEST_F(RendererTest, WithoutAMainCameraNoWorldIsDrawn) {
     DrawList list = Renderer::build(t.ctx());
     EXPECT_TRUE(list.items.empty());
     EXPECT_EQ(list.viewport, (Rect{0, 0, 540, 960}));
+}
+
+// A world label is a line of text centred on its object, sized in world units with its scale,
+// drawn among the sprites by layer and order; an empty one draws nothing.
+TEST_F(RendererTest, AWorldLabelIsCentredOnItsObjectAmongTheSprites) {
+    sprite("behind", &a, "Default", 1);
+    SceneObject& tag = scene().create("tag");
+    tag.transform().setPosition({1, 2, 0});
+    tag.transform().setLocalScale({2, -2, 1});
+    TextMesh& label = tag.add<TextMesh>([](TextMesh& m) {
+        m.text = "hi";
+        m.fontSize = 0.25f;
+        m.color = Color::hex(0xFFF3A3);
+        m.sortingOrder = 2;
+    });
+    sprite("front", &b, "Default", 3);
+    DrawList list = Renderer::build(t.ctx());
+    ASSERT_EQ(list.items.size(), 3u);
+    const DrawItem& item = list.items[1];
+    EXPECT_EQ(item.kind, DrawItem::Kind::Text);
+    EXPECT_EQ(item.text, "hi");
+    // 96 pixels per unit on 540x960; half a unit high once scaled.
+    EXPECT_FLOAT_EQ(item.fontSize, 48);
+    EXPECT_EQ(item.dest, (Rect{270 + 96, 480 - 192, 0, 0}));
+    EXPECT_EQ(item.hAlign, DrawItem::Align::Center);
+    EXPECT_EQ(item.vAlign, DrawItem::Align::Center);
+    EXPECT_EQ(item.color, Color::hex(0xFFF3A3));
+    label.text.clear();
+    EXPECT_EQ(Renderer::build(t.ctx()).items.size(), 2u);
 }
 
 TEST_F(RendererTest, UnknownSortingLayerFallsBackToDefault) {
