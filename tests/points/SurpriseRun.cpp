@@ -6,13 +6,16 @@
 #include "save/SaveWrapper.h"
 #include "scene/GameScene.h"
 #include "services/analytics/GoogleAnalyticsService.h"
+#include "support/TutorialsShown.h"
 #include "ui/TickerManager.h"
 
 namespace marlo::test {
 
 SurpriseRun::SurpriseRun(bool firstGoods) {
     t.backend().setScreenSize({640, 1136});
-    if (firstGoods) SaveWrapper::setBool(KeyDefine::TUTO_FIRST_GET_GOODS, true);
+    // No tutorial dialog covers the chests' offers; the first bought decoration is its own flag.
+    markTutorialsShown();
+    SaveWrapper::setBool(KeyDefine::TUTO_FIRST_GET_GOODS, firstGoods);
     GameScene::build(ctx());
     t.frames(1);
     platform::Scene& scene = ctx().scene();
