@@ -31,6 +31,9 @@ struct Tank {
 class CatalogueTankTest : public ::testing::TestWithParam<Tank> {
 protected:
     CatalogueTankTest() : backend(game.backend), ctx(game.ctx), warnings(game.warnings) {
+        // The furnished tank alone: no visitor or chest crosses the picture.
+        for (const char* surprise : {"BonusAnimalManager", "TreasureManager"})
+            ctx->scene().destroy(*ctx->scene().find(surprise));
         // The eels move only once the first goods have been explained.
         SaveWrapper::setBool(KeyDefine::TUTO_FIRST_GET_GOODS, true);
     }
