@@ -9,6 +9,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiStyle.h"
 #include "platform/ui/VerticalLayout.h"
+#include "points/MovieButtonWrapper.h"
 #include "scene/UiParts.h"
 #include "ui/SlideButton.h"
 #include "ui/SlidePanel.h"
@@ -64,9 +65,23 @@ void ShopPanels::head(SceneObject& view) {
     SceneObject& points = UiParts::stretched(chip, "PointText", {8, 0}, {8, 0});
     UiParts::label(points, 27, true, platform::UiStyle::TEXT).wrap = false;
     points.add<ShopPointLabel>();
-    UiParts::label(UiParts::pinned(head, "HeaderText", TOP, {0, -112}, {560, 76}), 24, false,
+    UiParts::label(UiParts::pinned(head, "HeaderText", TOP, {-70, -112}, {400, 76}), 24, false,
                    UiParts::MUTED_TEXT);
+    movieButton(head);
     UiParts::panel(UiParts::pinned(head, "Line", {0.5f, 0}, {0, 0}, {572, 3}), UiParts::OUTLINE, 1.5f);
+}
+
+// Beside the collection progress, under the balance: a video that pays a few points, as often
+// as the player likes.
+void ShopPanels::movieButton(SceneObject& head) {
+    SceneObject& button = UiParts::pinned(head, "MovieButton", {1, 1}, {-22, -110}, {150, 64});
+    UiParts::outlined(button, platform::UiStyle::PRIMARY, 32, Color::white(),
+                      platform::UiStyle::LINE_WIDTH + 1);
+    UiParts::icon(UiParts::pinned(button, "Icon", {0, 0.5f}, {10, 0}, {48, 48}, {0, 0.5f}), MOVIE_ICON);
+    SceneObject& caption = UiParts::pinned(button, "Text", {1, 0.5f}, {-12, 0}, {78, 50}, {1, 0.5f});
+    UiParts::label(caption, 26, true, Color::white()).text = MOVIE_CAPTION;
+    button.add<platform::Button>();
+    button.add<MovieButtonWrapper>();
 }
 
 // A list that scrolls under the head; its background takes the drags between rows.

@@ -9,26 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "save/KeyDefine.h"
 #include "support/DriverRun.h"
+#include "support/TutorialsShown.h"
 
 namespace {
 
 using marlo::test::DriverRun;
 using nlohmann::json;
 
-// Every first-time tutorial already seen, so that no tutorial dialog covers the chests' offers;
-// the first bought decoration (whose tutorial lets visitors and chests come) as asked.
-std::string tutorialsSeen(bool firstGoods) {
-    std::string rows;
-    for (const std::string* flag : {&KeyDefine::TUTO_FIRST_BOOT, &KeyDefine::TUTO_FIRST_FULLNESS,
-                                    &KeyDefine::TUTO_FIRST_CLEAN, &KeyDefine::TUTO_FIRST_POINT_GET,
-                                    &KeyDefine::TUTO_FIRST_LAYOUT_MODE, &KeyDefine::TUTO_FIRST_LAYOUT_ITEM})
-        rows += "('" + *flag + "', 1), ";
-    return rows + "('" + KeyDefine::TUTO_FIRST_GET_GOODS + "', " + (firstGoods ? "1" : "0") + ")";
-}
-
-const std::string FIRST_GOODS = tutorialsSeen(true);
+// No tutorial dialog covers the chests' offers; the first decoration is bought.
+const std::string FIRST_GOODS = marlo::test::tutorialsShownRows();
 
 // The script of a watch: `count` times, `step` seconds of play and a dump.
 std::string watch(int count, double step) {
@@ -69,7 +59,7 @@ TEST(SurpriseScenarioTest, NothingComesBeforeTheFirstBoughtDecoration) {
     for (bool bought : {false, true}) {
         SCOPED_TRACE(bought ? "bought" : "not yet");
         DriverRun run;
-        run.presetPrefs(tutorialsSeen(bought));
+        run.presetPrefs(marlo::test::tutorialsShownRows(bought));
         auto out = run.script(watch(150, 2));
         ASSERT_EQ(out.status, 0) << out.stderrText;
         bool visitor = false, chest = false;
