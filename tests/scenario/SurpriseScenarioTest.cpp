@@ -54,43 +54,63 @@ bool reported(const json& dump, const std::string& event) {
     return false;
 }
 
-// Before the first bought decoration nothing visits; the same play after it brings both.
+// Before the first bought decoration nothing visits; once the player has bought one in the
+// shop and gone back to the tank, visitors and a chest come.
 TEST(SurpriseScenarioTest, NothingComesBeforeTheFirstBoughtDecoration) {
-    for (bool bought : {false, true}) {
-        SCOPED_TRACE(bought ? "bought" : "not yet");
-        DriverRun run;
-        run.presetPrefs(marlo::test::tutorialsShownRows(bought));
-        auto out = run.script(watch(150, 2));
-        ASSERT_EQ(out.status, 0) << out.stderrText;
-        bool visitor = false, chest = false;
-        for (const auto& d : out.lines) {
-            visitor = visitor || !d["visitors"].empty();
-            chest = chest || !d["chests"].empty();
-        }
-        EXPECT_EQ(visitor, bought);
-        EXPECT_EQ(chest, bought);
-    }
-}
-
-// While a dialog is open every wait that ends launches nothing and no chest is dropped; once
-// it closes they come again.
-TEST(SurpriseScenarioTest, NothingComesWhileADialogIsOpen) {
     DriverRun run;
-    run.presetPrefs(FIRST_GOODS);
-    auto out = run.script("key back\n" + watch(110, 2) + "dialog CANCEL\n" + watch(70, 2));
+    run.presetPrefs(marlo::test::tutorialsShownRows(false));
+    const std::string buy =
+        "press LayoutButton\nadvance 1\npress ShopButton\nadvance 1\npress MenuRow_rock\nadvance 1\n"
+        "press ItemRow_111/BuyButton\nadvance 1\ndialog OK\nadvance 0.5\npress SaveButton\nadvance 0.5\n";
+    auto out = run.script(watch(150, 2) + buy + "dump\n" + watch(150, 2));
     ASSERT_EQ(out.status, 0) << out.stderrText;
-    ASSERT_EQ(out.lines.size(), 180u);
-    for (size_t i = 0; i < 110; ++i) {
-        ASSERT_FALSE(out.lines[i]["dialog"].is_null());
-        EXPECT_TRUE(out.lines[i]["visitors"].empty()) << "at " << 2 * (i + 1) << " s";
-        EXPECT_TRUE(out.lines[i]["chests"].empty()) << "at " << 2 * (i + 1) << " s";
-    }
-    auto after = [&](const char* field) {
-        return std::any_of(out.lines.begin() + 110, out.lines.end(),
+    ASSERT_EQ(out.lines.size(), 301u);
+    auto seen = [&](size_t from, size_t to, const char* field) {
+        return std::any_of(out.lines.begin() + from, out.lines.begin() + to,
                            [&](const json& d) { return !d[field].empty(); });
     };
-    EXPECT_TRUE(after("visitors"));
-    EXPECT_TRUE(after("chests"));
+    EXPECT_FALSE(seen(0, 150, "visitors"));
+    EXPECT_FALSE(seen(0, 150, "chests"));
+    const json& bought = out.lines[150];
+    EXPECT_EQ(bought["items"].size(), 3u) << "the two first items and the stone";
+    EXPECT_EQ(bought["state"], 0);
+    EXPECT_EQ(bought["layout_state"], 0);
+    EXPECT_TRUE(seen(151, 301, "visitors"));
+    EXPECT_TRUE(seen(151, 301, "chests"));
+}
+
+// While a dialog is open or the layout mode is on, every wait that ends launches nothing and no
+// chest is dropped; once back in free play they come again.
+TEST(SurpriseScenarioTest, NothingComesInADialogOrTheLayoutMode) {
+    struct Case {
+        const char* name;
+        const char* open;
+        const char* close;
+        int layoutState;
+    } cases[] = {
+        {"the quit dialog", "key back\n", "dialog CANCEL\n", 0},
+        {"the layout mode", "press LayoutButton\n", "press SaveButton\n", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DriverRun run;
+        run.presetPrefs(FIRST_GOODS);
+        auto out = run.script(std::string(c.open) + watch(110, 2) + c.close + watch(70, 2));
+        ASSERT_EQ(out.status, 0) << out.stderrText;
+        ASSERT_EQ(out.lines.size(), 180u);
+        for (size_t i = 0; i < 110; ++i) {
+            ASSERT_EQ(out.lines[i]["state"], 1);
+            ASSERT_EQ(out.lines[i]["layout_state"], c.layoutState);
+            EXPECT_TRUE(out.lines[i]["visitors"].empty()) << "at " << 2 * (i + 1) << " s";
+            EXPECT_TRUE(out.lines[i]["chests"].empty()) << "at " << 2 * (i + 1) << " s";
+        }
+        auto after = [&](const char* field) {
+            return std::any_of(out.lines.begin() + 110, out.lines.end(),
+                               [&](const json& d) { return !d[field].empty(); });
+        };
+        EXPECT_TRUE(after("visitors"));
+        EXPECT_TRUE(after("chests"));
+    }
 }
 
 // A watch of the tank and what it showed.
