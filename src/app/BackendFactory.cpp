@@ -51,6 +51,10 @@ std::string BackendFactory::systemLanguage() {
     return platform::SdlSystem::preferredLanguage();
 }
 
+std::string BackendFactory::systemLocale() {
+    return platform::SdlSystem::preferredLocale();
+}
+
 uint64_t BackendFactory::randomSeed() {
     return std::random_device{}();
 }

@@ -21,6 +21,8 @@ public:
     // A window with the message for a game that cannot start.
     static void showError(const std::string& title, const std::string& message);
     static std::string systemLanguage();
+    // The system's locale, e.g. "fr_FR"; empty when none is set.
+    static std::string systemLocale();
     static uint64_t randomSeed();
 };
 

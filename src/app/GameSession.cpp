@@ -2,9 +2,16 @@
 
 #include "app/BackendFactory.h"
 #include "app/DesktopReminders.h"
+#include "platform/backend/Backend.h"
+#include "platform/sdk/DesktopShareSheet.h"
 #include "scene/GameScene.h"
 
 namespace marlo {
+
+namespace {
+// Shared pictures land in the player's pictures folder as "Marlo 2026-01-31 09.05.00.png".
+constexpr const char* SHARED_PICTURE_NAME = "Marlo";
+}  // namespace
 
 GameSession::GameSession(Settings settings) : settings_(std::move(settings)) {}
 
@@ -16,6 +23,7 @@ void GameSession::makeContext(std::optional<int64_t> clockTicks) {
     o.assetRoots = {settings_.assets};
     o.dataFolder = settings_.dataDir;
     o.language = settings_.language;
+    o.systemLanguage = settings_.systemLanguage;
     o.seed = settings_.seed;
     o.echoLog = settings_.echoLog;
     ctx_.reset();
@@ -24,6 +32,8 @@ void GameSession::makeContext(std::optional<int64_t> clockTicks) {
     if (settings_.tzOffsetMinutes) ctx_->clock().setFixedOffset(*settings_.tzOffsetMinutes);
     if (settings_.openBrowser) BackendFactory::installDevice(ctx_->device());
     if (settings_.desktopNotifications) DesktopReminders::install(*ctx_);
+    ctx_->setShareSheet(std::make_unique<platform::sdk::DesktopShareSheet>(ctx_->backend().clipboard(),
+                                                                           ctx_->clock(), SHARED_PICTURE_NAME));
 }
 
 void GameSession::boot(float dt) {

@@ -17,6 +17,7 @@ public:
         std::filesystem::path dataDir;
         std::filesystem::path assets;
         std::string language = "en";
+        std::string systemLanguage;  // the system's language name; empty: the one of `language`
         uint64_t seed = 1;
         std::optional<int64_t> nowTicks;  // a manual clock from this instant
         std::optional<int> tzOffsetMinutes;

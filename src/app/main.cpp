@@ -15,10 +15,16 @@
 #include "app/ScriptDriver.h"
 #include "app/SignalStop.h"
 #include "platform/store/DataFolderLock.h"
+#include "platform/device/SystemLanguage.h"
 
 using namespace marlo;
 
 namespace {
+
+// --lang sets the device's language; without it, the system's locale tells.
+std::string systemLanguage(const CommandLine& cl) {
+    return platform::SystemLanguage::fromLocale(cl.lang.value_or(BackendFactory::systemLocale()));
+}
 
 int runHeadless(const CommandLine& cl, const std::filesystem::path& assets,
                 const std::filesystem::path& dataDir) {
@@ -45,6 +51,7 @@ int runHeadless(const CommandLine& cl, const std::filesystem::path& assets,
     s.assets = assets;
     s.dataDir = dataDir;
     s.language = cl.lang.value_or(BackendFactory::systemLanguage());
+    s.systemLanguage = systemLanguage(cl);
     s.seed = cl.seed.value_or(1);
     s.nowTicks = cl.nowTicks;
     s.tzOffsetMinutes = cl.tzOffsetMinutes;
@@ -63,6 +70,7 @@ int runWindow(const CommandLine& cl, const std::filesystem::path& assets,
     s.assets = assets;
     s.dataDir = dataDir;
     s.language = cl.lang.value_or(BackendFactory::systemLanguage());
+    s.systemLanguage = systemLanguage(cl);
     s.seed = cl.seed.value_or(BackendFactory::randomSeed());
     s.openBrowser = true;
     s.desktopNotifications = true;

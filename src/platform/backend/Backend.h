@@ -1,11 +1,17 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/backend/DrawList.h"
+#include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
 
 namespace platform {
+
+namespace sdk {
+class Clipboard;
+}
 
 class Input;
 
@@ -31,6 +37,10 @@ public:
     virtual void render(const DrawList& list) = 0;
     // Draws the list offscreen and writes it as a PNG; false with a reason in error.
     virtual bool screenshot(const DrawList& list, const std::string& path, std::string& error) = 0;
+    // Draws the list offscreen and encodes the pixels inside rect (screen pixels, clipped to the
+    // screen) as a 24-bit RGB PNG without alpha; false with a reason in error.
+    virtual bool pngOfRect(const DrawList& list, const Rect& rect, std::vector<uint8_t>& png,
+                           std::string& error) = 0;
     // Size in pixels of a text drawn at fontSize; wrapWidth > 0 wraps at it.
     virtual Vector2 measureText(const std::string& text, float fontSize, float wrapWidth, bool bold) = 0;
 
@@ -42,6 +52,7 @@ public:
 
     // Text input with IME composition (the single-line text input turns it on while focused).
     virtual void setTextInput(bool on) = 0;
+    virtual sdk::Clipboard& clipboard() = 0;
 };
 
 }  // namespace platform

@@ -6,9 +6,12 @@
 #include "platform/backend/Backend.h"
 #include "platform/core/DumpFields.h"
 #include "platform/desktop/InGameScheduler.h"
+#include "platform/device/SystemLanguage.h"
 #include "platform/net/HttpClient.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/ScreenCapture.h"
+#include "platform/sdk/ShareSheet.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/timer/TimerManager.h"
 #include "platform/tween/TweenManager.h"
@@ -35,9 +38,12 @@ Context::Context(const ContextOptions& options)
       audio_(std::make_unique<AudioSystem>(required(options.backend))),
       events_(std::make_unique<EventSystem>()),
       dumpFields_(std::make_unique<DumpFields>()),
+      capture_(std::make_unique<ScreenCapture>()),
       scene_(*this) {
     log_.setEcho(options.echoLog);
     device_.language = options.language;
+    device_.systemLanguage =
+        options.systemLanguage.empty() ? SystemLanguage::fromLocale(options.language) : options.systemLanguage;
     device_.dataFolder = options.dataFolder;
     random_.reseed(options.seed);
     if (!options.dataFolder.empty()) {
@@ -89,6 +95,10 @@ void Context::setLocalNotifications(std::unique_ptr<sdk::LocalNotificationSchedu
     notifications_ = std::move(scheduler);
 }
 
+void Context::setShareSheet(std::unique_ptr<sdk::ShareSheet> sheet) {
+    shareSheet_ = std::move(sheet);
+}
+
 void Context::runFrame(float dt) {
     time_.advance(dt);
     clock_.advance(dt);
@@ -104,6 +114,7 @@ void Context::runFrame(float dt) {
     audio_->tick(dt);
     routines_.tickEndOfFrame();
     scene_.flushDestroyed();
+    capture_->writePending(*this);
     input_.endFrame();
 }
 

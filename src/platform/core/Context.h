@@ -33,9 +33,11 @@ class Physics2D;
 class AudioSystem;
 class EventSystem;
 class HttpClient;
+class ScreenCapture;
 struct DrawList;
 namespace sdk {
 class LocalNotificationScheduler;
+class ShareSheet;
 }
 
 struct ContextOptions {
@@ -43,6 +45,8 @@ struct ContextOptions {
     std::vector<std::filesystem::path> assetRoots;
     std::filesystem::path dataFolder;
     std::string language = "en";
+    // The system's language name (SystemLanguage); empty: the one of `language`.
+    std::string systemLanguage;
     uint64_t seed = 1;
     bool echoLog = true;
 };
@@ -86,6 +90,11 @@ public:
     // app installs another, one that keeps them in the game and logs each when it comes due.
     sdk::LocalNotificationScheduler& localNotifications();
     void setLocalNotifications(std::unique_ptr<sdk::LocalNotificationScheduler> scheduler);
+    // Full-screen pictures written once the current frame is done.
+    ScreenCapture& capture() { return *capture_; }
+    // The system's share sheet; none until the app installs one.
+    sdk::ShareSheet* shareSheet() { return shareSheet_.get(); }
+    void setShareSheet(std::unique_ptr<sdk::ShareSheet> sheet);
 
     // State the game keeps "static": one instance of T per run, made on first use.
     template <class T>
@@ -105,7 +114,7 @@ public:
     }
 
     // One frame: input, starts, updates, HTTP results, routines, tweens, timers, trigger
-    // contacts, end-of-frame routines, deferred destruction.
+    // contacts, end-of-frame routines, deferred destruction, screen captures.
     void runFrame(float dt);
     // The app goes to the background (true) or comes back (false).
     void setPaused(bool paused);
@@ -136,6 +145,8 @@ private:
     std::unique_ptr<sdk::LocalNotificationScheduler> notifications_;
     bool paused_ = false;
     std::unique_ptr<DumpFields> dumpFields_;
+    std::unique_ptr<ScreenCapture> capture_;
+    std::unique_ptr<sdk::ShareSheet> shareSheet_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> statics_;
     Scene scene_;
     Context* previous_ = nullptr;

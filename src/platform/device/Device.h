@@ -11,6 +11,8 @@ public:
     enum class BuildPlatform { PC, Android, IOS };
 
     std::string language = "en";  // "ja" or "en"
+    // The system's language by the engine's list of names ("French", "Unknown", ...).
+    std::string systemLanguage = "Unknown";
 
     // A Japanese device: "ja", "ja-JP", "ja_JP"...
     bool japanese() const {

@@ -2,13 +2,44 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 
 namespace platform {
 
-bool NullBackend::screenshot(const DrawList& list, const std::string&, std::string& error) {
+namespace {
+constexpr const char* NO_PICTURES = "the null backend cannot write pictures";
+}  // namespace
+
+std::string NullBackend::standIn(const DrawList& list) {
+    std::string out;
+    for (const DrawItem& item : list.items) {
+        if (item.kind == DrawItem::Kind::Text) out += item.text + "\n";
+    }
+    return out;
+}
+
+bool NullBackend::screenshot(const DrawList& list, const std::string& path, std::string& error) {
     lastFrame = list;
-    error = "the null backend cannot write pictures";
-    return false;
+    if (!writesPictures) {
+        error = NO_PICTURES;
+        return false;
+    }
+    std::ofstream out(path, std::ios::binary);
+    out << standIn(list);
+    out.close();
+    if (!out) error = "cannot write " + path;
+    return static_cast<bool>(out);
+}
+
+bool NullBackend::pngOfRect(const DrawList& list, const Rect&, std::vector<uint8_t>& png, std::string& error) {
+    lastFrame = list;
+    if (!writesPictures) {
+        error = NO_PICTURES;
+        return false;
+    }
+    std::string picture = standIn(list);
+    png.assign(picture.begin(), picture.end());
+    return true;
 }
 
 Vector2 NullBackend::measureText(const std::string& text, float fontSize, float wrapWidth, bool) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/backend/Backend.h"
+#include "platform/sdk/MemoryClipboard.h"
 
 namespace platform {
 
@@ -21,7 +22,10 @@ public:
     void setScreenSize(Vector2 s) { size_ = s; }
     void pollEvents(Input&, AppEvents&) override {}
     void render(const DrawList& list) override { lastFrame = list; }
+    // Writes no picture unless writesPictures is set; then a stand-in: the frame's texts, one a
+    // line, so that tests can tell one picture from another.
     bool screenshot(const DrawList& list, const std::string& path, std::string& error) override;
+    bool pngOfRect(const DrawList& list, const Rect& rect, std::vector<uint8_t>& png, std::string& error) override;
     // A fixed-width metric: deterministic and close enough for layout tests.
     Vector2 measureText(const std::string& text, float fontSize, float wrapWidth, bool bold) override;
 
@@ -31,13 +35,19 @@ public:
     void setVoiceVolume(int voice, float volume) override { voiceCalls.push_back({"volume", voice, "", volume, false}); }
     void stopVoice(int voice) override { voiceCalls.push_back({"stop", voice, "", 0, false}); }
     void setTextInput(bool on) override { textInput = on; }
+    sdk::Clipboard& clipboard() override { return clipboard_; }
+
+    // The stand-in picture of a frame.
+    static std::string standIn(const DrawList& list);
 
     DrawList lastFrame;
     std::vector<VoiceCall> voiceCalls;
     bool textInput = false;
+    bool writesPictures = false;
 
 private:
     Vector2 size_{540, 960};
+    sdk::MemoryClipboard clipboard_;
 };
 
 }  // namespace platform

@@ -13,6 +13,8 @@
 #include "platform/sdl/FontCache.h"
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/MixerVoices.h"
+#include "platform/sdl/PngMemoryWriter.h"
+#include "platform/sdl/SdlClipboard.h"
 #include "platform/sdl/SdlSystem.h"
 
 namespace platform {
@@ -65,6 +67,7 @@ SdlBackend::SdlBackend(SdlBackendOptions options)
     painter_ = std::make_unique<DrawListPainter>(renderer_, *fonts_, warn_);
     events_ = std::make_unique<EventTranslator>(window_, renderer_);
     voices_ = std::make_unique<MixerVoices>(warn_);
+    clipboard_ = std::make_unique<SdlClipboard>();
     // SDL starts with text input on; the game turns it on while an input field has focus.
     SDL_StopTextInput();
 }
@@ -93,6 +96,7 @@ void SdlBackend::fail(const std::string& what) {
 }
 
 void SdlBackend::release() {
+    clipboard_.reset();
     voices_.reset();
     events_.reset();
     painter_.reset();
@@ -135,7 +139,7 @@ void SdlBackend::render(const DrawList& list) {
     SDL_RenderPresent(renderer_);
 }
 
-bool SdlBackend::screenshot(const DrawList& list, const std::string& path, std::string& error) {
+SDL_Surface* SdlBackend::drawToSurface(const DrawList& list, std::string& error) {
     Vector2 size = screenSize();
     int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
     SDL_Texture* target =
@@ -148,13 +152,40 @@ bool SdlBackend::screenshot(const DrawList& list, const std::string& path, std::
                                   picture->pitch) == 0;
         SDL_SetRenderTarget(renderer_, nullptr);
     }
-    if (!ok) error = std::string("cannot draw the picture: ") + SDL_GetError();
-    if (ok && IMG_SavePNG(picture, path.c_str()) != 0) {
-        error = "cannot write " + path + ": " + IMG_GetError();
-        ok = false;
-    }
-    if (picture) SDL_FreeSurface(picture);
     if (target) SDL_DestroyTexture(target);
+    if (ok) return picture;
+    error = std::string("cannot draw the picture: ") + SDL_GetError();
+    if (picture) SDL_FreeSurface(picture);
+    return nullptr;
+}
+
+bool SdlBackend::screenshot(const DrawList& list, const std::string& path, std::string& error) {
+    SDL_Surface* picture = drawToSurface(list, error);
+    if (!picture) return false;
+    bool ok = IMG_SavePNG(picture, path.c_str()) == 0;
+    if (!ok) error = "cannot write " + path + ": " + IMG_GetError();
+    SDL_FreeSurface(picture);
+    return ok;
+}
+
+bool SdlBackend::pngOfRect(const DrawList& list, const Rect& rect, std::vector<uint8_t>& png, std::string& error) {
+    SDL_Surface* screen = drawToSurface(list, error);
+    if (!screen) return false;
+    SDL_Rect wanted{static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width),
+                    static_cast<int>(rect.height)};
+    SDL_Rect whole{0, 0, screen->w, screen->h}, inside;
+    bool ok = SDL_IntersectRect(&wanted, &whole, &inside) == SDL_TRUE;
+    if (!ok) error = "the rectangle lies outside the screen";
+    SDL_Surface* crop = ok ? SDL_CreateRGBSurfaceWithFormat(0, inside.w, inside.h, 24, SDL_PIXELFORMAT_RGB24) : nullptr;
+    if (ok && !crop) error = std::string("cannot make the picture: ") + SDL_GetError();
+    ok = crop != nullptr;
+    if (ok) {
+        // A copy of the pixels, not a blend over the new picture's black.
+        SDL_SetSurfaceBlendMode(screen, SDL_BLENDMODE_NONE);
+        ok = SDL_BlitSurface(screen, &inside, crop, nullptr) == 0 && PngMemoryWriter::encode(crop, png, error);
+    }
+    if (crop) SDL_FreeSurface(crop);
+    SDL_FreeSurface(screen);
     return ok;
 }
 
@@ -179,6 +210,10 @@ void SdlBackend::setTextInput(bool on) {
         SDL_StartTextInput();
     else
         SDL_StopTextInput();
+}
+
+sdk::Clipboard& SdlBackend::clipboard() {
+    return *clipboard_;
 }
 
 bool SdlBackend::audioOpen() const {

@@ -7,6 +7,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace platform {
 
@@ -15,6 +16,7 @@ class DrawListPainter;
 class EventTranslator;
 class FontCache;
 class MixerVoices;
+class SdlClipboard;
 
 struct SdlBackendOptions {
     // No window: SDL's offscreen video and dummy audio, a 540x960 screen drawn only for screenshots.
@@ -40,12 +42,14 @@ public:
     // Offscreen, nothing is drawn until a screenshot is asked for.
     void render(const DrawList& list) override;
     bool screenshot(const DrawList& list, const std::string& path, std::string& error) override;
+    bool pngOfRect(const DrawList& list, const Rect& rect, std::vector<uint8_t>& png, std::string& error) override;
     Vector2 measureText(const std::string& text, float fontSize, float wrapWidth, bool bold) override;
 
     void playVoice(int voice, const std::string& file, float volume, bool loop) override;
     void setVoiceVolume(int voice, float volume) override;
     void stopVoice(int voice) override;
     void setTextInput(bool on) override;
+    sdk::Clipboard& clipboard() override;
 
     bool offscreen() const { return offscreen_; }
     bool audioOpen() const;
@@ -59,6 +63,9 @@ private:
     void createWindow();
     void release();
     [[noreturn]] void fail(const std::string& what);
+    // The list drawn offscreen into a new RGBA surface of the screen's size (the caller frees it);
+    // none with a reason in error.
+    SDL_Surface* drawToSurface(const DrawList& list, std::string& error);
 
     bool offscreen_;
     std::function<void(const std::string&)> warn_;
@@ -70,6 +77,7 @@ private:
     std::unique_ptr<DrawListPainter> painter_;
     std::unique_ptr<EventTranslator> events_;
     std::unique_ptr<MixerVoices> voices_;
+    std::unique_ptr<SdlClipboard> clipboard_;
 };
 
 }  // namespace platform

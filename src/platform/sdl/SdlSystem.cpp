@@ -22,6 +22,17 @@ std::string SdlSystem::preferredLanguage() {
     return lang;
 }
 
+std::string SdlSystem::preferredLocale() {
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    std::string locale;
+    if (locales && locales[0].language) {
+        locale = locales[0].language;
+        if (locales[0].country) locale += std::string("_") + locales[0].country;
+    }
+    SDL_free(locales);
+    return locale;
+}
+
 bool SdlSystem::openUrl(const std::string& url) {
     return SDL_OpenURL(url.c_str()) == 0;
 }

@@ -11,6 +11,8 @@ public:
     static std::filesystem::path prefPath(const std::string& org, const std::string& app);
     // "ja" when the first preferred locale is Japanese, else "en".
     static std::string preferredLanguage();
+    // The first preferred locale as "language_COUNTRY" ("fr_FR", "de"); empty when none is set.
+    static std::string preferredLocale();
     // Hands an address to the desktop's browser.
     static bool openUrl(const std::string& url);
     // A message window the player must close, for when the game cannot start; false when the

@@ -1,6 +1,11 @@
 #include "platform/ui/InputField.h"
 
+#include <initializer_list>
+
+#include "platform/backend/Backend.h"
 #include "platform/core/Context.h"
+#include "platform/input/Input.h"
+#include "platform/sdk/Clipboard.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
 
@@ -26,6 +31,20 @@ void dropLastCodePoint(std::string& s) {
     while (!s.empty() && isContinuation(s.back()))
         s.pop_back();
     if (!s.empty()) s.pop_back();
+}
+
+bool heldAny(const Input& input, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        if (input.keyHeld(name)) return true;
+    }
+    return false;
+}
+
+// Ctrl+V (Cmd+V on a Mac), Shift+Insert or a keyboard's own paste key.
+bool pastePressed(const Input& input) {
+    bool command = heldAny(input, {"left ctrl", "right ctrl", "left gui", "right gui"});
+    bool shift = heldAny(input, {"left shift", "right shift"});
+    return (command && input.keyDown("v")) || (shift && input.keyDown("insert")) || input.keyDown("paste");
 }
 
 }  // namespace
@@ -57,6 +76,7 @@ void InputField::focusChanged(bool focused) {
 
 void InputField::handleKeyboard(const Input& input) {
     std::string next = text_ + input.textInput();
+    if (pastePressed(input)) next += context().backend().clipboard().text();
     if (input.keyDown("backspace") && input.composition().empty()) dropLastCodePoint(next);
     setText(std::move(next));
     refresh();

@@ -11,8 +11,9 @@ class Input;
 class Text;
 
 // A single-line text entry. A press on it starts editing (the system's text input and input
-// method turn on); typed text and backspace change it, return ends the editing, as does a press
-// elsewhere or deactivating the field.
+// method turn on); typed text, pasted text (Ctrl+V) and backspace change it, return ends the
+// editing, as does a press elsewhere or deactivating the field. Pasted line breaks are kept:
+// the owner decides what a line break means.
 class InputField : public Component {
   public:
     UiEvent<const std::string&> onValueChanged;

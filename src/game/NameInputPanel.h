@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+class GrowModel;
+namespace platform {
+class InputField;
+}
+
+// The panel in which the player names the animal: one line of text, "ok" to keep it, "cancel"
+// to leave the old name. It is opened while the play state is WAIT and sets it back to NONE.
+class NameInputPanel : public platform::Component {
+public:
+    static constexpr const char* TEMPLATE_PATH = "Prefabs/UIs/NameInputPanel";
+    static constexpr const char* INPUT_FIELD = "InputField";
+    static constexpr const char* OK = "ok";
+    static constexpr const char* CANCEL = "cancel";
+    // Fits the name with its size on the status card, and the longest supply code.
+    static constexpr int CHARACTER_LIMIT = 10;
+
+    platform::Ref<platform::InputField> inputField;  // none: the child "InputField"
+    platform::Ref<GrowModel> growModel;
+
+    // Binds the panel's own controls, which are found by name.
+    void awake() override;
+
+    // Keeps the name on one line: a line break (a pasted one, or return on a phone's keyboard)
+    // is taken out and ends the editing.
+    void OnTextChange();
+    void OnButtonClick(const std::string& buttonName);
+
+    // Only blanks (spaces, tabs, ideographic spaces) or nothing at all.
+    static bool isBlank(const std::string& text);
+
+private:
+    void _listenTo(const char* buttonName);
+    void _accept(const std::string& name);
+    platform::Routine _refocus();
+};
