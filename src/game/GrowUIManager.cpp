@@ -5,6 +5,8 @@
 
 #include "care/FoodManager.h"
 #include "care/WaterManager.h"
+#include "game/ConfigMenu.h"
+#include "game/MainScreenRewards.h"
 #include "core/FloatText.h"
 #include "core/PlayState.h"
 #include "growth/GrowModel.h"
@@ -92,6 +94,8 @@ void GrowUIManager::_findModels() {
     foodManager = Ref<FoodManager>(scene.findOf<FoodManager>());
     waterManager = Ref<WaterManager>(scene.findOf<WaterManager>());
     tickerManager = Ref<Pelk::TickerManager>(scene.findOf<Pelk::TickerManager>());
+    configMenu = Ref<ConfigMenu>(object().get<ConfigMenu>());
+    rewards = Ref<MainScreenRewards>(object().get<MainScreenRewards>());
 }
 
 void GrowUIManager::_listenToButtons() {
@@ -139,6 +143,14 @@ void GrowUIManager::onClickButton(SceneObject& button) {
         BrellAD::ADService::Instance().showInterstitial(VIEW_MODE_INTERSTITIAL);
         return;
     }
+    if (name == AD_BUTTON) {
+        if (rewards) rewards->_showAdVideo();
+        return;
+    }
+    if (name == REVIEW_BUTTON) {
+        if (rewards) rewards->_review();
+        return;
+    }
     if (!freePlay()) return;
     if (name == FOOD_BUTTON) {
         if (foodManager) foodManager->postFood();
@@ -149,6 +161,11 @@ void GrowUIManager::onClickButton(SceneObject& button) {
     } else if (name == VIEW_BUTTON) {
         PlayState::changeState(STATE::WAIT);
         _viewMode(true);
+    } else if (name == CONFIG_BUTTON) {
+        PlayState::changeState(STATE::WAIT);
+        if (configMenu) configMenu->_config();
+    } else if (name == PICTURE_BUTTON) {
+        if (rewards) rewards->_pictureAndTweet();
     }
 }
 
@@ -175,6 +192,7 @@ void GrowUIManager::_setActive(const Ref<SceneObject>& obj, bool active) {
 
 void GrowUIManager::onGrow(const platform::Notification&) {
     _renderStatusView();
+    if (rewards) rewards->_renderButtonView();
 }
 
 void GrowUIManager::onChangePoint(const platform::Notification&) {

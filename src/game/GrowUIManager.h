@@ -6,7 +6,9 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
+class ConfigMenu;
 class FoodManager;
+class MainScreenRewards;
 class GrowModel;
 class PointModel;
 class WaterManager;
@@ -65,6 +67,9 @@ public:
     platform::Ref<WaterManager> waterManager;
     platform::Ref<Pelk::TickerManager> tickerManager;
     platform::Ref<platform::SceneObject> animal;
+    // The configuration menu and the reward buttons' work, on this object.
+    platform::Ref<ConfigMenu> configMenu;
+    platform::Ref<MainScreenRewards> rewards;
 
     void awake() override;
 

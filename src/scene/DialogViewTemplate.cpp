@@ -21,8 +21,6 @@ using platform::Vector2;
 namespace {
 
 constexpr float INNER_WIDTH = DialogViewTemplate::PANEL_WIDTH - 2 * DialogViewTemplate::PADDING;
-// Deep water behind the panel, so the tank reads as paused.
-constexpr Color BACKDROP = Color::hex(0x0A2238, 0.45f);
 
 void buildButton(SceneObject& container) {
     SceneObject& button =
@@ -75,7 +73,7 @@ SceneObject& DialogViewTemplate::build(platform::Context& ctx, SceneObject* pare
     SceneObject& root = ctx.scene().create("DialogView", parent);
     // The whole screen, dimmed; it also keeps presses from reaching the game behind.
     root.add<platform::RectTransform>([](platform::RectTransform& rt) { rt.stretch(); });
-    root.add<platform::Image>([](platform::Image& i) { i.color = BACKDROP; });
+    root.add<platform::Image>([](platform::Image& i) { i.color = DialogViewTemplate::BACKDROP; });
     buildContainer(root);
     // It looks its parts up by name when an instance wakes, with every part in place.
     root.add<DialogUI>();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/math/Color.h"
+
 namespace platform {
 class Context;
 class SceneObject;
@@ -18,6 +20,8 @@ public:
     static constexpr float PANEL_WIDTH = 520;
     static constexpr float PADDING = 40;
     static constexpr float BUTTON_HEIGHT = 84;
+    // Deep water behind the panel, so the tank reads as paused.
+    static constexpr platform::Color BACKDROP = platform::Color::hex(0x0A2238, 0.45f);
 };
 
 }  // namespace marlo

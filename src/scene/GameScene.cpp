@@ -12,6 +12,7 @@
 #include "growth/GrowModel.h"
 #include "items/LayoutManager.h"
 #include "items/MasterService.h"
+#include "items/SupplyService.h"
 #include "items/UserItemModel.h"
 #include "platform/core/Context.h"
 #include "platform/render/Camera.h"
@@ -34,6 +35,7 @@
 #include "scene/LayoutControls.h"
 #include "scene/LayoutDBTemplate.h"
 #include "scene/LightTemplate.h"
+#include "scene/NameInputPanelTemplate.h"
 #include "scene/MainScreen.h"
 #include "scene/PushNotificationTemplate.h"
 #include "scene/ShopPanels.h"
@@ -41,7 +43,6 @@
 #include "scene/TankObjects.h"
 #include "scene/TickerStripTemplate.h"
 #include "scene/TreasureTemplate.h"
-#include "scene/VideoKey.h"
 #include "services/ad/ADService.h"
 #include "services/ad/HouseAdNetwork.h"
 #include "services/ad/NetCWrapper.h"
@@ -49,6 +50,7 @@
 #include "services/notice/ServerNotifyModel.h"
 #include "ui/DialogManager.h"
 #include "ui/SaveFailureDialog.h"
+#include "ui/SettingModel.h"
 #include "ui/TickerManager.h"
 #include "ui/UnreadableSaveDialog.h"
 
@@ -85,6 +87,7 @@ void registerTemplates(Context& ctx) {
     ShopRowTemplates::registerIn(ctx.templates());
     BonusAnimalTemplate::registerIn(ctx.templates());
     TreasureTemplate::registerIn(ctx.templates());
+    NameInputPanelTemplate::registerIn(ctx.templates());
 }
 
 void buildWorld(Context& ctx) {
@@ -123,6 +126,12 @@ void buildAdvertising(Context& ctx) {
     manager<BrellAD::ADService>(ctx, "ADService").adsetting_templates = {AdSettingTemplate::PATH};
 }
 
+// The player's settings, which the configuration menu reads.
+void buildModels(Context& ctx) {
+    SceneObject& models = ctx.scene().create("Models");
+    ctx.scene().create("SettingModel", &models).add<SettingModel>();
+}
+
 void buildCanvases(Context& ctx) {
     canvas(ctx, "Canvas", 0);
     // Dialogs go under the first "DialogCanvas" in creation order: the top one, above the
@@ -151,16 +160,17 @@ void GameScene::build(Context& ctx) {
     manager<UserItemModel>(ctx, "UserItemModel");
     manager<GrowModel>(ctx, "GrowModel");
     manager<PointModel>(ctx, "PointModel");
+    manager<Pelk::SupplyService>(ctx, "SupplyService");
     manager<LayoutManager>(ctx, "LayoutManager");
     manager<GestureManager>(ctx, "GestureManager");
     manager<FoodManager>(ctx, "FoodManager");
     auto& ticker = manager<Pelk::TickerManager>(ctx, "TickerManager");
     BrellAD::NetFWrapper::state().ticker = {ticker, [&ticker](const std::string& m) { ticker.add(m); }};
     manager<WaterManager>(ctx, "WaterManager");
-    manager<VideoKey>(ctx, "VideoKey");
     buildAdvertising(ctx);
     // The main screen asks the share reward whether sharing pays.
     manager<RewardManager>(ctx, "RewardManager");
+    buildModels(ctx);
     MainScreen::buildManager(ctx);
     manager<ServerNotifyModel>(ctx, "ServerNotifyModel");
     manager<BonusAnimalManager>(ctx, "BonusAnimalManager");

@@ -1,6 +1,8 @@
 #include "scene/MainScreen.h"
 
+#include "game/ConfigMenu.h"
 #include "game/GrowUIManager.h"
+#include "game/MainScreenRewards.h"
 #include "platform/core/Context.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ButtonShortcuts.h"
@@ -62,6 +64,9 @@ void MainScreen::buildViews(platform::Context& ctx) {
 
 void MainScreen::buildManager(platform::Context& ctx) {
     SceneObject& obj = ctx.scene().create("GrowUIManager");
+    // Its parts first: the main screen finds them when it wakes.
+    obj.add<ConfigMenu>();
+    obj.add<MainScreenRewards>();
     obj.add<GrowUIManager>();
     // The desktop's keys press the row's buttons; V again leaves the view mode as a tap would.
     obj.add<platform::ButtonShortcuts>([](platform::ButtonShortcuts& keys) {
@@ -69,7 +74,9 @@ void MainScreen::buildManager(platform::Context& ctx) {
                           {"c", {UI::CLEAN_BUTTON}},
                           {"l", {UI::LAYOUT_BUTTON}},
                           {"v", {UI::VIEW_BUTTON, UI::VIEW_MODE_PANEL}},
-                          {"o", {UI::CONFIG_BUTTON}}};
+                          {"o", {UI::CONFIG_BUTTON}},
+                          {"p", {UI::PICTURE_BUTTON}},
+                          {"a", {UI::AD_BUTTON}}};
     });
 }
 

@@ -122,7 +122,7 @@ TEST_F(GrowUIManagerTest, EveryPressSoundsButFoodDropsOnlyInFreePlay) {
          {GrowUIManager::CONFIG_BUTTON, GrowUIManager::PICTURE_BUTTON, GrowUIManager::AD_BUTTON})
         press(later);
     EXPECT_EQ(dump()["sounds"].size(), 4u);
-    EXPECT_EQ(PlayState::state(), STATE::NONE);
+    EXPECT_EQ(PlayState::state(), STATE::WAIT) << "the configuration menu is open";
 }
 
 TEST_F(GrowUIManagerTest, ViewModeLeavesOnlyTheCommonViewAndATapBringsTheViewsBack) {

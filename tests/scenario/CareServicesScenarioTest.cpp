@@ -36,16 +36,25 @@ TEST(CareServicesScenarioTest, KeyCCleansTheWaterOncePerSequence) {
     EXPECT_TRUE(sounds.count("faucet02") && sounds.count("button82"));
 }
 
+// The video button's offer on the house network: watched to the end it pays 50 points once a
+// day; closed early it pays nothing and stays on offer.
 TEST(CareServicesScenarioTest, AHouseVideoIsWatchedOrClosedAndTheCallerIsTold) {
     DriverRun run;
     std::ofstream(run.dataDir() / "config.json") << R"({"house_video_seconds": 2})";
     auto out = run.script(
-        "advance 1.1\nkey a\nadvance 1.9\nlog\nadvance 0.2\nlog\n"
-        "key a\nadvance 0.5\npress AdCloseButton\nlog\ndump\n");
+        "advance 1.1\npress ADButton\ndialog OK\nadvance 1.9\ndump\nadvance 0.2\ndump\n"
+        "dialog OK\nadvance 1\ndump\nclock 86400\nadvance 1\n"
+        "press ADButton\ndialog OK\nadvance 0.5\npress AdCloseButton\nadvance 0.5\ndump\n");
     ASSERT_EQ(out.status, 0) << out.stderrText;
-    EXPECT_FALSE(hasLine(out.lines[0]["log"], "[INFO] video watched to the end")) << "not before its length";
-    EXPECT_TRUE(hasLine(out.lines[1]["log"], "[INFO] video watched to the end"));
-    EXPECT_TRUE(hasLine(out.lines[2]["log"], "[INFO] video not watched to the end"));
+    ASSERT_EQ(out.lines.size(), 4u);
+    EXPECT_EQ(out.lines[0]["point"], 10) << "not before its length";
+    EXPECT_EQ(out.lines[1]["point"], 60);
+    EXPECT_EQ(out.lines[1]["dialog"]["title"], "You got 50 pt!");
+    EXPECT_EQ(out.lines[1]["dialog"]["message"], "The next video will be ready in 24 hours.");
+    EXPECT_FALSE(hasLine(out.lines[2]["buttons"], "ADButton")) << "gone until a day has passed";
+    EXPECT_EQ(out.lines[3]["point"], 60) << "closed early";
+    EXPECT_TRUE(out.lines[3]["dialog"].is_null());
+    EXPECT_TRUE(hasLine(out.lines[3]["buttons"], "ADButton")) << "still on offer";
     EXPECT_EQ(out.lines[3]["ads"]["videos"], 2);
     EXPECT_EQ(out.lines[3]["ads"]["hidden"], true);
 }
@@ -53,10 +62,12 @@ TEST(CareServicesScenarioTest, AHouseVideoIsWatchedOrClosedAndTheCallerIsTold) {
 TEST(CareServicesScenarioTest, WithHouseVideosOffEveryVideoAnswersNoAtOnce) {
     DriverRun run;
     std::ofstream(run.dataDir() / "config.json") << R"({"house_video": false})";
-    auto out = run.script("advance 1.1\nkey a\nlog\ndump\npress AdCloseButton\n");
+    auto out = run.script("advance 1.1\npress ADButton\ndialog OK\nadvance 0.5\ndump\npress AdCloseButton\n");
     EXPECT_EQ(out.status, 1) << "no card, no close button";
-    EXPECT_TRUE(hasLine(out.lines[0]["log"], "[INFO] video not watched to the end"));
-    EXPECT_EQ(out.lines[1]["ads"]["videos"], 0);
+    ASSERT_EQ(out.lines.size(), 2u);
+    EXPECT_EQ(out.lines[0]["point"], 10);
+    EXPECT_TRUE(out.lines[0]["dialog"].is_null());
+    EXPECT_EQ(out.lines[0]["ads"]["videos"], 0);
 }
 
 TEST(CareServicesScenarioTest, ABootPostsItsEventToTheConfiguredCollector) {

@@ -17,7 +17,9 @@ DriverRun::DriverRun() {
     std::random_device rd;
     dir_ = fs::temp_directory_path() / ("marlo-driver-" + std::to_string(rd()) + std::to_string(rd()));
     data_ = dir_ / "data";
+    home_ = dir_ / "home";
     fs::create_directories(data_);
+    fs::create_directories(home_);
 }
 
 DriverRun::~DriverRun() {
@@ -28,7 +30,8 @@ DriverRun::~DriverRun() {
 DriverRun::Output DriverRun::script(const std::string& text, const std::string& options) {
     fs::path scriptFile = dir_ / "script.txt", errFile = dir_ / "stderr.txt";
     std::ofstream(scriptFile) << text;
-    std::string command = prefix_ + std::string(MARLO_EXE) + " --headless --script '" + scriptFile.string() +
+    std::string command = "env -u XDG_CONFIG_HOME -u XDG_PICTURES_DIR HOME='" + home_.string() + "' " + prefix_ +
+                          std::string(MARLO_EXE) + " --headless --script '" + scriptFile.string() +
                           "' --data-dir '" + data_.string() + "' " + options + " 2>'" + errFile.string() +
                           "'";
     Output out;

@@ -29,10 +29,14 @@ public:
     // Saved rows that another program (or an older build) left, written before the game starts:
     // "('key', value), ..." into a new store.
     void presetPrefs(const std::string& rows) const;
+    // The game's home folder: a fresh one of the run, so that what the game keeps for the user
+    // (shared pictures) stays out of the real one.
+    const std::filesystem::path& home() const { return home_; }
 
 private:
     std::filesystem::path dir_;
     std::filesystem::path data_;
+    std::filesystem::path home_;
     std::string prefix_;
 };
 
