@@ -32,6 +32,10 @@ void NameInputPanel::awake() {
     growModel = platform::Ref<GrowModel>(model ? model->get<GrowModel>() : nullptr);
 }
 
+void NameInputPanel::start() {
+    if (inputField) inputField->focus();
+}
+
 void NameInputPanel::_listenTo(const char* buttonName) {
     SceneObject* obj = object().findChild(buttonName);
     auto* button = obj ? obj->get<platform::Button>() : nullptr;

@@ -17,14 +17,18 @@ public:
     static constexpr const char* INPUT_FIELD = "InputField";
     static constexpr const char* OK = "ok";
     static constexpr const char* CANCEL = "cancel";
-    // Fits the name with its size on the status card, and the longest supply code.
+    // The name shares the status card's plate with the animal's size: at most this many
+    // characters (the longest supply code has 9), and no wider than this many full-width ones.
     static constexpr int CHARACTER_LIMIT = 10;
+    static constexpr int WIDE_CHARACTER_LIMIT = 8;
 
     platform::Ref<platform::InputField> inputField;  // none: the child "InputField"
     platform::Ref<GrowModel> growModel;
 
     // Binds the panel's own controls, which are found by name.
     void awake() override;
+    // The entry takes the keyboard at once.
+    void start() override;
 
     // Keeps the name on one line: a line break (a pasted one, or return on a phone's keyboard)
     // is taken out and ends the editing.

@@ -23,40 +23,58 @@ using platform::Vector2;
 namespace {
 
 using T = NameInputPanelTemplate;
-constexpr Vector2 TOP{0.5f, 1}, BOTTOM{0.5f, 0}, CENTER{0.5f, 0.5f};
+constexpr Vector2 CENTER{0.5f, 0.5f};
 constexpr float PAD = 40;
-constexpr float ICON = 64;
+constexpr float INNER = T::CARD_WIDTH - 2 * PAD;
+constexpr float TOP = T::CARD_HEIGHT / 2;
+constexpr float ICON = 56;
+constexpr float ICON_Y = TOP - 24 - ICON / 2;
+constexpr float TITLE_Y = TOP - 116;
+constexpr float FIELD_Y = TOP - 206;
+constexpr float LIMIT_Y = FIELD_Y - T::FIELD_HEIGHT / 2 - 22;
+constexpr float BUTTON_Y = -TOP + 36 + T::BUTTON_HEIGHT / 2;
+constexpr float FIELD_FONT = 34;
 constexpr Color FIELD_FILL = Color::hex(0xF4FAFE);
 constexpr Color HINT = Color::hex(0x35405A, 0.45f);
 
-void buildHeading(SceneObject& card) {
-    UiParts::picture(UiParts::pinned(card, "Icon", TOP, {0, -30}, {ICON, ICON}), "Sprite/UI/icon_name");
-    SceneObject& title = UiParts::pinned(card, "TitleText", TOP, {0, -30 - ICON - 8}, {T::CARD_WIDTH - 2 * PAD, 48});
-    UiParts::label(title, 36, true, platform::UiStyle::TEXT).text = StringManager::Instance().get("UI_CONFIG_CANGENAME");
+// Every part is the panel's own child, placed from the centre of the screen.
+SceneObject& part(SceneObject& root, const char* name, float y, Vector2 size, float x = 0) {
+    return UiParts::pinned(root, name, CENTER, {x, y}, size);
 }
 
-void buildField(SceneObject& card) {
-    SceneObject& field = UiParts::pinned(card, NameInputPanel::INPUT_FIELD, CENTER, {0, -6},
-                                         {T::CARD_WIDTH - 2 * PAD, T::FIELD_HEIGHT});
+void buildCard(SceneObject& root) {
+    UiParts::panel(part(root, "Container", 0, {T::CARD_WIDTH, T::CARD_HEIGHT}), platform::UiStyle::PANEL,
+                   platform::UiStyle::PANEL_RADIUS);
+    UiParts::picture(part(root, "Icon", ICON_Y, {ICON, ICON}), "Sprite/UI/icon_name");
+    UiParts::label(part(root, "TitleText", TITLE_Y, {INNER, 48}), 36, true, platform::UiStyle::TEXT).text =
+        StringManager::Instance().get("UI_CONFIG_CANGENAME");
+}
+
+void buildField(SceneObject& root) {
+    SceneObject& field = part(root, NameInputPanel::INPUT_FIELD, FIELD_Y, {INNER, T::FIELD_HEIGHT});
     field.add<platform::Image>([](platform::Image& i) {
         i.color = FIELD_FILL;
         i.cornerRadius = 22;
         i.outlineColor = platform::UiStyle::PRIMARY;
         i.outlineWidth = platform::UiStyle::LINE_WIDTH;
     });
-    field.add<platform::InputField>([](platform::InputField& f) { f.characterLimit = NameInputPanel::CHARACTER_LIMIT; });
-    UiParts::label(UiParts::stretched(field, "Text", {24, 0}, {24, 0}), 34, true, platform::UiStyle::TEXT).wrap = false;
+    field.add<platform::InputField>([](platform::InputField& f) {
+        f.characterLimit = NameInputPanel::CHARACTER_LIMIT;
+        // A full-width character is one em wide; a little room, but not for one more.
+        f.widthLimit = FIELD_FONT * (NameInputPanel::WIDE_CHARACTER_LIMIT + 0.25f);
+    });
+    UiParts::label(UiParts::stretched(field, "Text", {24, 0}, {24, 0}), FIELD_FONT, true, platform::UiStyle::TEXT).wrap =
+        false;
     auto& strings = StringManager::Instance();
     UiParts::label(UiParts::stretched(field, "Placeholder", {24, 0}, {24, 0}), 28, false, HINT).text =
         strings.get("UI_NAME_PLACEHOLDER");
-    SceneObject& limit = UiParts::pinned(card, "LimitText", CENTER, {0, -6 - T::FIELD_HEIGHT / 2 - 24},
-                                         {T::CARD_WIDTH - 2 * PAD, 30});
-    UiParts::label(limit, 20, false, HINT).text =
-        strings.get("UI_NAME_LIMIT", std::to_string(NameInputPanel::CHARACTER_LIMIT));
+    UiParts::label(part(root, "LimitText", LIMIT_Y, {INNER, 30}), 20, false, HINT).text =
+        strings.get("UI_NAME_LIMIT", {std::to_string(NameInputPanel::WIDE_CHARACTER_LIMIT),
+                                      std::to_string(NameInputPanel::CHARACTER_LIMIT)});
 }
 
-void buildButton(SceneObject& card, const char* name, const char* label, Color fill, float x) {
-    SceneObject& button = UiParts::pinned(card, name, BOTTOM, {x, PAD}, {T::BUTTON_WIDTH, T::BUTTON_HEIGHT});
+void buildButton(SceneObject& root, const char* name, const char* label, Color fill, float x) {
+    SceneObject& button = part(root, name, BUTTON_Y, {T::BUTTON_WIDTH, T::BUTTON_HEIGHT}, x);
     button.add<platform::Image>([fill](platform::Image& i) {
         i.color = fill;
         i.cornerRadius = T::BUTTON_HEIGHT / 2;
@@ -76,13 +94,11 @@ SceneObject& NameInputPanelTemplate::build(platform::Context& ctx, SceneObject* 
     // The whole screen, dimmed like a dialog's; it keeps presses off the tank.
     root.add<platform::RectTransform>([](platform::RectTransform& rt) { rt.stretch(); });
     root.add<platform::Image>([](platform::Image& i) { i.color = DialogViewTemplate::BACKDROP; });
-    SceneObject& card = UiParts::child(root, "Container", {CARD_WIDTH, CARD_HEIGHT});
-    UiParts::panel(card, platform::UiStyle::PANEL, platform::UiStyle::PANEL_RADIUS);
-    buildHeading(card);
-    buildField(card);
+    buildCard(root);
+    buildField(root);
     float apart = (BUTTON_WIDTH + 24) / 2;
-    buildButton(card, NameInputPanel::CANCEL, DialogManager::CANCEL, DialogUI::CANCEL_COLOR, -apart);
-    buildButton(card, NameInputPanel::OK, DialogManager::OK, platform::UiStyle::PRIMARY, apart);
+    buildButton(root, NameInputPanel::CANCEL, DialogManager::CANCEL, DialogUI::CANCEL_COLOR, -apart);
+    buildButton(root, NameInputPanel::OK, DialogManager::OK, platform::UiStyle::PRIMARY, apart);
     // It finds its entry and buttons by name when an instance wakes.
     root.add<NameInputPanel>();
     return root;

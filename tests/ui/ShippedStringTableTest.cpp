@@ -65,7 +65,7 @@ const std::map<std::string, int> CATALOGUE = {
     {"UI_CONFIG_RESET", 0},
     {"UI_APP_QUIT", 0},
     {"UI_NAME_PLACEHOLDER", 0},
-    {"UI_NAME_LIMIT", 1},
+    {"UI_NAME_LIMIT", 2},
     {"MESSAGE_PICTURE_SAVED", 1},
     {"MESSAGE_PICTURE_NOT_SAVED", 0},
     {"MESSAGE_SHARE_COPIED", 0},

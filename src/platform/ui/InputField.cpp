@@ -51,6 +51,7 @@ bool pastePressed(const Input& input) {
 
 void InputField::setText(std::string text) {
     if (characterLimit > 0) text = firstCodePoints(text, characterLimit);
+    if (widthLimit > 0) text = fitWidth(std::move(text));
     if (text == text_) return;
     text_ = std::move(text);
     refresh();
@@ -85,6 +86,15 @@ void InputField::handleKeyboard(const Input& input) {
 
 void InputField::onDisable() {
     endEdit();
+}
+
+std::string InputField::fitWidth(std::string text) const {
+    Text* t = label();
+    if (!t) return text;
+    auto width = [&](const std::string& s) { return context().backend().measureText(s, t->fontSize, 0, t->bold).x; };
+    while (!text.empty() && width(text) > widthLimit)
+        dropLastCodePoint(text);
+    return text;
 }
 
 Text* InputField::label() const {

@@ -21,10 +21,13 @@ class InputField : public Component {
     Ref<Text> textComponent;   // none: the child "Text"
     Ref<Graphic> placeholder;  // none: the child "Placeholder"; shown while the entry is empty
     int characterLimit = 0;    // characters (code points); 0: no limit
+    // Widest text in canvas units, drawn as the label draws it (so wide letters count for more
+    // than narrow ones); 0: no limit.
+    float widthLimit = 0;
     bool interactable = true;
 
     const std::string& text() const { return text_; }
-    // Replaces the text (cut to the limit); the listeners hear of it when it changed.
+    // Replaces the text (cut to the limits); the listeners hear of it when it changed.
     void setText(std::string text);
 
     bool isFocused() const;
@@ -43,6 +46,8 @@ class InputField : public Component {
   private:
     Text* label() const;
     Graphic* placeholderGraphic() const;
+    // The text without its last characters, as many as it takes to fit widthLimit.
+    std::string fitWidth(std::string text) const;
     void refresh();
 
     std::string text_;
