@@ -35,7 +35,8 @@ std::string readAll(const fs::path& file) {
 
 // The folder named "disabled" by pointing at the home folder itself counts as none.
 fs::path usable(const fs::path& dir, const fs::path& home) {
-    return dir.empty() || dir.lexically_normal() == home.lexically_normal() ? fs::path() : dir;
+    auto same = [](const fs::path& a, const fs::path& b) { return (a / "").lexically_normal() == (b / "").lexically_normal(); };
+    return dir.empty() || same(dir, home) ? fs::path() : dir;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdk/Clipboard.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/UiFixture.h"
@@ -144,6 +145,54 @@ TEST_F(InputFieldTest, ListenerMayRewriteTheText) {
     type("Kai\n");
     EXPECT_EQ(field->text(), "Kai");
     EXPECT_EQ(changes, (std::vector<std::string>{"Kai\n", "Kai"}));
+}
+
+// Each way of pasting adds the clipboard's text as it is; a V alone is only typing.
+TEST_F(InputFieldTest, PasteAddsTheClipboardsTextLineBreaksAndAll) {
+    struct Case {
+        std::vector<const char*> held;
+        const char* key;
+        bool pastes;
+    } cases[] = {
+        {{"left ctrl"}, "v", true},  {{"right ctrl"}, "v", true},    {{"left gui"}, "v", true},
+        {{"left shift"}, "insert", true}, {{}, "paste", true},       {{}, "v", false},
+        {{"left shift"}, "v", false},
+    };
+    t.backend().clipboard().setText("ne\nmo");
+    tap(ON_FIELD);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        field->setText("x");
+        for (const char* k : c.held)
+            ctx().input().feedKeyDown(k);
+        key(c.key);
+        for (const char* k : c.held)
+            ctx().input().feedKeyUp(k);
+        EXPECT_EQ(field->text(), c.pastes ? "xne\nmo" : "x");
+    }
+}
+
+TEST_F(InputFieldTest, PastingKeepsTheLimits) {
+    field->characterLimit = 4;
+    t.backend().clipboard().setText("ありがとう");
+    tap(ON_FIELD);
+    ctx().input().feedKeyDown("left ctrl");
+    key("v");
+    ctx().input().feedKeyUp("left ctrl");
+    EXPECT_EQ(field->text(), "ありがと");
+}
+
+// The null backend measures 0.6 of the font size a character: at 28, three fit in 51.
+TEST_F(InputFieldTest, AWidthLimitCutsWhatWouldNotFitTheLabel) {
+    label->fontSize = 28;
+    field->widthLimit = 51;
+    field->setText("abcdef");
+    EXPECT_EQ(field->text(), "abc");
+    field->setText("ありがとう");
+    EXPECT_EQ(field->text(), "ありが");
+    label->fontSize = 56;
+    field->setText("abcdef");
+    EXPECT_EQ(field->text(), "a");
 }
 
 }  // namespace
