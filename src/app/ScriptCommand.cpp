@@ -52,6 +52,7 @@ const std::map<std::string, Shape>& shapes() {
         {"drag", {4, 5, {WORLD, WORLD, WORLD, WORLD, DRAG_SECONDS}}},
         {"key", {1, 1, {}}},
         {"type", {1, 1, {}}},
+        {"paste", {1, 1, {}}},
         {"dump", {0, 0, {}}},
         {"prefs", {1, 1, {}}},
         {"log", {0, 0, {}}},
@@ -106,6 +107,21 @@ std::optional<std::vector<std::string>> tokenize(const std::string& line) {
 }
 
 }  // namespace
+
+std::string ScriptCommand::unescape(const std::string& text) {
+    static const std::map<char, char> controls = {{'n', '\n'}, {'r', '\r'}, {'t', '\t'}, {'\\', '\\'}};
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        auto control = i + 1 < text.size() && text[i] == '\\' ? controls.find(text[i + 1]) : controls.end();
+        if (control == controls.end()) {
+            out += text[i];
+        } else {
+            out += control->second;
+            ++i;
+        }
+    }
+    return out;
+}
 
 std::optional<std::vector<ScriptCommand>> ScriptCommand::parseScript(std::istream& in, int& badLine,
                                                                      std::string& error) {

@@ -23,6 +23,10 @@ struct ScriptCommand {
     // A leading numeric argument as a float: inside its bounds, so it converts without fail (a
     // tiny one to 0).
     float coordinate(size_t index) const { return static_cast<float>(numbers.at(index)); }
+
+    // A text argument with "\n", "\r" and "\t" as control characters and "\\" as a
+    // backslash; any other backslash stays as it is.
+    static std::string unescape(const std::string& text);
 };
 
 }  // namespace marlo

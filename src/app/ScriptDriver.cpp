@@ -9,6 +9,7 @@
 #include "platform/backend/Backend.h"
 #include "platform/core/DumpFields.h"
 #include "platform/render/Camera.h"
+#include "platform/sdk/Clipboard.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
@@ -123,6 +124,8 @@ ScriptDriver::Result ScriptDriver::execute(const ScriptCommand& c) {
         if (!field) return std::string("no active input field");
         field->setText(a[0]);
         frames(1);
+    } else if (c.name == "paste") {
+        return paste(ScriptCommand::unescape(a[0]));
     } else if (c.name == "key") {
         return key(a[0]);
     } else if (c.name == "dump") {
@@ -191,6 +194,19 @@ ScriptDriver::Result ScriptDriver::key(const std::string& name) {
     frames(1);
     ctx.input().feedKeyUp(name);
     return std::nullopt;
+}
+
+// As the player would: the text on the clipboard, then Ctrl+V in the field being edited.
+ScriptDriver::Result ScriptDriver::paste(const std::string& text) {
+    platform::Context& ctx = session_.ctx();
+    platform::InputField* field = ctx.events().activeInputField(ctx);
+    if (!field) return std::string("no active input field");
+    ctx.backend().clipboard().setText(text);
+    field->focus();
+    ctx.input().feedKeyDown("left ctrl");
+    Result pressed = key("v");
+    ctx.input().feedKeyUp("left ctrl");
+    return pressed;
 }
 
 ScriptDriver::Result ScriptDriver::screenshot(const std::string& path) {

@@ -28,6 +28,7 @@ private:
     Result drag(platform::Vector3 from, platform::Vector3 to, double seconds);
     Result press(const std::string& name);
     Result key(const std::string& name);
+    Result paste(const std::string& text);
     Result screenshot(const std::string& path);
     void frames(long n);
     bool quitting();

@@ -102,8 +102,10 @@ void ConfigMenu::_onReset(const std::string& name) {
 
 void ConfigMenu::_privacyPolicy() {
     PlayState::changeState(STATE::WAIT);
-    std::string url = privacyPolicyUrl(AppConfig::get().text("privacy_policy_url"), context().device().systemLanguage);
-    _ask(PRIVACY_TITLE, PRIVACY_MESSAGE + url, {*this, [this, url](const std::string& name) { _onPrivacy(url, name); }});
+    std::string url =
+        privacyPolicyUrl(AppConfig::get().text("privacy_policy_url"), context().device().systemLanguage);
+    _ask(PRIVACY_TITLE, PRIVACY_MESSAGE + url,
+         {*this, [this, url](const std::string& name) { _onPrivacy(url, name); }});
 }
 
 void ConfigMenu::_onPrivacy(const std::string& url, const std::string& name) {

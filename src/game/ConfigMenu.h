@@ -53,6 +53,7 @@ private:
     void _onMenu(const Labels& labels, const std::string& name);
     void _onReset(const std::string& name);
     void _onPrivacy(const std::string& url, const std::string& name);
-    void _ask(const std::string& title, const std::string& message, platform::Callback<const std::string&> callback);
+    void _ask(const std::string& title, const std::string& message,
+              platform::Callback<const std::string&> callback);
     DialogManager* _dialogs();
 };

@@ -5,10 +5,10 @@
 
 #include "care/FoodManager.h"
 #include "care/WaterManager.h"
-#include "game/ConfigMenu.h"
-#include "game/MainScreenRewards.h"
 #include "core/FloatText.h"
 #include "core/PlayState.h"
+#include "game/ConfigMenu.h"
+#include "game/MainScreenRewards.h"
 #include "growth/GrowModel.h"
 #include "platform/core/Context.h"
 #include "platform/core/DumpFields.h"

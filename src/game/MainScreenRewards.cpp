@@ -156,7 +156,8 @@ void MainScreenRewards::_review() {
     auto* dialogs = context().scene().findOf<DialogManager>();
     if (!dialogs) return context().log().error("DialogManager is nothing");
     DialogManager::Param p = DialogManager::createParam();
-    p.message = StringManager::Instance().get("MESSAGE_REVIEW_ASK", std::to_string(Define::REVIEW_REWARD_POINT));
+    p.message =
+        StringManager::Instance().get("MESSAGE_REVIEW_ASK", std::to_string(Define::REVIEW_REWARD_POINT));
     p.buttonNames = {DialogManager::OK, DialogManager::CANCEL};
     p.cancel_index = DialogManager::CANCEL_INDEX;
     p.callback = {*this, [this](const std::string& button) { _onReviewAnswer(button); }};
@@ -173,7 +174,8 @@ void MainScreenRewards::_onReviewAnswer(const std::string& button) {
 platform::Routine MainScreenRewards::_reviewReward() {
     co_await platform::waitSeconds(REVIEW_REWARD_WAIT_SECONDS);
     if (pointModel) pointModel->increasePoint(Define::REVIEW_REWARD_POINT);
-    _show(StringManager::Instance().get("MESSAGE_REVIEW_FINISH", std::to_string(Define::REVIEW_REWARD_POINT)));
+    _show(
+        StringManager::Instance().get("MESSAGE_REVIEW_FINISH", std::to_string(Define::REVIEW_REWARD_POINT)));
 }
 
 void MainScreenRewards::_show(const std::string& message, const std::string& title) {

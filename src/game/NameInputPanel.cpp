@@ -22,10 +22,10 @@ bool isLineBreak(char c) {
 void NameInputPanel::awake() {
     if (!inputField) {
         SceneObject* field = object().findChild(INPUT_FIELD);
-        inputField = platform::Ref<platform::InputField>(field ? field->get<platform::InputField>() : nullptr);
+        inputField =
+            platform::Ref<platform::InputField>(field ? field->get<platform::InputField>() : nullptr);
     }
-    if (inputField)
-        inputField->onValueChanged.add({*this, [this](const std::string&) { OnTextChange(); }});
+    if (inputField) inputField->onValueChanged.add({*this, [this](const std::string&) { OnTextChange(); }});
     _listenTo(OK);
     _listenTo(CANCEL);
     SceneObject* model = context().scene().find("GrowModel");
@@ -79,8 +79,8 @@ void NameInputPanel::OnButtonClick(const std::string& buttonName) {
 void NameInputPanel::_accept(const std::string& name) {
     if (isBlank(name)) return;
     if (growModel) growModel->setName(name);
-    platform::NotificationCenter::defaultCenter().postNotification(this, "onNameChanged",
-                                                                   platform::NotificationData{{"input_name", name}});
+    platform::NotificationCenter::defaultCenter().postNotification(
+        this, "onNameChanged", platform::NotificationData{{"input_name", name}});
 }
 
 bool NameInputPanel::isBlank(const std::string& text) {

@@ -70,12 +70,9 @@ void MainScreen::buildManager(platform::Context& ctx) {
     obj.add<GrowUIManager>();
     // The desktop's keys press the row's buttons; V again leaves the view mode as a tap would.
     obj.add<platform::ButtonShortcuts>([](platform::ButtonShortcuts& keys) {
-        keys.shortcuts = {{"f", {UI::FOOD_BUTTON}},
-                          {"c", {UI::CLEAN_BUTTON}},
-                          {"l", {UI::LAYOUT_BUTTON}},
-                          {"v", {UI::VIEW_BUTTON, UI::VIEW_MODE_PANEL}},
-                          {"o", {UI::CONFIG_BUTTON}},
-                          {"p", {UI::PICTURE_BUTTON}},
+        keys.shortcuts = {{"f", {UI::FOOD_BUTTON}},   {"c", {UI::CLEAN_BUTTON}},
+                          {"l", {UI::LAYOUT_BUTTON}}, {"v", {UI::VIEW_BUTTON, UI::VIEW_MODE_PANEL}},
+                          {"o", {UI::CONFIG_BUTTON}}, {"p", {UI::PICTURE_BUTTON}},
                           {"a", {UI::AD_BUTTON}}};
     });
 }

@@ -63,8 +63,9 @@ void buildField(SceneObject& root) {
         // A full-width character is one em wide; a little room, but not for one more.
         f.widthLimit = FIELD_FONT * (NameInputPanel::WIDE_CHARACTER_LIMIT + 0.25f);
     });
-    UiParts::label(UiParts::stretched(field, "Text", {24, 0}, {24, 0}), FIELD_FONT, true, platform::UiStyle::TEXT).wrap =
-        false;
+    UiParts::label(UiParts::stretched(field, "Text", {24, 0}, {24, 0}), FIELD_FONT, true,
+                   platform::UiStyle::TEXT)
+        .wrap = false;
     auto& strings = StringManager::Instance();
     UiParts::label(UiParts::stretched(field, "Placeholder", {24, 0}, {24, 0}), 28, false, HINT).text =
         strings.get("UI_NAME_PLACEHOLDER");

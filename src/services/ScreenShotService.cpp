@@ -58,8 +58,8 @@ platform::Routine ScreenShotService::_takeRect(platform::Rect rect, PathCallback
     fs::remove(path, ec);
     while (fs::exists(path, ec))
         co_await platform::nextFrame();
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
-                                                static_cast<std::streamsize>(png.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     bool found = false;
     co_await _waitForFile(path, TAKE_RECT_LIMIT_SEC, &found);
     _relay(callback, found ? path : std::string());

@@ -19,7 +19,8 @@ ShareWrapper::Outcome ShareWrapper::share(const std::string& message, const std:
         ctx.log().warn("no share sheet on this device");
     }
     if (!outcome.problem.empty()) ctx.log().warn("share: " + outcome.problem);
-    if (!outcome.keptPicture.empty()) ctx.log().info("share: picture kept at " + outcome.keptPicture.string());
+    if (!outcome.keptPicture.empty())
+        ctx.log().info("share: picture kept at " + outcome.keptPicture.string());
     callback(true);
     return outcome;
 }

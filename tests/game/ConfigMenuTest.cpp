@@ -169,7 +169,8 @@ TEST(ConfigMenuTest, OnlyWebAddressesReachTheBrowser) {
 TEST(ConfigMenuTest, ThePageAddressJoinsTheHostAndTheLanguage) {
     EXPECT_EQ(ConfigMenu::privacyPolicyUrl("https://a.example/p", "Japanese"),
               "https://a.example/p/policy.php?lang=Japanese");
-    EXPECT_EQ(ConfigMenu::privacyPolicyUrl("https://a.example/", "Unknown"), "https://a.example/policy.php?lang=Unknown");
+    EXPECT_EQ(ConfigMenu::privacyPolicyUrl("https://a.example/", "Unknown"),
+              "https://a.example/policy.php?lang=Unknown");
 }
 
 }  // namespace

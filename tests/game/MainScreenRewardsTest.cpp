@@ -106,7 +106,8 @@ TEST(MainScreenRewardsTest, TheShareSizeIsRoundedDownToTwoDecimals) {
     struct Case {
         float size;
         const char* text;
-    } cases[] = {{123.456f, "123.45"}, {50.0003f, "50"}, {12.3f, "12.3"}, {0.999f, "0.99"}, {99.999f, "99.99"}};
+    } cases[] = {
+        {123.456f, "123.45"}, {50.0003f, "50"}, {12.3f, "12.3"}, {0.999f, "0.99"}, {99.999f, "99.99"}};
     for (const Case& c : cases)
         EXPECT_EQ(MainScreenRewards::shareSize(c.size), c.text) << c.size;
 }

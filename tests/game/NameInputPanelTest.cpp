@@ -26,7 +26,9 @@ struct NameWatcher : platform::Component {
         handles("onNameChanged", &NameWatcher::onNameChanged);
         platform::NotificationCenter::defaultCenter().addObserver(*this, "onNameChanged");
     }
-    void onNameChanged(const platform::Notification& n) { heard.push_back(n.get<std::string>("input_name").value()); }
+    void onNameChanged(const platform::Notification& n) {
+        heard.push_back(n.get<std::string>("input_name").value());
+    }
 };
 
 class NameInputPanelTest : public ::testing::Test {
@@ -71,12 +73,9 @@ TEST(NameInputPanelAnswers, OkKeepsANameCancelAndBlanksKeepTheOldOne) {
         const char* stored;
         std::vector<std::string> heard;
     } cases[] = {
-        {"Nemo", "ok", "Nemo", {"Nemo"}},
-        {"  Nemo ", "ok", "  Nemo ", {"  Nemo "}},
-        {"なみ", "ok", "なみ", {"なみ"}},
-        {"Nemo", "cancel", "Momo", {}},
-        {"", "ok", "Momo", {}},
-        {"   ", "ok", "Momo", {}},
+        {"Nemo", "ok", "Nemo", {"Nemo"}}, {"  Nemo ", "ok", "  Nemo ", {"  Nemo "}},
+        {"なみ", "ok", "なみ", {"なみ"}}, {"Nemo", "cancel", "Momo", {}},
+        {"", "ok", "Momo", {}},           {"   ", "ok", "Momo", {}},
         {"\t\u3000 ", "ok", "Momo", {}},
     };
     for (const Case& c : cases) {

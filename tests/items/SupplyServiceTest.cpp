@@ -22,8 +22,8 @@ protected:
 
     // The name as the naming panel announces it.
     void named(const std::string& name) {
-        platform::NotificationCenter::defaultCenter().postNotification(nullptr, "onNameChanged",
-                                                                       platform::NotificationData{{"input_name", name}});
+        platform::NotificationCenter::defaultCenter().postNotification(
+            nullptr, "onNameChanged", platform::NotificationData{{"input_name", name}});
     }
     int points() { return run.find<PointModel>().param.point; }
     std::vector<std::string> tickerTexts() {

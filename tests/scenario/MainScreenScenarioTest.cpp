@@ -14,7 +14,8 @@ TEST(MainScreenScenarioTest, EveryButtonTakesAPressAndTheDumpShowsTheScreen) {
     DriverRun run;
     auto out = run.script(
         "advance 1\ndump\n"
-        "press FoodButton\npress CleanButton\npress ConfigButton\ndialog CANCEL\npress PictureButton\nadvance 0.3\n"
+        "press FoodButton\npress CleanButton\npress ConfigButton\ndialog CANCEL\npress "
+        "PictureButton\nadvance 0.3\n"
         "press ADButton\ndialog CANCEL\npress ViewButton\ndump\npress ViewModePanel\n"
         "press LayoutButton\ndump\n",
         "--now 2026-01-01T00:00:00Z --tz-offset 0 --lang ja");

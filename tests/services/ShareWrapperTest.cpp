@@ -29,11 +29,13 @@ protected:
 
 // The sheet cannot tell what the player did: the answer is yes, at once.
 TEST_F(ShareWrapperTest, TheCallbackHearsTrueAtOnce) {
-    auto sheet = std::make_unique<platform::sdk::DesktopShareSheet>(t.backend().clipboard(), t.ctx().clock(), "Marlo");
+    auto sheet =
+        std::make_unique<platform::sdk::DesktopShareSheet>(t.backend().clipboard(), t.ctx().clock(), "Marlo");
     sheet->folder = t.dataDir() / "Pictures";
     t.ctx().setShareSheet(std::move(sheet));
     std::ofstream(t.dataDir() / "shot.png") << "png";
-    auto outcome = ShareWrapper::share("Look!", "https://marlo.example/tank", (t.dataDir() / "shot.png").string(), record());
+    auto outcome = ShareWrapper::share("Look!", "https://marlo.example/tank",
+                                       (t.dataDir() / "shot.png").string(), record());
     EXPECT_EQ(heard, true);
     EXPECT_TRUE(std::filesystem::exists(outcome.keptPicture));
     EXPECT_EQ(t.backend().clipboard().text(), "Look! https://marlo.example/tank");

@@ -30,8 +30,8 @@ DriverRun::~DriverRun() {
 DriverRun::Output DriverRun::script(const std::string& text, const std::string& options) {
     fs::path scriptFile = dir_ / "script.txt", errFile = dir_ / "stderr.txt";
     std::ofstream(scriptFile) << text;
-    std::string command = "env -u XDG_CONFIG_HOME -u XDG_PICTURES_DIR HOME='" + home_.string() + "' " + prefix_ +
-                          std::string(MARLO_EXE) + " --headless --script '" + scriptFile.string() +
+    std::string command = "env -u XDG_CONFIG_HOME -u XDG_PICTURES_DIR HOME='" + home_.string() + "' " +
+                          prefix_ + std::string(MARLO_EXE) + " --headless --script '" + scriptFile.string() +
                           "' --data-dir '" + data_.string() + "' " + options + " 2>'" + errFile.string() +
                           "'";
     Output out;

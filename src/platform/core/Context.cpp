@@ -42,8 +42,8 @@ Context::Context(const ContextOptions& options)
       scene_(*this) {
     log_.setEcho(options.echoLog);
     device_.language = options.language;
-    device_.systemLanguage =
-        options.systemLanguage.empty() ? SystemLanguage::fromLocale(options.language) : options.systemLanguage;
+    device_.systemLanguage = options.systemLanguage.empty() ? SystemLanguage::fromLocale(options.language)
+                                                            : options.systemLanguage;
     device_.dataFolder = options.dataFolder;
     random_.reseed(options.seed);
     if (!options.dataFolder.empty()) {

@@ -13,7 +13,8 @@ namespace {
 constexpr const char* KEY = "XDG_PICTURES_DIR";
 
 std::string unquoted(std::string value) {
-    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+        value = value.substr(1, value.size() - 2);
     return value;
 }
 
@@ -35,7 +36,9 @@ std::string readAll(const fs::path& file) {
 
 // The folder named "disabled" by pointing at the home folder itself counts as none.
 fs::path usable(const fs::path& dir, const fs::path& home) {
-    auto same = [](const fs::path& a, const fs::path& b) { return (a / "").lexically_normal() == (b / "").lexically_normal(); };
+    auto same = [](const fs::path& a, const fs::path& b) {
+        return (a / "").lexically_normal() == (b / "").lexically_normal();
+    };
     return dir.empty() || same(dir, home) ? fs::path() : dir;
 }
 

@@ -31,7 +31,8 @@ bool NullBackend::screenshot(const DrawList& list, const std::string& path, std:
     return static_cast<bool>(out);
 }
 
-bool NullBackend::pngOfRect(const DrawList& list, const Rect&, std::vector<uint8_t>& png, std::string& error) {
+bool NullBackend::pngOfRect(const DrawList& list, const Rect&, std::vector<uint8_t>& png,
+                            std::string& error) {
     lastFrame = list;
     if (!writesPictures) {
         error = NO_PICTURES;

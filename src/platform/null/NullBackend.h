@@ -25,14 +25,17 @@ public:
     // Writes no picture unless writesPictures is set; then a stand-in: the frame's texts, one a
     // line, so that tests can tell one picture from another.
     bool screenshot(const DrawList& list, const std::string& path, std::string& error) override;
-    bool pngOfRect(const DrawList& list, const Rect& rect, std::vector<uint8_t>& png, std::string& error) override;
+    bool pngOfRect(const DrawList& list, const Rect& rect, std::vector<uint8_t>& png,
+                   std::string& error) override;
     // A fixed-width metric: deterministic and close enough for layout tests.
     Vector2 measureText(const std::string& text, float fontSize, float wrapWidth, bool bold) override;
 
     void playVoice(int voice, const std::string& file, float volume, bool loop) override {
         voiceCalls.push_back({"play", voice, file, volume, loop});
     }
-    void setVoiceVolume(int voice, float volume) override { voiceCalls.push_back({"volume", voice, "", volume, false}); }
+    void setVoiceVolume(int voice, float volume) override {
+        voiceCalls.push_back({"volume", voice, "", volume, false});
+    }
     void stopVoice(int voice) override { voiceCalls.push_back({"stop", voice, "", 0, false}); }
     void setTextInput(bool on) override { textInput = on; }
     sdk::Clipboard& clipboard() override { return clipboard_; }

@@ -48,7 +48,8 @@ ShareSheet::Outcome DesktopShareSheet::keepPicture(const fs::path& imagePath) co
         }
         if (ec) break;
     }
-    out.problem = "cannot copy " + imagePath.string() + " into " + dir.string() + (ec ? ": " + ec.message() : "");
+    out.problem =
+        "cannot copy " + imagePath.string() + " into " + dir.string() + (ec ? ": " + ec.message() : "");
     return out;
 }
 

@@ -168,7 +168,8 @@ bool SdlBackend::screenshot(const DrawList& list, const std::string& path, std::
     return ok;
 }
 
-bool SdlBackend::pngOfRect(const DrawList& list, const Rect& rect, std::vector<uint8_t>& png, std::string& error) {
+bool SdlBackend::pngOfRect(const DrawList& list, const Rect& rect, std::vector<uint8_t>& png,
+                           std::string& error) {
     SDL_Surface* screen = drawToSurface(list, error);
     if (!screen) return false;
     SDL_Rect wanted{static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width),
@@ -176,13 +177,15 @@ bool SdlBackend::pngOfRect(const DrawList& list, const Rect& rect, std::vector<u
     SDL_Rect whole{0, 0, screen->w, screen->h}, inside;
     bool ok = SDL_IntersectRect(&wanted, &whole, &inside) == SDL_TRUE;
     if (!ok) error = "the rectangle lies outside the screen";
-    SDL_Surface* crop = ok ? SDL_CreateRGBSurfaceWithFormat(0, inside.w, inside.h, 24, SDL_PIXELFORMAT_RGB24) : nullptr;
+    SDL_Surface* crop =
+        ok ? SDL_CreateRGBSurfaceWithFormat(0, inside.w, inside.h, 24, SDL_PIXELFORMAT_RGB24) : nullptr;
     if (ok && !crop) error = std::string("cannot make the picture: ") + SDL_GetError();
     ok = crop != nullptr;
     if (ok) {
         // A copy of the pixels, not a blend over the new picture's black.
         SDL_SetSurfaceBlendMode(screen, SDL_BLENDMODE_NONE);
-        ok = SDL_BlitSurface(screen, &inside, crop, nullptr) == 0 && PngMemoryWriter::encode(crop, png, error);
+        ok =
+            SDL_BlitSurface(screen, &inside, crop, nullptr) == 0 && PngMemoryWriter::encode(crop, png, error);
     }
     if (crop) SDL_FreeSurface(crop);
     SDL_FreeSurface(screen);

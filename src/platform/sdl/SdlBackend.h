@@ -42,7 +42,8 @@ public:
     // Offscreen, nothing is drawn until a screenshot is asked for.
     void render(const DrawList& list) override;
     bool screenshot(const DrawList& list, const std::string& path, std::string& error) override;
-    bool pngOfRect(const DrawList& list, const Rect& rect, std::vector<uint8_t>& png, std::string& error) override;
+    bool pngOfRect(const DrawList& list, const Rect& rect, std::vector<uint8_t>& png,
+                   std::string& error) override;
     Vector2 measureText(const std::string& text, float fontSize, float wrapWidth, bool bold) override;
 
     void playVoice(int voice, const std::string& file, float volume, bool loop) override;

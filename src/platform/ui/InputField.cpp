@@ -91,7 +91,9 @@ void InputField::onDisable() {
 std::string InputField::fitWidth(std::string text) const {
     Text* t = label();
     if (!t) return text;
-    auto width = [&](const std::string& s) { return context().backend().measureText(s, t->fontSize, 0, t->bold).x; };
+    auto width = [&](const std::string& s) {
+        return context().backend().measureText(s, t->fontSize, 0, t->bold).x;
+    };
     while (!text.empty() && width(text) > widthLimit)
         dropLastCodePoint(text);
     return text;

@@ -15,7 +15,7 @@ class Text;
 // editing, as does a press elsewhere or deactivating the field. Pasted line breaks are kept:
 // the owner decides what a line break means.
 class InputField : public Component {
-  public:
+public:
     UiEvent<const std::string&> onValueChanged;
     UiEvent<const std::string&> onEndEdit;
     Ref<Text> textComponent;   // none: the child "Text"
@@ -43,7 +43,7 @@ class InputField : public Component {
     void update() override { refresh(); }
     void onDisable() override;
 
-  private:
+private:
     Text* label() const;
     Graphic* placeholderGraphic() const;
     // The text without its last characters, as many as it takes to fit widthLimit.

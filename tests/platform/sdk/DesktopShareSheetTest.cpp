@@ -81,7 +81,8 @@ TEST_F(DesktopShareSheetTest, APictureThatCannotBeCopiedIsReportedLost) {
 }
 
 TEST(DesktopShareSheetNames, DatedNamesSortByTime) {
-    int64_t noon = DeviceClock::UNIX_EPOCH_TICKS + 1767268800LL * DeviceClock::TICKS_PER_SECOND;  // 2026-01-01 12:00
+    int64_t noon =
+        DeviceClock::UNIX_EPOCH_TICKS + 1767268800LL * DeviceClock::TICKS_PER_SECOND;  // 2026-01-01 12:00
     EXPECT_EQ(DesktopShareSheet::datedName("Tank", noon), "Tank 2026-01-01 12.00.00.png");
     EXPECT_EQ(DesktopShareSheet::datedName("Tank", noon + 5 * DeviceClock::TICKS_PER_SECOND, 3),
               "Tank 2026-01-01 12.00.05 (3).png");

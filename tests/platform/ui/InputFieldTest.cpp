@@ -17,7 +17,7 @@ constexpr Vector2 ON_FIELD{320, 568};
 constexpr Vector2 ELSEWHERE{320, 100};
 
 class InputFieldTest : public marlo::test::UiFixture {
-  protected:
+protected:
     InputFieldTest() {
         SceneObject& root = canvas("Canvas");
         panel("Backdrop", root, {0, 0}, {640, 1136});
@@ -139,8 +139,9 @@ TEST_F(InputFieldTest, SetTextFiresOnlyOnChangeAndKeepsTheLimit) {
 
 TEST_F(InputFieldTest, ListenerMayRewriteTheText) {
     field->onValueChanged.add({*field, [this](const std::string& s) {
-        if (s.find('\n') != std::string::npos) field->setText(s.substr(0, s.find('\n')));
-    }});
+                                   if (s.find('\n') != std::string::npos)
+                                       field->setText(s.substr(0, s.find('\n')));
+                               }});
     tap(ON_FIELD);
     type("Kai\n");
     EXPECT_EQ(field->text(), "Kai");
@@ -154,8 +155,8 @@ TEST_F(InputFieldTest, PasteAddsTheClipboardsTextLineBreaksAndAll) {
         const char* key;
         bool pastes;
     } cases[] = {
-        {{"left ctrl"}, "v", true},  {{"right ctrl"}, "v", true},    {{"left gui"}, "v", true},
-        {{"left shift"}, "insert", true}, {{}, "paste", true},       {{}, "v", false},
+        {{"left ctrl"}, "v", true},       {{"right ctrl"}, "v", true}, {{"left gui"}, "v", true},
+        {{"left shift"}, "insert", true}, {{}, "paste", true},         {{}, "v", false},
         {{"left shift"}, "v", false},
     };
     t.backend().clipboard().setText("ne\nmo");
