@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
+#include "core/BrellSingletonMonoBehaviour.h"
 #include "platform/core/Ref.h"
-#include "services/BrellSingletonMonoBehaviour.h"
 
 class PointModel;
 

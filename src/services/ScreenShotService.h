@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
+#include "core/BrellSingletonMonoBehaviour.h"
 #include "platform/core/Callback.h"
 #include "platform/math/Rect.h"
 #include "platform/routine/Routine.h"
-#include "services/BrellSingletonMonoBehaviour.h"
 
 namespace Brell {
 

@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "scene/GameScene.h"
 #include "services/AudioControlService.h"
+#include "support/TutorialsShown.h"
 #include "ui/DialogManager.h"
 #include "ui/DialogUI.h"
 
@@ -20,6 +21,8 @@ constexpr int DIALOG_FRAMES = 60;
 
 MainScreenRun::MainScreenRun(const std::string& config, const std::string& language) : t(language) {
     if (!config.empty()) std::ofstream(t.dataDir() / "config.json") << config;
+    // No tutorial dialog comes between the player and the screen.
+    markTutorialsShown();
     GameScene::build(t.ctx());
     AudioControlService::Instance();
     t.frames(1);

@@ -7,7 +7,8 @@
 
 namespace marlo::test {
 
-// The whole game scene on the null backend, pressed as a player would.
+// The whole game scene on the null backend, every tutorial already shown, pressed as a player
+// would.
 class MainScreenRun {
 public:
     // config: the text of a config.json over the shipped settings; empty: none.

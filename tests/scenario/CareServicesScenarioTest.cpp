@@ -6,6 +6,7 @@
 #include <string>
 
 #include "support/DriverRun.h"
+#include "support/TutorialsShown.h"
 #include "support/LocalHttpServer.h"
 
 namespace {
@@ -40,6 +41,7 @@ TEST(CareServicesScenarioTest, KeyCCleansTheWaterOncePerSequence) {
 // day; closed early it pays nothing and stays on offer.
 TEST(CareServicesScenarioTest, AHouseVideoIsWatchedOrClosedAndTheCallerIsTold) {
     DriverRun run;
+    run.presetPrefs(marlo::test::tutorialsShownRows());
     std::ofstream(run.dataDir() / "config.json") << R"({"house_video_seconds": 2})";
     auto out = run.script(
         "advance 1.1\npress ADButton\ndialog OK\nadvance 1.9\ndump\nadvance 0.2\ndump\n"
@@ -61,6 +63,7 @@ TEST(CareServicesScenarioTest, AHouseVideoIsWatchedOrClosedAndTheCallerIsTold) {
 
 TEST(CareServicesScenarioTest, WithHouseVideosOffEveryVideoAnswersNoAtOnce) {
     DriverRun run;
+    run.presetPrefs(marlo::test::tutorialsShownRows());
     std::ofstream(run.dataDir() / "config.json") << R"({"house_video": false})";
     auto out = run.script("advance 1.1\npress ADButton\ndialog OK\nadvance 0.5\ndump\npress AdCloseButton\n");
     EXPECT_EQ(out.status, 1) << "no card, no close button";

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/DriverRun.h"
+#include "support/TutorialsShown.h"
 
 namespace {
 
@@ -18,8 +19,10 @@ bool has(const json& list, const std::string& item) {
 // Music off from the menu, stored, and still off after the game was killed and started again.
 TEST(ConfigMenuScenarioTest, MusicSwitchedOffStaysOffAfterARelaunch) {
     DriverRun run;
+    run.presetPrefs(marlo::test::tutorialsShownRows());
     auto out = run.script(
-        "advance 1\ndump\npress ConfigButton\ndump\ndialog \"BGM OFF\"\ndump\nprefs setting_mute_bgm_key\nlog\n"
+        "advance 1\ndump\npress ConfigButton\ndump\ndialog \"BGM OFF\"\ndump\nprefs "
+        "setting_mute_bgm_key\nlog\n"
         "advance 1\npress ConfigButton\ndump\ndialog CANCEL\nadvance 1\ndump\nrelaunch\nadvance 1\ndump\n");
     ASSERT_EQ(out.status, 0) << out.stderrText;
     ASSERT_EQ(out.lines.size(), 8u);
@@ -40,6 +43,7 @@ TEST(ConfigMenuScenarioTest, MusicSwitchedOffStaysOffAfterARelaunch) {
 
 TEST(ConfigMenuScenarioTest, StartingOverKeepsTheAnimalUnlessTheAnswerIsOk) {
     DriverRun run;
+    run.presetPrefs(marlo::test::tutorialsShownRows());
     auto out = run.script(
         "advance 1\npress ConfigButton\ndialog \"Change name\"\ntype Nemo\npress ok\nadvance 1\n"
         "press ConfigButton\ndialog \"Start over\"\ndump\nadvance 0.5\ndump\ndialog CANCEL\nadvance 1\ndump\n"
@@ -57,7 +61,9 @@ TEST(ConfigMenuScenarioTest, StartingOverKeepsTheAnimalUnlessTheAnswerIsOk) {
 
 TEST(ConfigMenuScenarioTest, QuitAsksFirstWithThePlayStateWaiting) {
     DriverRun run;
-    auto out = run.script("advance 1\npress ConfigButton\ndialog \"Quit game\"\nadvance 0.5\ndump\ndialog OK\n");
+    run.presetPrefs(marlo::test::tutorialsShownRows());
+    auto out =
+        run.script("advance 1\npress ConfigButton\ndialog \"Quit game\"\nadvance 0.5\ndump\ndialog OK\n");
     ASSERT_EQ(out.status, 0) << out.stderrText;
     ASSERT_EQ(out.lines.size(), 2u);
     EXPECT_EQ(out.lines[0]["state"], 1);
@@ -68,9 +74,11 @@ TEST(ConfigMenuScenarioTest, QuitAsksFirstWithThePlayStateWaiting) {
 // A desktop set to French, without --lang: the page in French, the game in English.
 TEST(ConfigMenuScenarioTest, AFrenchDeviceReadsThePrivacyPolicyInFrench) {
     DriverRun run;
+    run.presetPrefs(marlo::test::tutorialsShownRows());
     run.setCommandPrefix("LANG=fr_FR.UTF-8 LANGUAGE=fr_FR ");
-    auto out = run.script("advance 1\npress ConfigButton\ndialog \"Privacy Policy\"\nadvance 0.5\ndump\ndialog OK\ndump\n",
-                          "--now 2026-01-01T00:00:00Z --tz-offset 0");
+    auto out = run.script(
+        "advance 1\npress ConfigButton\ndialog \"Privacy Policy\"\nadvance 0.5\ndump\ndialog OK\ndump\n",
+        "--now 2026-01-01T00:00:00Z --tz-offset 0");
     ASSERT_EQ(out.status, 0) << out.stderrText;
     ASSERT_EQ(out.lines.size(), 2u);
     const std::string url = "https://marlo.example/privacy/policy.php?lang=French";
@@ -83,12 +91,13 @@ TEST(ConfigMenuScenarioTest, AFrenchDeviceReadsThePrivacyPolicyInFrench) {
 // The naming panel through the driver, in Japanese: typed, pasted, cancelled, left blank.
 TEST(ConfigMenuScenarioTest, NamingKeepsOneLineAndNeverAnEmptyName) {
     DriverRun run;
+    run.presetPrefs(marlo::test::tutorialsShownRows());
     // Once the menu of the round before has closed.
     const std::string open = "advance 0.5\npress ConfigButton\ndialog 名前をかえる\n";
-    auto out = run.script("advance 1\n" + open + "type \"\"\npaste \"な\\nみ\\r\"\nadvance 0.1\npress ok\nadvance 0.6\ndump\n" +
-                              open + "type ドリー\npress cancel\ndump\n" + open +
-                              "type \"  \"\npress ok\nadvance 0.6\ndump\n",
-                          "--now 2026-01-01T00:00:00Z --tz-offset 0 --lang ja");
+    auto out = run.script(
+        "advance 1\n" + open + "type \"\"\npaste \"な\\nみ\\r\"\nadvance 0.1\npress ok\nadvance 0.6\ndump\n" +
+            open + "type ドリー\npress cancel\ndump\n" + open + "type \"  \"\npress ok\nadvance 0.6\ndump\n",
+        "--now 2026-01-01T00:00:00Z --tz-offset 0 --lang ja");
     ASSERT_EQ(out.status, 0) << out.lines.back();
     ASSERT_EQ(out.lines.size(), 3u);
     EXPECT_EQ(out.lines[0]["grow"]["name"], "なみ");
@@ -102,9 +111,10 @@ TEST(ConfigMenuScenarioTest, NamingKeepsOneLineAndNeverAnEmptyName) {
 
 TEST(ConfigMenuScenarioTest, ASupplyCodePaysOnceAndLettersAreJustAName) {
     DriverRun run;
+    run.presetPrefs(marlo::test::tutorialsShownRows());
     const std::string rename = "press ConfigButton\ndialog \"Change name\"\n";
-    auto out = run.script("advance 1\n" + rename + "type \"#20260101\"\npress ok\nadvance 1\ndump\n" + rename +
-                          "type \"#20260101\"\npress ok\nadvance 1\ndump\nlog\n" + rename +
+    auto out = run.script("advance 1\n" + rename + "type \"#20260101\"\npress ok\nadvance 1\ndump\n" +
+                          rename + "type \"#20260101\"\npress ok\nadvance 1\ndump\nlog\n" + rename +
                           "type \"#abc\"\npress ok\nlog\ndump\n");
     ASSERT_EQ(out.status, 0) << out.stderrText;
     ASSERT_EQ(out.lines.size(), 5u);

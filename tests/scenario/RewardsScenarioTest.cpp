@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/DriverRun.h"
+#include "support/TutorialsShown.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ bool has(const json& list, const std::string& item) {
 // Offered with no reward yet, gone for the day after one, back 24 hours after it.
 TEST(RewardsScenarioTest, TheVideoButtonRestsForADayAfterAReward) {
     DriverRun run;
+    run.presetPrefs(marlo::test::tutorialsShownRows());
     auto out = run.script(
         "advance 1.1\ndump\npress ADButton\ndialog OK\nadvance 5.5\ndialog OK\nadvance 1\ndump\n"
         "clock 82800\nadvance 1\ndump\nclock 3600\nadvance 1\ndump\n");
@@ -43,6 +45,7 @@ fs::path onlyFile(const fs::path& dir) {
 // keep working while the picture is taken.
 TEST(RewardsScenarioTest, APictureIsKeptInThePicturesFolder) {
     DriverRun run;
+    run.presetPrefs(marlo::test::tutorialsShownRows());
     auto out = run.script("advance 1\npress PictureButton\ndump\nscreenshot " + run.file("during.png") +
                           "\nadvance 0.5\ndump\n");
     ASSERT_EQ(out.status, 0) << out.stderrText;
@@ -60,6 +63,7 @@ TEST(RewardsScenarioTest, APictureIsKeptInThePicturesFolder) {
 
 TEST(RewardsScenarioTest, ThePicturesFolderOfTheUsersDirsIsUsed) {
     DriverRun run;
+    run.presetPrefs(marlo::test::tutorialsShownRows());
     fs::create_directories(run.home() / ".config");
     std::ofstream(run.home() / ".config" / "user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
     // P presses the picture button.
