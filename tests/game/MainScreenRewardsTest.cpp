@@ -20,7 +20,6 @@
 #include "save/SaveWrapper.h"
 #include "services/ScreenShotService.h"
 #include "support/ChildProcess.h"
-#include "ui/TickerManager.h"
 
 namespace {
 
@@ -121,14 +120,6 @@ protected:
         run.ctx().setShareSheet(std::move(sheet));
         run.t.backend().writesPictures = true;
     }
-    std::vector<std::string> tickerTexts() {
-        run.t.seconds(1);
-        std::vector<std::string> out;
-        for (const auto& strip : run.find<Pelk::TickerManager>().strips())
-            out.push_back(strip.text);
-        return out;
-    }
-
     MainScreenRun run;
     fs::path pictures = run.t.dataDir() / "Pictures";
 };
@@ -152,7 +143,7 @@ TEST_F(PictureTest, APictureOfTheTankIsTakenWithoutTheButtonsAndShared) {
     EXPECT_NE(picture.find("Momo (50.0mm)"), std::string::npos) << "the status stays";
     EXPECT_EQ(run.ctx().backend().clipboard().text(),
               "Meet Momo! Already 50mm and still growing♪ https://marlo.example/tank");
-    auto lines = tickerTexts();
+    auto lines = run.tickerTexts();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], "Picture saved: " + kept.string());
     EXPECT_EQ(lines[1], "Message and link copied");

@@ -11,6 +11,7 @@
 #include "support/TutorialsShown.h"
 #include "ui/DialogManager.h"
 #include "ui/DialogUI.h"
+#include "ui/TickerManager.h"
 
 namespace marlo::test {
 
@@ -63,6 +64,14 @@ bool MainScreenRun::shown(const std::string& path) {
     platform::SceneObject* root = t.ctx().scene().find(path.substr(0, slash));
     platform::SceneObject* obj = root ? root->findChild(path.substr(slash + 1)) : nullptr;
     return obj && obj->activeInHierarchy();
+}
+
+std::vector<std::string> MainScreenRun::tickerTexts() {
+    t.seconds(1);
+    std::vector<std::string> out;
+    for (const auto& strip : find<Pelk::TickerManager>().strips())
+        out.push_back(strip.text);
+    return out;
 }
 
 }  // namespace marlo::test

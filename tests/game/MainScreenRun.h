@@ -1,6 +1,7 @@
 #pragma once
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "platform/core/Context.h"
 #include "support/TestContext.h"
@@ -28,6 +29,8 @@ public:
     // The dialog on screen once the next one is open (null when none comes).
     nlohmann::json nextDialog();
     bool shown(const std::string& path);
+    // The ticker lines on screen a second from now, top row first.
+    std::vector<std::string> tickerTexts();
 
     TestContext t;
 };

@@ -10,7 +10,6 @@
 #include "platform/notify/NotificationCenter.h"
 #include "points/PointModel.h"
 #include "save/SaveWrapper.h"
-#include "ui/TickerManager.h"
 
 namespace {
 
@@ -26,13 +25,7 @@ protected:
             nullptr, "onNameChanged", platform::NotificationData{{"input_name", name}});
     }
     int points() { return run.find<PointModel>().param.point; }
-    std::vector<std::string> tickerTexts() {
-        run.t.seconds(1);
-        std::vector<std::string> out;
-        for (const auto& strip : run.find<Pelk::TickerManager>().strips())
-            out.push_back(strip.text);
-        return out;
-    }
+    std::vector<std::string> tickerTexts() { return run.tickerTexts(); }
     bool logged(const std::string& line) {
         auto lines = run.ctx().log().take();
         return std::find(lines.begin(), lines.end(), "[INFO] " + line) != lines.end();

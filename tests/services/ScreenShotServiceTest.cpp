@@ -5,26 +5,19 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "support/ChildProcess.h"
 #include "support/TestContext.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Brell::ScreenShotService;
-
-std::string read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // A screen with one text on it, pictures taken by a caller that lives in the scene.
 class ScreenShotServiceTest : public ::testing::Test {
@@ -67,14 +60,14 @@ TEST_F(ScreenShotServiceTest, TwoPicturesInARowShareAPathAndTheSecondShowsTheSec
     service().Take(record());
     EXPECT_EQ(framesUntilHeard(1), 2) << "drawn at the end of the next frame, found in the one after";
     ASSERT_EQ(paths, std::vector<std::string>{path});
-    EXPECT_EQ(read(path), "first\n");
+    EXPECT_EQ(marlo::test::ChildProcess::read(path), "first\n");
 
     text->text = "second";
     service().Take(record());
     EXPECT_FALSE(fs::exists(path)) << "the old picture goes before the new one lands";
     framesUntilHeard(2);
     EXPECT_EQ(paths, (std::vector<std::string>{path, path}));
-    EXPECT_EQ(read(path), "second\n");
+    EXPECT_EQ(marlo::test::ChildProcess::read(path), "second\n");
 }
 
 // Mended: a capture that never lands no longer leaves its caller waiting for good.
@@ -97,7 +90,7 @@ TEST_F(ScreenShotServiceTest, ARectanglePictureIsReportedInTheFrameItIsWritten) 
     EXPECT_TRUE(paths.empty()) << "taken at the end of the frame";
     t.frames(1);
     EXPECT_EQ(paths, std::vector<std::string>{path});
-    EXPECT_EQ(read(path), "inside\n");
+    EXPECT_EQ(marlo::test::ChildProcess::read(path), "inside\n");
     auto log = t.ctx().log().take();
     EXPECT_NE(std::find(log.begin(), log.end(), "[INFO] path:" + path), log.end());
 }

@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 
 #include "platform/sdk/MemoryClipboard.h"
 #include "platform/time/DeviceClock.h"
+#include "support/ChildProcess.h"
 
 namespace {
 
@@ -19,13 +19,6 @@ using platform::sdk::DesktopShareSheet;
 
 // 2026-01-31T23:59:30Z
 constexpr int64_t MOMENT = DeviceClock::UNIX_EPOCH_TICKS + 1769903970LL * DeviceClock::TICKS_PER_SECOND;
-
-std::string read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class DesktopShareSheetTest : public ::testing::Test {
 protected:
@@ -50,7 +43,7 @@ TEST_F(DesktopShareSheetTest, APictureIsCopiedUnderItsLocalDateAndTheTextGoesOnT
     auto outcome = sheet.share("Meet Momo!", "https://marlo.example/tank", dir / "shot.png");
     EXPECT_EQ(outcome.keptPicture, dir / "Pictures" / "Marlo 2026-02-01 08.59.30.png");
     EXPECT_FALSE(outcome.pictureLost);
-    EXPECT_EQ(read(outcome.keptPicture), "picture one");
+    EXPECT_EQ(marlo::test::ChildProcess::read(outcome.keptPicture), "picture one");
     EXPECT_EQ(clipboard.text(), "Meet Momo! https://marlo.example/tank");
 }
 
@@ -59,8 +52,8 @@ TEST_F(DesktopShareSheetTest, TwoPicturesInOneSecondKeepBoth) {
     std::ofstream(dir / "shot.png", std::ios::binary) << "picture two";
     auto second = sheet.share("b", "", dir / "shot.png");
     EXPECT_EQ(second.keptPicture, dir / "Pictures" / "Marlo 2026-02-01 08.59.30 (2).png");
-    EXPECT_EQ(read(first.keptPicture), "picture one");
-    EXPECT_EQ(read(second.keptPicture), "picture two");
+    EXPECT_EQ(marlo::test::ChildProcess::read(first.keptPicture), "picture one");
+    EXPECT_EQ(marlo::test::ChildProcess::read(second.keptPicture), "picture two");
     EXPECT_EQ(clipboard.text(), "b");
 }
 
