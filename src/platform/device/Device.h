@@ -24,9 +24,10 @@ public:
     int targetFrameRate = 60;
     bool vsync = false;
 
-    // Hands an http(s) address to the browser; anything else is refused.
+    // Hands an http(s) address with a host to the browser; anything else (another scheme, no
+    // host, a space or a control character) is refused.
     bool openURL(const std::string& url);
-    // What openURL accepts: an address starting "http://" or "https://".
+    // What openURL accepts: "http://" or "https://", a host, no spaces or control characters.
     static bool isWebAddress(const std::string& url);
     std::vector<std::string> takeOpenedURLs();
 
