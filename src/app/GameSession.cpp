@@ -32,8 +32,8 @@ void GameSession::makeContext(std::optional<int64_t> clockTicks) {
     if (settings_.tzOffsetMinutes) ctx_->clock().setFixedOffset(*settings_.tzOffsetMinutes);
     if (settings_.openBrowser) BackendFactory::installDevice(ctx_->device());
     if (settings_.desktopNotifications) DesktopReminders::install(*ctx_);
-    ctx_->setShareSheet(std::make_unique<platform::sdk::DesktopShareSheet>(ctx_->backend().clipboard(),
-                                                                           ctx_->clock(), SHARED_PICTURE_NAME));
+    ctx_->setShareSheet(std::make_unique<platform::sdk::DesktopShareSheet>(
+        ctx_->backend().clipboard(), ctx_->clock(), SHARED_PICTURE_NAME));
 }
 
 void GameSession::boot(float dt) {

@@ -14,8 +14,8 @@
 #include "app/ScriptCommand.h"
 #include "app/ScriptDriver.h"
 #include "app/SignalStop.h"
-#include "platform/store/DataFolderLock.h"
 #include "platform/device/SystemLanguage.h"
+#include "platform/store/DataFolderLock.h"
 
 using namespace marlo;
 

@@ -40,6 +40,7 @@
 #include "scene/ShopPanels.h"
 #include "scene/ShopRowTemplates.h"
 #include "scene/NameInputPanelTemplate.h"
+#include "scene/PushNotificationTemplate.h"
 #include "scene/TankObjects.h"
 #include "scene/TickerStripTemplate.h"
 #include "scene/TreasureTemplate.h"

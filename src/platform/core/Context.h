@@ -38,7 +38,7 @@ struct DrawList;
 namespace sdk {
 class LocalNotificationScheduler;
 class ShareSheet;
-}
+}  // namespace sdk
 
 struct ContextOptions {
     Backend* backend = nullptr;
