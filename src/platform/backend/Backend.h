@@ -52,6 +52,9 @@ public:
 
     // Text input with IME composition (the single-line text input turns it on while focused).
     virtual void setTextInput(bool on) = 0;
+    // Where the text being typed is on screen (pixels), so that an input method puts its
+    // candidate list next to it.
+    virtual void setTextInputArea(const Rect& /*area*/) {}
     virtual sdk::Clipboard& clipboard() = 0;
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,7 @@ public:
     }
     void stopVoice(int voice) override { voiceCalls.push_back({"stop", voice, "", 0, false}); }
     void setTextInput(bool on) override { textInput = on; }
+    void setTextInputArea(const Rect& area) override { textInputArea = area; }
     sdk::Clipboard& clipboard() override { return clipboard_; }
 
     // The stand-in picture of a frame.
@@ -46,6 +48,7 @@ public:
     DrawList lastFrame;
     std::vector<VoiceCall> voiceCalls;
     bool textInput = false;
+    std::optional<Rect> textInputArea;
     bool writesPictures = false;
 
 private:

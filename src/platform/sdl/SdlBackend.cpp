@@ -215,6 +215,18 @@ void SdlBackend::setTextInput(bool on) {
         SDL_StopTextInput();
 }
 
+// SDL places the input method's list in window coordinates, which on a high-DPI screen are
+// fewer than the drawable's pixels.
+void SdlBackend::setTextInputArea(const Rect& area) {
+    Vector2 pixels = screenSize();
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    float sx = pixels.x > 0 ? w / pixels.x : 1, sy = pixels.y > 0 ? h / pixels.y : 1;
+    SDL_Rect r{static_cast<int>(area.x * sx), static_cast<int>(area.y * sy),
+               static_cast<int>(area.width * sx), static_cast<int>(area.height * sy)};
+    SDL_SetTextInputRect(&r);
+}
+
 sdk::Clipboard& SdlBackend::clipboard() {
     return *clipboard_;
 }

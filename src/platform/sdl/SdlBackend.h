@@ -50,6 +50,7 @@ public:
     void setVoiceVolume(int voice, float volume) override;
     void stopVoice(int voice) override;
     void setTextInput(bool on) override;
+    void setTextInputArea(const Rect& area) override;
     sdk::Clipboard& clipboard() override;
 
     bool offscreen() const { return offscreen_; }

@@ -7,6 +7,7 @@
 #include "platform/input/Input.h"
 #include "platform/sdk/Clipboard.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace platform {
@@ -72,6 +73,9 @@ void InputField::endEdit() {
 
 void InputField::focusChanged(bool focused) {
     refresh();
+    auto* rect = object().get<RectTransform>();
+    if (auto area = rect && focused ? rect->screenRect() : std::nullopt)
+        context().backend().setTextInputArea(*area);
     if (!focused) onEndEdit.invoke(text_);
 }
 

@@ -65,6 +65,8 @@ TEST_F(InputFieldTest, PressFocusesTypingChangesTextAndReturnEndsEditing) {
     tap(ON_FIELD);
     EXPECT_TRUE(field->isFocused());
     EXPECT_TRUE(t.backend().textInput);
+    EXPECT_EQ(t.backend().textInputArea, screenRect(field->object()))
+        << "the input method's list goes beside it";
     EXPECT_EQ(ctx().events().activeInputField(ctx()), field);
 
     type("Ma");
