@@ -9,6 +9,7 @@
 #include "growth/GrowModel.h"
 #include "platform/core/Context.h"
 #include "points/PointModel.h"
+#include "points/RewardManager.h"
 #include "save/DateUtil.h"
 #include "save/KeyDefine.h"
 #include "save/SaveWrapper.h"
@@ -48,6 +49,7 @@ void MainScreenRewards::awake() {
     growModel = Ref<GrowModel>(scene.findOf<GrowModel>());
     pointModel = Ref<PointModel>(scene.findOf<PointModel>());
     tickerManager = Ref<Pelk::TickerManager>(scene.findOf<Pelk::TickerManager>());
+    rewardManager = Ref<RewardManager>(scene.findOf<RewardManager>());
 }
 
 void MainScreenRewards::_findViews() {
@@ -71,8 +73,12 @@ void MainScreenRewards::_renderButtonView() {
     setActive(reviewButton, false);
     setActive(adButton, false);
     if (_videoOffered()) setActive(adButton, true);
-    // Sharing pays nothing in this game, so the picture never carries a badge.
-    if (pictureBadge) pictureBadge->setBadge(0);
+    bool pays = growModel && growModel->param.days > 1 && _canPictureReward();
+    if (pictureBadge) pictureBadge->setBadge(pays ? Define::SHARE_REWARD_POINT : 0);
+}
+
+bool MainScreenRewards::_canPictureReward() const {
+    return rewardManager && rewardManager->canPictureReward();
 }
 
 bool MainScreenRewards::_videoOffered() const {
@@ -116,9 +122,11 @@ void MainScreenRewards::_screenShotMode(bool on) {
 
 void MainScreenRewards::_pictureAndTweet() {
     _screenShotMode(true);
+    bool can_reward = _canPictureReward();
     std::string message = _shareMessage();
-    Brell::ScreenShotService::Instance().Take(
-        {*this, [this, message](const std::string& path) { _onPicture(message, path); }});
+    Brell::ScreenShotService::Instance().Take({*this, [this, message, can_reward](const std::string& path) {
+                                                   _onPicture(message, can_reward, path);
+                                               }});
 }
 
 std::string MainScreenRewards::shareSize(float size) {
@@ -132,14 +140,21 @@ std::string MainScreenRewards::_shareMessage() const {
     return strings.get("SHARE_MESSAGE", {name, shareSize(size) + strings.get("SIZE_UNIT")});
 }
 
-void MainScreenRewards::_onPicture(const std::string& message, const std::string& path) {
+void MainScreenRewards::_onPicture(const std::string& message, bool can_reward, const std::string& path) {
     if (path.empty()) {
         _show(StringManager::Instance().get("SYSTEM_EXCEPTION"));
     } else {
-        // Sharing earns nothing here, whatever the sheet reports.
-        _tellWherePictureWent(Brell::ShareWrapper::share(message, Define::SHARE_URL(), path, {}));
+        _tellWherePictureWent(Brell::ShareWrapper::share(
+            message, Define::SHARE_URL(), path,
+            {*this, [this, can_reward](bool has_shared) { _onShared(can_reward, has_shared); }}));
     }
     _screenShotMode(false);
+}
+
+void MainScreenRewards::_onShared(bool can_reward, bool has_shared) {
+    if (!can_reward || !has_shared || !rewardManager) return;
+    rewardManager->updatePictureRewardDate();
+    rewardManager->addPictureReward();
 }
 
 void MainScreenRewards::_tellWherePictureWent(const Brell::ShareWrapper::Outcome& outcome) {

@@ -8,6 +8,7 @@
 class Badge;
 class GrowModel;
 class PointModel;
+class RewardManager;
 namespace Pelk {
 class TickerManager;
 }
@@ -28,6 +29,7 @@ public:
     platform::Ref<GrowModel> growModel;
     platform::Ref<PointModel> pointModel;
     platform::Ref<Pelk::TickerManager> tickerManager;
+    platform::Ref<RewardManager> rewardManager;
 
     void awake() override;
     void start() override;
@@ -48,7 +50,9 @@ private:
     void _onVideoAnswer(const std::string& button);
     void _onVideoResult(bool watched);
     std::string _shareMessage() const;
-    void _onPicture(const std::string& message, const std::string& path);
+    bool _canPictureReward() const;
+    void _onPicture(const std::string& message, bool can_reward, const std::string& path);
+    void _onShared(bool can_reward, bool has_shared);
     void _tellWherePictureWent(const Brell::ShareWrapper::Outcome& outcome);
     void _onReviewAnswer(const std::string& button);
     platform::Routine _reviewReward();

@@ -163,6 +163,20 @@ TEST_F(PictureTest, APictureThatNeverComesShowsTheErrorAndBringsTheButtonsBack) 
     EXPECT_FALSE(fs::exists(pictures));
 }
 
+// Sharing pays nothing in this game: no badge, even for an animal older than a day, and no points.
+TEST_F(PictureTest, AnOlderAnimalsPictureCarriesNoBadgeAndPaysNothing) {
+    run.ctx().clock().advance(2 * 86400.0);
+    run.t.seconds(0.6);
+    ASSERT_GT(run.dump()["grow"]["days"].get<int>(), 1);
+    EXPECT_FALSE(run.shown("Canvas/ButtonView/PictureButton/Badge"));
+    int before = points(run);
+    run.press("PictureButton");
+    run.t.seconds(1);
+    EXPECT_EQ(points(run), before);
+    EXPECT_FALSE(SaveWrapper::hasKey(KeyDefine::LAST_REAWRD_SHARE_DATE));
+    EXPECT_TRUE(fs::exists(pictures));
+}
+
 TEST_F(PictureTest, NoPictureOutsideFreePlay) {
     PlayState::changeState(STATE::WAIT);
     run.press("PictureButton");
