@@ -6,8 +6,8 @@
 #include <string>
 
 #include "support/DriverRun.h"
-#include "support/TutorialsShown.h"
 #include "support/LocalHttpServer.h"
+#include "support/TutorialsShown.h"
 
 namespace {
 

@@ -8,7 +8,7 @@ namespace platform {
 // The development log: "[INFO] ", "[WARN] " and "[ERR] " lines to stderr and to a log file.
 // The lines since the last take() are kept for the headless driver's `log` command.
 class Log {
-  public:
+public:
     enum class Level { Info, Warn, Error };
 
     Log() = default;
@@ -30,7 +30,7 @@ class Log {
     std::vector<std::string> take();
     const std::vector<std::string>& pending() const { return pending_; }
 
-  private:
+private:
     std::vector<std::string> pending_;
     std::FILE* file_ = nullptr;
     bool echo_ = true;

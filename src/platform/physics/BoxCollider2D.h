@@ -10,7 +10,7 @@ namespace platform {
 // A box in the object's local space (size and offset in local units). Its world shape follows
 // the transform: position, rotation and scale, parents included.
 class BoxCollider2D final : public Component {
-  public:
+public:
     Vector2 size{1, 1};
     Vector2 offset;
     // Triggers report contacts (onTriggerEnter2D / onTriggerExit2D) instead of blocking; a

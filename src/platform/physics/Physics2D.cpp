@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <tuple>
 
+#include "platform/core/Fault.h"
 #include "platform/core/Ref.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/Drawable.h"
-#include "platform/core/Fault.h"
 
 namespace platform {
 

@@ -18,7 +18,7 @@ class Scene;
 // other collider. When they stop overlapping, or one is disabled or its object deactivated,
 // both get onTriggerExit2D. A destroyed collider leaves its contacts without any call.
 class Physics2D {
-  public:
+public:
     void step(Scene& scene);
 
     // The collider under a point that is drawn in front: of the colliders containing it, the
@@ -30,7 +30,7 @@ class Physics2D {
     void add(BoxCollider2D& collider);
     void remove(BoxCollider2D& collider);
 
-  private:
+private:
     struct Entry {
         BoxCollider2D* collider;
         uint64_t id;  // joining order: keeps contact events in a fixed order

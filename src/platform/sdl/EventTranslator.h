@@ -14,7 +14,7 @@ namespace platform {
 // minimised or unfocused or the system has suspended it, and pause and resume are reported
 // on the way in and out.
 class EventTranslator {
-  public:
+public:
     // Window and renderer give the scale from window points to drawable pixels; both may be null.
     EventTranslator(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
 
@@ -24,7 +24,7 @@ class EventTranslator {
     // Lower-case SDL key name ("escape", "f", "left shift"); empty for an unknown key.
     static std::string keyName(SDL_Keycode key);
 
-  private:
+private:
     void mouse(const SDL_Event& event, Input& input);
     void finger(const SDL_Event& event, Input& input);
     void key(const SDL_Event& event, Input& input);

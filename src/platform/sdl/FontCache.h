@@ -11,7 +11,7 @@ namespace platform {
 
 // Open fonts of the found family, one per pixel size and weight.
 class FontCache {
-  public:
+public:
     explicit FontCache(std::optional<FontLocator::Found> faces) : faces_(std::move(faces)) {}
     ~FontCache();
     FontCache(const FontCache&) = delete;
@@ -20,7 +20,7 @@ class FontCache {
     // Null when there is no font or it can't be opened.
     TTF_Font* get(float pixelSize, bool bold);
 
-  private:
+private:
     TTF_Font* open(int pixelSize, bool bold) const;
 
     std::optional<FontLocator::Found> faces_;

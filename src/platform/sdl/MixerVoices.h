@@ -10,7 +10,7 @@ namespace platform {
 // Sound voices on SDL_mixer: voice N plays on mixer channel N. Without an audio device it
 // stays silent and says so once.
 class MixerVoices {
-  public:
+public:
     using Warn = std::function<void(const std::string&)>;
 
     explicit MixerVoices(Warn warn);
@@ -23,7 +23,7 @@ class MixerVoices {
     void setVolume(int voice, float volume);
     void stop(int voice);
 
-  private:
+private:
     bool reachable(int voice);
     Mix_Chunk* chunk(const std::string& file);
 

@@ -11,7 +11,7 @@ namespace platform {
 // only appear during an animation don't pile up. A failed make is remembered as null, so a
 // missing file is not retried (and reported) every frame.
 class TextureCache {
-  public:
+public:
     explicit TextureCache(uint64_t keepFrames) : keepFrames_(keepFrames) {}
     ~TextureCache() { clear(); }
     TextureCache(const TextureCache&) = delete;
@@ -27,7 +27,7 @@ class TextureCache {
     void clear();
     size_t size() const { return entries_.size(); }
 
-  private:
+private:
     SDL_Texture** find(const std::string& key);
     SDL_Texture* insert(const std::string& key, SDL_Texture* texture);
 

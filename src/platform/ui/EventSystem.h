@@ -18,7 +18,7 @@ class ScrollView;
 // (the topmost raycast target of the highest canvas), presses, clicks, drags, hover, and the
 // keyboard of the focused input field.
 class EventSystem {
-  public:
+public:
     // Movement in pixels after which a press in a scroll view becomes a drag (and clicks nothing).
     static constexpr float DRAG_THRESHOLD = 10;
 
@@ -35,7 +35,7 @@ class EventSystem {
     // Ends the editing of the focused field (if any) and starts editing this one (none: nothing).
     void focus(InputField* field);
 
-  private:
+private:
     struct Press {
         Ref<SceneObject> target;  // the object with the pressed widget
         Ref<PointerTrigger> trigger;

@@ -13,7 +13,7 @@ class Context;
 // The UI of the scene as it stands this frame: the canvases back to front and, under each, the
 // active objects in hierarchy order (parents before children), with their geometry.
 class UiTree {
-  public:
+public:
     // Active canvases by sort order, creation order among equals.
     static std::vector<Canvas*> canvases(Context& ctx);
     // Arranges the layout groups and returns every active object under an active canvas, in

@@ -35,7 +35,8 @@ TEST_F(LifecycleTest, EveryCreationBeforeAnyStartAndStartsInCreationOrder) {
     addProbe(scene().create("a"), "a");
     addProbe(scene().create("b"), "b");
     t.frames(1);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"awake a", "awake b", "start a", "start b", "update a", "update b"}));
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"awake a", "awake b", "start a", "start b", "update a", "update b"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivation) {

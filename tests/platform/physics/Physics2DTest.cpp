@@ -27,7 +27,7 @@ struct ContactProbe : Component {
 };
 
 class Physics2DTest : public ::testing::Test {
-  protected:
+protected:
     Scene& scene() { return t.ctx().scene(); }
     Physics2D& physics() { return t.ctx().physics(); }
     BoxCollider2D& box(const std::string& name, Vector3 at, Vector2 size = {1, 1}, bool trigger = false) {

@@ -13,12 +13,12 @@
 
 // A fresh offscreen backend per test, its warnings collected, pictures in a scratch folder.
 class OffscreenBackendTest : public ::testing::Test {
-  public:
+public:
     static std::string fixture(const std::string& name) {
         return std::string(MARLO_SDL_FIXTURES) + "/" + name;
     }
 
-  protected:
+protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -51,6 +51,6 @@ class OffscreenBackendTest : public ::testing::Test {
     std::unique_ptr<platform::SdlBackend> backend;
     std::vector<std::string> warnings;
 
-  private:
+private:
     std::filesystem::path folder_;
 };
