@@ -9,7 +9,9 @@
 // it is made, before a start step would run, and must already know its value and its manager.
 void Food::awake() {
     platform::Context& ctx = context();
-    if (platform::SceneObject* animal = ctx.scene().findWithTag("Player")) mouse = animal->findChild("Mouse");
+    // Only the animal eats: other pieces are never even tested.
+    hearContactsWith(ANIMAL_TAG);
+    if (platform::SceneObject* animal = ctx.scene().findWithTag(ANIMAL_TAG)) mouse = animal->findChild("Mouse");
     if (platform::SceneObject* manager = ctx.scene().find("FoodManager"))
         foodManager = manager->get<FoodManager>();
     param.speed = SPEED;
@@ -27,7 +29,7 @@ void Food::update() {
 }
 
 void Food::onTriggerEnter2D(platform::BoxCollider2D& other) {
-    if (other.object().tag() == "Player" && foodManager) {
+    if (other.object().tag() == ANIMAL_TAG && foodManager) {
         foodManager->removeFood(object(), FoodManager::REMOVE_TYPE::EAT);
     }
 }

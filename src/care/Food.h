@@ -23,6 +23,7 @@ public:
         float speed = 0;  // sinking, units per second
     };
 
+    static constexpr const char* ANIMAL_TAG = "Player";
     static constexpr float SPEED = 0.3f;
     static constexpr float VALUE_MIN = 10;
     static constexpr float VALUE_MAX = 15;

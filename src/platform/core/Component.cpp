@@ -1,5 +1,7 @@
 #include "platform/core/Component.h"
 
+#include <algorithm>
+
 #include "platform/core/Context.h"
 #include "platform/core/Fault.h"
 
@@ -22,6 +24,15 @@ void Component::setEnabled(bool e) {
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroyed_ && object_->activeInHierarchy();
+}
+
+void Component::hearContactsWith(const std::string& tag) {
+    if (std::find(contactTags_.begin(), contactTags_.end(), tag) == contactTags_.end()) contactTags_.push_back(tag);
+}
+
+bool Component::hearsContactWith(const std::string& tag) const {
+    if (!hearsContacts_) return false;
+    return contactTags_.empty() || std::find(contactTags_.begin(), contactTags_.end(), tag) != contactTags_.end();
 }
 
 void Component::deliver(const Notification& n) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/notify/Notification.h"
 #include "platform/routine/Routine.h"
@@ -47,6 +48,16 @@ public:
     virtual void onTriggerEnter2D(BoxCollider2D& /*other*/) {}
     virtual void onTriggerExit2D(BoxCollider2D& /*other*/) {}
 
+    // A component whose type overrides a trigger call hears every contact of its object; this
+    // narrows it to contacts with objects of the tag (once per tag). Pairs of objects that no
+    // component hears are never tested.
+    void hearContactsWith(const std::string& tag);
+    // Whether this component hears a contact with an object of the tag.
+    bool hearsContactWith(const std::string& tag) const;
+    bool hearsContacts() const { return hearsContacts_; }
+    bool hearsEveryContact() const { return hearsContacts_ && contactTags_.empty(); }
+    const std::vector<std::string>& contactTags() const { return contactTags_; }
+
     // Named notifications: a component declares which names it handles.
     template <class C>
     void handles(const std::string& name, void (C::*fn)(const Notification&)) {
@@ -67,7 +78,11 @@ protected:
     // The settings of the original (enabled, handled names) on a component that is on no object
     // yet and has not woken.
     Component(const Component& other)
-        : copy_(other.copy_), enabled_(other.enabled_), handlers_(other.handlers_) {}
+        : copy_(other.copy_),
+          enabled_(other.enabled_),
+          hearsContacts_(other.hearsContacts_),
+          contactTags_(other.contactTags_),
+          handlers_(other.handlers_) {}
 
 private:
     friend class SceneObject;
@@ -87,6 +102,9 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool destroyed_ = false;
+    // Set when the component is added, from its type.
+    bool hearsContacts_ = false;
+    std::vector<std::string> contactTags_;
     std::unordered_map<std::string, std::function<void(Component&, const Notification&)>> handlers_;
 };
 

@@ -45,6 +45,7 @@ public:
         // Known to its object before the set-up runs, so the set-up may bind callbacks to it.
         c.object_ = this;
         if constexpr (std::is_copy_constructible_v<T>) c.copy_ = &Component::copyAs<T>;
+        c.hearsContacts_ = overridesTriggers<T>();
         if constexpr (!std::is_same_v<std::decay_t<Init>, std::nullptr_t>) init(c);
         attach(std::move(owned));
         return c;
@@ -83,6 +84,13 @@ public:
 private:
     friend class Scene;
     friend class ObjectCopier;
+    // A type that inherits both trigger calls names them as Component's members.
+    template <class T>
+    static constexpr bool overridesTriggers() {
+        using Call = void (Component::*)(BoxCollider2D&);
+        return !std::is_same_v<decltype(&T::onTriggerEnter2D), Call> ||
+               !std::is_same_v<decltype(&T::onTriggerExit2D), Call>;
+    }
     void attach(std::unique_ptr<Component> c);
     void wakeComponents();
     void notifyEnabled(bool enabled);

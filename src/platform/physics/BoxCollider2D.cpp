@@ -10,17 +10,13 @@ namespace platform {
 
 namespace {
 
-using Corners = std::array<Vector2, 4>;
+using Corners = BoxCollider2D::Corners;
 
 float cross(Vector2 a, Vector2 b) {
     return a.x * b.y - a.y * b.x;
 }
 float dot(Vector2 a, Vector2 b) {
     return a.x * b.x + a.y * b.y;
-}
-
-bool degenerate(const Corners& c) {
-    return std::fabs(cross(c[1] - c[0], c[3] - c[0])) < 1e-12f;
 }
 
 // True when the projections of both shapes on the axis do not meet.
@@ -47,7 +43,7 @@ bool separated(const Corners& a, const Corners& b) {
 
 }  // namespace
 
-std::array<Vector2, 4> BoxCollider2D::worldCorners() const {
+Corners BoxCollider2D::worldCorners() const {
     Vector2 h = size / 2;
     auto world = [&](float x, float y) {
         return Vector2(transform().localToWorld({offset.x + x, offset.y + y, 0}));
@@ -56,7 +52,10 @@ std::array<Vector2, 4> BoxCollider2D::worldCorners() const {
 }
 
 Rect BoxCollider2D::worldBounds() const {
-    Corners c = worldCorners();
+    return boundsOf(worldCorners());
+}
+
+Rect BoxCollider2D::boundsOf(const Corners& c) {
     auto [left, right] = std::minmax({c[0].x, c[1].x, c[2].x, c[3].x});
     auto [bottom, top] = std::minmax({c[0].y, c[1].y, c[2].y, c[3].y});
     return {left, bottom, right - left, top - bottom};
@@ -76,8 +75,15 @@ bool BoxCollider2D::overlapsPoint(Vector2 point) const {
     return !(anyLeft && anyRight);
 }
 
+bool BoxCollider2D::degenerate(const Corners& c) {
+    return std::fabs(cross(c[1] - c[0], c[3] - c[0])) < 1e-12f;
+}
+
 bool BoxCollider2D::overlaps(const BoxCollider2D& other) const {
-    Corners a = worldCorners(), b = other.worldCorners();
+    return overlaps(worldCorners(), other.worldCorners());
+}
+
+bool BoxCollider2D::overlaps(const Corners& a, const Corners& b) {
     if (degenerate(a) || degenerate(b)) return false;
     return !separated(a, b);
 }

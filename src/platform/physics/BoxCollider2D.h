@@ -17,13 +17,21 @@ public:
     // contact needs at least one trigger of the two.
     bool isTrigger = false;
 
+    using Corners = std::array<Vector2, 4>;
+
     // The corners in world space, in order around the box.
-    std::array<Vector2, 4> worldCorners() const;
+    Corners worldCorners() const;
     // The axis-aligned world box around the corners (x, y = lower left).
     Rect worldBounds() const;
     // Edges count as inside. A box of no area contains nothing.
     bool overlapsPoint(Vector2 point) const;
     bool overlaps(const BoxCollider2D& other) const;
+
+    // The same on corners already in world space.
+    static Rect boundsOf(const Corners& c);
+    static bool degenerate(const Corners& c);
+    // Both shapes meet; false when either has no area.
+    static bool overlaps(const Corners& a, const Corners& b);
 
     void awake() override;
     void onDestroy() override;

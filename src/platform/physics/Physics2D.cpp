@@ -1,10 +1,12 @@
 #include "platform/physics/Physics2D.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include "platform/core/Fault.h"
 #include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/Drawable.h"
 
@@ -36,6 +38,15 @@ std::tuple<int, int> drawKey(const BoxCollider2D& c) {
     return {SortingLayers::DEFAULT_INDEX, 0};
 }
 
+bool objectHears(const SceneObject& obj, const std::string& tag) {
+    const auto& parts = obj.components();
+    return std::any_of(parts.begin(), parts.end(), [&](const auto& c) { return c->hearsContactWith(tag); });
+}
+
+bool finite(const Rect& r) {
+    return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height);
+}
+
 }  // namespace
 
 void Physics2D::add(BoxCollider2D& collider) {
@@ -44,9 +55,7 @@ void Physics2D::add(BoxCollider2D& collider) {
 
 void Physics2D::remove(BoxCollider2D& collider) {
     std::erase_if(colliders_, [&](const Entry& e) { return e.collider == &collider; });
-    std::erase_if(contacts_, [&](const auto& kv) {
-        return kv.second.first == &collider || kv.second.second == &collider;
-    });
+    std::erase_if(contacts_, [&](const Contact& c) { return c.first == &collider || c.second == &collider; });
 }
 
 std::vector<Physics2D::Entry> Physics2D::live() const {
@@ -67,48 +76,86 @@ BoxCollider2D* Physics2D::overlapPoint(Vector2 point) const {
     return best;
 }
 
-std::map<Physics2D::Key, Physics2D::Pair> Physics2D::findContacts() const {
-    struct Box {
-        Entry entry;
-        Rect bounds;
-    };
-    std::vector<Box> boxes;
-    for (const Entry& e : live())
-        boxes.push_back({e, e.collider->worldBounds()});
-    // Sweep along x: only boxes whose x ranges meet are tested exactly.
-    std::sort(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) { return a.bounds.x < b.bounds.x; });
-    std::map<Key, Pair> found;
-    for (size_t i = 0; i < boxes.size(); ++i) {
-        const Box& a = boxes[i];
-        for (size_t j = i + 1; j < boxes.size() && boxes[j].bounds.x <= a.bounds.x + a.bounds.width; ++j) {
-            const Box& b = boxes[j];
-            BoxCollider2D *ca = a.entry.collider, *cb = b.entry.collider;
-            if (&ca->object() == &cb->object() || !(ca->isTrigger || cb->isTrigger)) continue;
-            if (!ca->overlaps(*cb)) continue;
-            if (a.entry.id < b.entry.id) {
-                found[{a.entry.id, b.entry.id}] = {ca, cb};
-            } else {
-                found[{b.entry.id, a.entry.id}] = {cb, ca};
+// Each live collider's corners once, and what its object hears.
+void Physics2D::gatherBodies() {
+    bodies_.clear();
+    heardTags_.clear();
+    everyTagHeard_ = false;
+    for (const Entry& e : colliders_) {
+        if (!e.collider->isActiveAndEnabled()) continue;
+        Body body{e, e.collider->worldCorners(), {}, false};
+        body.bounds = BoxCollider2D::boundsOf(body.corners);
+        // A box of no area or far outside any world touches nothing.
+        if (BoxCollider2D::degenerate(body.corners) || !finite(body.bounds)) continue;
+        for (const auto& c : e.collider->object().components()) {
+            if (!c->hearsContacts()) continue;
+            body.hears = true;
+            everyTagHeard_ |= c->contactTags().empty();
+            for (const std::string& tag : c->contactTags()) {
+                auto same = [&](const std::string* t) { return *t == tag; };
+                if (std::none_of(heardTags_.begin(), heardTags_.end(), same)) heardTags_.push_back(&tag);
             }
         }
+        bodies_.push_back(body);
     }
-    return found;
+}
+
+bool Physics2D::heard(const Body& body) const {
+    if (everyTagHeard_) return true;
+    const std::string& tag = body.entry.collider->object().tag();
+    return std::any_of(heardTags_.begin(), heardTags_.end(), [&](const std::string* t) { return *t == tag; });
+}
+
+// The pair is tested from the side of a body that hears the other; when both do, from the one
+// gathered first.
+void Physics2D::testAgainst(uint32_t index, uint32_t other) {
+    const Body& a = bodies_[index];
+    const Body& b = bodies_[other];
+    BoxCollider2D *ca = a.entry.collider, *cb = b.entry.collider;
+    if (&ca->object() == &cb->object() || !(ca->isTrigger || cb->isTrigger)) return;
+    if (!objectHears(ca->object(), cb->object().tag())) return;
+    if (other < index && b.hears && objectHears(cb->object(), ca->object().tag())) return;
+    if (!BoxCollider2D::overlaps(a.corners, b.corners)) return;
+    if (a.entry.id < b.entry.id) {
+        found_.push_back({{a.entry.id, b.entry.id}, ca, cb});
+    } else {
+        found_.push_back({{b.entry.id, a.entry.id}, cb, ca});
+    }
+}
+
+void Physics2D::findContacts() {
+    gatherBodies();
+    grid_.clear();
+    for (uint32_t i = 0; i < bodies_.size(); ++i) {
+        if (heard(bodies_[i])) grid_.insert(i, bodies_[i].bounds);
+    }
+    grid_.build();
+    found_.clear();
+    for (uint32_t i = 0; i < bodies_.size(); ++i) {
+        if (bodies_[i].hears) grid_.query(bodies_[i].bounds, [&](uint32_t other) { testAgainst(i, other); });
+    }
+    std::sort(found_.begin(), found_.end(), [](const Contact& a, const Contact& b) { return a.key < b.key; });
 }
 
 void Physics2D::step(Scene&) {
-    std::map<Key, Pair> now = findContacts();
+    findContacts();
     std::vector<Event> events;
-    auto both = [&](const Pair& p, bool enter) {
-        events.push_back({Ref<BoxCollider2D>(p.first), p.second, enter});
-        events.push_back({Ref<BoxCollider2D>(p.second), p.first, enter});
+    auto both = [&](const Contact& c, bool enter) {
+        events.push_back({Ref<BoxCollider2D>(c.first), c.second, enter});
+        events.push_back({Ref<BoxCollider2D>(c.second), c.first, enter});
     };
-    for (const auto& [key, pair] : contacts_) {
-        if (!now.count(key)) both(pair, false);
-    }
-    for (const auto& [key, pair] : now) {
-        if (!contacts_.count(key)) both(pair, true);
-    }
-    contacts_ = std::move(now);
+    auto byKey = [](const Contact& a, const Contact& b) { return a.key < b.key; };
+    // Both lists are sorted by key: what only the old one has ended, what only the new one has began.
+    std::vector<Contact> ended, begun;
+    std::set_difference(contacts_.begin(), contacts_.end(), found_.begin(), found_.end(), std::back_inserter(ended),
+                        byKey);
+    std::set_difference(found_.begin(), found_.end(), contacts_.begin(), contacts_.end(), std::back_inserter(begun),
+                        byKey);
+    for (const Contact& c : ended)
+        both(c, false);
+    for (const Contact& c : begun)
+        both(c, true);
+    contacts_.swap(found_);
     // Handlers may create or destroy colliders; the events were fixed before the first call.
     for (const Event& e : events)
         deliver(e);

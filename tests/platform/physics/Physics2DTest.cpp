@@ -17,6 +17,10 @@ struct ContactProbe : Component {
     std::vector<std::string>* log = nullptr;
     std::string label;
     bool destroySelfOnEnter = false;
+    std::string onlyTag;  // hears only contacts with this tag when set
+    void awake() override {
+        if (!onlyTag.empty()) hearContactsWith(onlyTag);
+    }
     void onTriggerEnter2D(BoxCollider2D& other) override {
         log->push_back(label + " enter " + other.object().name());
         if (destroySelfOnEnter) object().scene().destroy(object());
@@ -38,10 +42,11 @@ protected:
             c.isTrigger = trigger;
         });
     }
-    ContactProbe& probe(BoxCollider2D& c, const std::string& label) {
+    ContactProbe& probe(BoxCollider2D& c, const std::string& label, const std::string& onlyTag = "") {
         return c.object().add<ContactProbe>([&](ContactProbe& p) {
             p.log = &calls;
             p.label = label;
+            p.onlyTag = onlyTag;
         });
     }
     marlo::test::TestContext t;
@@ -211,6 +216,66 @@ TEST_F(Physics2DTest, ChildColliderFollowsTheParentsScale) {
     EXPECT_TRUE(body.overlapsPoint({0.29f, 0.14f}));
     EXPECT_FALSE(body.overlapsPoint({0.31f, 0}));
     EXPECT_EQ(physics().overlapPoint({0.29f, 0.14f}), &body);
+}
+
+// Food hears only the animal: two pieces on each other make no contact, a piece on the animal
+// does, and a body whose own component hears everything reaches every component of the piece.
+TEST_F(Physics2DTest, PairsThatNoComponentHearsMakeNoContact) {
+    BoxCollider2D& a = box("a", {0, 0, 0}, {1, 1}, true);
+    BoxCollider2D& b = box("b", {0.2f, 0, 0}, {1, 1}, true);
+    probe(a, "a", "Player");
+    probe(b, "b", "Player");
+    BoxCollider2D& mute = box("mute", {0.1f, 0, 0}, {1, 1}, true);
+    mute.object().setTag("Player");
+    struct Quiet : Component {};  // overrides nothing, hears nothing
+    mute.object().add<Quiet>();
+    t.frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a enter mute", "b enter mute"}));
+
+    calls.clear();
+    BoxCollider2D& rock = box("rock", {0, 0.5f, 0});
+    probe(rock, "rock");
+    t.frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a enter rock", "rock enter a", "b enter rock", "rock enter b",
+                                               "rock enter mute"}));
+}
+
+// The grid only narrows which pairs are tested: any cell size gives the same calls in the same
+// order, boxes on cell edges, turned, far off or spread over very many cells included.
+TEST_F(Physics2DTest, TheCellSizeChangesNoContact) {
+    auto run = [&](float cell) {
+        Context& ctx = t.ctx();
+        ctx.physics().setCellSize(cell);
+        std::vector<std::string> all;
+        calls.clear();
+        std::vector<SceneObject*> made;
+        for (int i = 0; i < 24; ++i) {
+            float x = -3 + 0.25f * i, y = (i % 5) * 0.5f - 1;
+            BoxCollider2D& c = box("b" + std::to_string(i), {x, y, 0}, {0.3f + 0.1f * (i % 3), 0.4f}, i % 2 == 0);
+            c.object().transform().setRotation(15.0f * (i % 4));
+            probe(c, "b" + std::to_string(i), i % 3 == 0 ? "" : "Player");
+            if (i % 4 == 0) c.object().setTag("Player");
+            made.push_back(&c.object());
+        }
+        BoxCollider2D& wide = box("wide", {0, 0, 0}, {400, 0.2f}, true);
+        probe(wide, "wide");
+        made.push_back(&wide.object());
+        for (int frame = 0; frame < 40; ++frame) {
+            for (size_t i = 0; i < made.size(); ++i) {
+                Vector3 p = made[i]->transform().position();
+                made[i]->transform().setPosition({p.x + 0.05f * ((i % 3) - 1.0f), p.y - 0.04f * (i % 2), 0});
+            }
+            t.frames(1);
+        }
+        for (SceneObject* obj : made)
+            scene().destroy(*obj);
+        t.frames(1);
+        return calls;
+    };
+    std::vector<std::string> single = run(1e6f);
+    EXPECT_GT(single.size(), 40u);
+    for (float cell : {0.05f, 0.25f, 1.0f, 3.0f})
+        EXPECT_EQ(run(cell), single) << cell;
 }
 
 }  // namespace
