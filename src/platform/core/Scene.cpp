@@ -105,6 +105,16 @@ SceneObject* Scene::findWithTag(const std::string& tag) const {
     return nullptr;
 }
 
+void Scene::TypeList::offer(Component& c) {
+    if (void* t = cast(c)) items.emplace_back(&c, t);
+}
+
+void Scene::registerComponent(Component& c) {
+    components_.push_back(&c);
+    for (auto& [type, list] : byType_)
+        list.offer(c);
+}
+
 bool Scene::usable(const Component& c) const {
     return !c.destroyed_ && c.object_->activeInHierarchy();
 }
@@ -140,6 +150,8 @@ void Scene::sendPause(bool paused) {
 void Scene::flushDestroyed() {
     if (pendingFree_.empty()) return;
     std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+    for (auto& [type, list] : byType_)
+        std::erase_if(list.items, [](const auto& item) { return item.first->destroyed_; });
     std::erase_if(order_, [](SceneObject* o) { return o->destroyed_; });
     if (prototypes_ && prototypes_->destroyed_) prototypes_ = nullptr;
     std::vector<uint32_t> slots;

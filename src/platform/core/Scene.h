@@ -2,6 +2,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Generations.h"
@@ -39,19 +42,23 @@ public:
     T* findOf() const {
         return findOf<T>([](const T&) { return true; });
     }
-    // The first active T that also passes the test.
+    // The first active T that also passes the test. Finds by type go through an index of the
+    // components by the types asked for, so they never test every component.
     template <class T, class Pred>
     T* findOf(Pred pred) const {
-        for (Component* c : components_) {
-            if (auto* t = dynamic_cast<T*>(c); t && usable(*c) && pred(*t)) return t;
+        const auto& list = ofType<T>();
+        // By index: a test may add components, which joins them to this list.
+        for (size_t i = 0; i < list.size(); ++i) {
+            auto [c, t] = list[i];
+            if (usable(*c) && pred(*static_cast<T*>(t))) return static_cast<T*>(t);
         }
         return nullptr;
     }
     template <class T>
     std::vector<T*> findAllOf() const {
         std::vector<T*> out;
-        for (Component* c : components_) {
-            if (auto* t = dynamic_cast<T*>(c); t && usable(*c)) out.push_back(t);
+        for (auto [c, t] : ofType<T>()) {
+            if (usable(*c)) out.push_back(static_cast<T*>(t));
         }
         return out;
     }
@@ -78,8 +85,25 @@ private:
     struct Slot {
         std::unique_ptr<SceneObject> object;
     };
+    // The components that are a T, in creation order, each with its T.
+    using Typed = std::vector<std::pair<Component*, void*>>;
+    struct TypeList {
+        void* (*cast)(Component&);  // the T of a component, or null
+        Typed items;
+        void offer(Component& c);
+    };
+    template <class T>
+    const Typed& ofType() const {
+        auto [it, added] = byType_.try_emplace(std::type_index(typeid(T)));
+        if (added) {
+            it->second.cast = [](Component& c) -> void* { return dynamic_cast<T*>(&c); };
+            for (Component* c : components_)
+                it->second.offer(*c);
+        }
+        return it->second.items;
+    }
     bool usable(const Component& c) const;
-    void registerComponent(Component& c) { components_.push_back(&c); }
+    void registerComponent(Component& c);
     void markDestroyed(SceneObject& obj);
     SceneObject& make(const std::string& name, bool prototype);
 
@@ -89,6 +113,8 @@ private:
     std::vector<uint32_t> freeSlots_;
     std::vector<SceneObject*> order_;
     std::vector<Component*> components_;
+    // Filled for a type when it is first asked for; the lists are stable across rehashing.
+    mutable std::unordered_map<std::type_index, TypeList> byType_;
     std::vector<uint32_t> pendingFree_;
     std::vector<uint32_t> kept_;
     SceneObject* prototypes_ = nullptr;

@@ -67,18 +67,51 @@ SceneObject* raycast(const std::vector<UiNode>& nodes, Vector2 at) {
 }  // namespace
 
 void EventSystem::process(Context& ctx) {
-    std::vector<UiNode> nodes = UiTree::collect(ctx);
+    ctx_ = &ctx;
+    hitFound_ = false;
+    if (pointerActive(ctx)) processPointer(ctx);
+    lastPointer_ = ctx.input().pointerPosition();
+    if (InputField* field = focused_.get()) field->handleKeyboard(ctx.input());
+}
+
+void EventSystem::processPointer(Context& ctx) {
     const Input& input = ctx.input();
     Vector2 at = input.pointerPosition();
-    SceneObject* hit = raycast(nodes, at);
-    hit_ = hit;
-    overControl_ = hit != nullptr;
+    std::vector<UiNode> nodes = UiTree::collect(ctx);
+    findHit(nodes);
+    SceneObject* hit = hit_.get();
     updateHover(hit, at);
     if (input.pointerDown()) pointerDown(nodes, hit, at);
     if (press_.active && (input.pointerHeld() || input.pointerUp())) pointerDrag(nodes, at);
     if (input.pointerUp() && press_.active) pointerUp(hit, at);
     updatePressedLook(hit, input.pointerHeld());
-    if (InputField* field = focused_.get()) field->handleKeyboard(input);
+}
+
+bool EventSystem::pointerActive(Context& ctx) const {
+    const Input& input = ctx.input();
+    return input.pointerDown() || input.pointerHeld() || input.pointerUp() || input.pointerPosition() != lastPointer_ ||
+           press_.active || pressedLook_ || !hovered_.empty() || ctx.scene().findOf<PointerTrigger>();
+}
+
+void EventSystem::findHit(const std::vector<UiNode>& nodes) const {
+    SceneObject* hit = raycast(nodes, ctx_->input().pointerPosition());
+    hit_ = hit;
+    overControl_ = hit != nullptr;
+    hitFound_ = true;
+}
+
+void EventSystem::findHitWhenAsked() const {
+    if (!hitFound_ && ctx_) findHit(UiTree::collect(*ctx_));
+}
+
+bool EventSystem::pointerOverAnyControl() const {
+    findHitWhenAsked();
+    return overControl_;
+}
+
+SceneObject* EventSystem::objectUnderPointer() const {
+    findHitWhenAsked();
+    return hit_.get();
 }
 
 InputField* EventSystem::activeInputField(Context& ctx) const {

@@ -16,7 +16,9 @@ class ScrollView;
 
 // The pointer against the UI, once a frame before the components update: what it is over
 // (the topmost raycast target of the highest canvas), presses, clicks, drags, hover, and the
-// keyboard of the focused input field.
+// keyboard of the focused input field. A frame in which the pointer neither pressed, moved nor
+// released, with no press or hover to follow, walks no UI tree: what is under the pointer is
+// then found when it is asked for.
 class EventSystem {
 public:
     // Movement in pixels after which a press in a scroll view becomes a drag (and clicks nothing).
@@ -25,9 +27,9 @@ public:
     void process(Context& ctx);
 
     // The pointer is over a raycast target of the UI this frame.
-    bool pointerOverAnyControl() const { return overControl_; }
+    bool pointerOverAnyControl() const;
     // The object of the raycast target under the pointer this frame.
-    SceneObject* objectUnderPointer() const { return hit_.get(); }
+    SceneObject* objectUnderPointer() const;
 
     InputField* focusedInputField() const { return focused_.get(); }
     // The focused field, else the first active interactable one in the scene.
@@ -46,15 +48,24 @@ private:
         bool active = false;
     };
 
+    void processPointer(Context& ctx);
     void pointerDown(const std::vector<UiNode>& nodes, SceneObject* hit, Vector2 at);
     void pointerDrag(const std::vector<UiNode>& nodes, Vector2 at);
     void pointerUp(SceneObject* hit, Vector2 at);
     void dragSlider(const std::vector<UiNode>& nodes, Vector2 at);
     void updateHover(SceneObject* hit, Vector2 at);
     void updatePressedLook(SceneObject* hit, bool held);
+    // Whether the pointer asks anything of the UI this frame.
+    bool pointerActive(Context& ctx) const;
+    void findHit(const std::vector<UiNode>& nodes) const;
+    void findHitWhenAsked() const;
 
-    bool overControl_ = false;
-    Ref<SceneObject> hit_;
+    Context* ctx_ = nullptr;
+    Vector2 lastPointer_;
+    // What is under the pointer, once found this frame.
+    mutable bool hitFound_ = false;
+    mutable bool overControl_ = false;
+    mutable Ref<SceneObject> hit_;
     Press press_;
     Ref<Button> pressedLook_;
     std::vector<Ref<PointerTrigger>> hovered_;

@@ -20,13 +20,19 @@ bool isCanvasRoot(const SceneObject& obj) {
     return canvas && canvas->enabled();
 }
 
-void visit(const UiNode* parent, UiNode node, std::vector<UiNode>& out) {
+// Arranges the object's layout, if it has one, and gives its node as the layout leaves it.
+UiNode arranged(const UiNode* parent, UiNode node) {
     if (auto* layout = UiTree::usable<VerticalLayout>(*node.object)) {
         layout->arrange(node);
         // Fitting its children may have changed the object's own height.
         if (parent) node = UiTree::child(*parent, *node.object);
     }
     if (auto* row = UiTree::usable<HorizontalLayout>(*node.object)) row->arrange(node);
+    return node;
+}
+
+void visit(const UiNode* parent, UiNode node, std::vector<UiNode>& out) {
+    node = arranged(parent, node);
     out.push_back(node);
     for (Transform* t : node.object->transform().children()) {
         SceneObject& obj = t->object();
@@ -55,12 +61,12 @@ std::vector<UiNode> UiTree::collect(Context& ctx) {
 }
 
 std::optional<UiNode> UiTree::nodeOf(SceneObject& obj) {
-    if (isCanvasRoot(obj)) return root(*obj.get<Canvas>());
+    if (isCanvasRoot(obj)) return arranged(nullptr, root(*obj.get<Canvas>()));
     Transform* parent = obj.transform().parent();
     if (!parent) return std::nullopt;
     auto above = nodeOf(parent->object());
     if (!above) return std::nullopt;
-    return child(*above, obj);
+    return arranged(&*above, child(*above, obj));
 }
 
 UiNode UiTree::root(Canvas& canvas) {

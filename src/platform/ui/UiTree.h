@@ -19,8 +19,8 @@ public:
     // Arranges the layout groups and returns every active object under an active canvas, in
     // draw order. A canvas below another canvas is left to its own turn.
     static std::vector<UiNode> collect(Context& ctx);
-    // The geometry of one object from its canvas down, as the layouts last left it; none
-    // outside any canvas.
+    // The geometry of one object from its canvas down, the layouts on the way arranged as they
+    // stand; none outside any canvas.
     static std::optional<UiNode> nodeOf(SceneObject& obj);
 
     static UiNode root(Canvas& canvas);

@@ -10,6 +10,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiFixture.h"
+#include "platform/ui/VerticalLayout.h"
 
 using namespace platform;
 
@@ -50,6 +51,35 @@ TEST_F(EventSystemTest, PointerOverAnyControlFollowsRaycastTargets) {
         move(p.at);
         EXPECT_EQ(events().pointerOverAnyControl(), p.over) << p.at.x << "," << p.at.y;
     }
+}
+
+// A resting pointer walks no UI tree (the layout is left as it was), yet what is under it is
+// still right when asked, and hover still follows a trigger that appears under it.
+TEST_F(EventSystemTest, ARestingPointerWalksNoTreeButStillFindsWhatIsUnderIt) {
+    SceneObject& root = canvas("Canvas");
+    SceneObject& column = box("Column", root, {0, 300}, {200, 200});
+    column.add<VerticalLayout>();
+    SceneObject& row = box("Row", column, {0, 0}, {50, 40});
+    move(CENTRE);
+    auto& rt = *row.get<RectTransform>();
+    Vector2 arranged = rt.sizeDelta;
+    ASSERT_EQ(arranged, (Vector2{200, 40}));
+
+    rt.sizeDelta = {1, 40};
+    panel("Late", root, {0, 0}, {100, 100});
+    t.frames(1);
+    EXPECT_EQ(rt.sizeDelta, (Vector2{1, 40}));
+    EXPECT_TRUE(events().pointerOverAnyControl());
+    SceneObject* under = events().objectUnderPointer();
+    ASSERT_NE(under, nullptr);
+    EXPECT_EQ(under->name(), "Late");
+
+    std::vector<std::string> heard;
+    SceneObject& area = panel("Area", root, {0, 0}, {50, 50});
+    area.add<PointerTrigger>([&](PointerTrigger& p) { p.onPointerEnter.add({p, [&](Vector2) { heard.push_back("enter"); }}); });
+    t.frames(1);
+    EXPECT_EQ(heard, std::vector<std::string>{"enter"});
+    EXPECT_EQ(rt.sizeDelta, arranged);
 }
 
 TEST_F(EventSystemTest, HighestCanvasAndLastDrawnAreHitFirst) {
