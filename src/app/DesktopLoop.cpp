@@ -18,7 +18,6 @@ int DesktopLoop::run() {
     auto last = Clock::now();
     session_.boot(1.0f / 60);
     bool paused = false;
-    session_.ctx().log().setKeepPending(false);
     while (true) {
         platform::Context& ctx = session_.ctx();
         platform::AppEvents events;

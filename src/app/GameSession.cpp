@@ -26,6 +26,7 @@ void GameSession::makeContext(std::optional<int64_t> clockTicks) {
     o.systemLanguage = settings_.systemLanguage;
     o.seed = settings_.seed;
     o.echoLog = settings_.echoLog;
+    o.keepRecords = settings_.keepRecords;
     ctx_.reset();
     ctx_ = std::make_unique<platform::Context>(o);
     if (clockTicks) ctx_->clock().setManual(*clockTicks);

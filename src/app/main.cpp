@@ -74,6 +74,7 @@ int runWindow(const CommandLine& cl, const std::filesystem::path& assets,
     s.seed = cl.seed.value_or(BackendFactory::randomSeed());
     s.openBrowser = true;
     s.desktopNotifications = true;
+    s.keepRecords = false;
     s.nowTicks = cl.nowTicks;
     s.tzOffsetMinutes = cl.tzOffsetMinutes;
     GameSession session(s);

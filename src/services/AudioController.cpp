@@ -150,7 +150,7 @@ void AudioController::PlaySe(SeName seName, float volume) {
         return;
     }
     SeAudioSource->playOneShot(clip, volume);
-    playedSe_.push_back(std::move(name));
+    if (context().keepsRecords()) playedSe_.push_back(std::move(name));
 }
 
 std::vector<std::string> AudioController::takePlayedSe() {

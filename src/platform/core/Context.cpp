@@ -29,7 +29,8 @@ Backend& required(Backend* backend) {
 }  // namespace
 
 Context::Context(const ContextOptions& options)
-    : resources_(options.assetRoots, log_),
+    : keepRecords_(options.keepRecords),
+      resources_(options.assetRoots, log_),
       backend_(options.backend),
       routines_(time_),
       tweens_(std::make_unique<TweenManager>()),
@@ -41,6 +42,8 @@ Context::Context(const ContextOptions& options)
       capture_(std::make_unique<ScreenCapture>()),
       scene_(*this) {
     log_.setEcho(options.echoLog);
+    log_.setKeepPending(keepRecords_);
+    device_.setKeepOpened(keepRecords_);
     device_.language = options.language;
     device_.systemLanguage = options.systemLanguage.empty() ? SystemLanguage::fromLocale(options.language)
                                                             : options.systemLanguage;

@@ -49,6 +49,9 @@ struct ContextOptions {
     std::string systemLanguage;
     uint64_t seed = 1;
     bool echoLog = true;
+    // Someone reads what the run records for the driver: log lines, sounds started, addresses
+    // opened. In the window nobody does, and a long session must not pile them up.
+    bool keepRecords = true;
 };
 
 // Everything mutable of one run: the scene, time, clock, input, the engine services and the
@@ -65,6 +68,8 @@ public:
     static bool hasCurrent();
 
     Log& log() { return log_; }
+    // Whether records for the driver are kept (see ContextOptions::keepRecords).
+    bool keepsRecords() const { return keepRecords_; }
     Device& device() { return device_; }
     GameTime& time() { return time_; }
     DeviceClock& clock() { return clock_; }
@@ -126,6 +131,7 @@ public:
 
 private:
     Log log_;
+    bool keepRecords_;
     Device device_;
     GameTime time_;
     DeviceClock clock_;

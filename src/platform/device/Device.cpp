@@ -17,7 +17,7 @@ bool Device::isWebAddress(const std::string& url) {
 
 bool Device::openURL(const std::string& url) {
     if (!isWebAddress(url)) return false;
-    opened_.push_back(url);
+    if (keepOpened_) opened_.push_back(url);
     return opener_ ? opener_(url) : true;
 }
 

@@ -29,7 +29,9 @@ public:
     bool openURL(const std::string& url);
     // What openURL accepts: "http://" or "https://", a host, no spaces or control characters.
     static bool isWebAddress(const std::string& url);
+    // The addresses opened since the last take, kept only for a reader of them.
     std::vector<std::string> takeOpenedURLs();
+    void setKeepOpened(bool keep) { keepOpened_ = keep; }
 
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -39,6 +41,7 @@ public:
 
 private:
     std::vector<std::string> opened_;
+    bool keepOpened_ = true;
     bool quitRequested_ = false;
     bool (*opener_)(const std::string&) = nullptr;
 };

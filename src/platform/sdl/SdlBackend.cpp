@@ -66,7 +66,7 @@ SdlBackend::SdlBackend(SdlBackendOptions options)
     fonts_ = std::make_unique<FontCache>(std::move(faces));
     painter_ = std::make_unique<DrawListPainter>(renderer_, *fonts_, warn_);
     events_ = std::make_unique<EventTranslator>(window_, renderer_);
-    voices_ = std::make_unique<MixerVoices>(warn_);
+    if (options.audio) voices_ = std::make_unique<MixerVoices>(warn_);
     clipboard_ = std::make_unique<SdlClipboard>();
     // SDL starts with text input on; the game turns it on while an input field has focus.
     SDL_StopTextInput();
@@ -197,15 +197,15 @@ Vector2 SdlBackend::measureText(const std::string& text, float fontSize, float w
 }
 
 void SdlBackend::playVoice(int voice, const std::string& file, float volume, bool loop) {
-    voices_->play(voice, file, volume, loop);
+    if (voices_) voices_->play(voice, file, volume, loop);
 }
 
 void SdlBackend::setVoiceVolume(int voice, float volume) {
-    voices_->setVolume(voice, volume);
+    if (voices_) voices_->setVolume(voice, volume);
 }
 
 void SdlBackend::stopVoice(int voice) {
-    voices_->stop(voice);
+    if (voices_) voices_->stop(voice);
 }
 
 void SdlBackend::setTextInput(bool on) {
@@ -232,7 +232,7 @@ sdk::Clipboard& SdlBackend::clipboard() {
 }
 
 bool SdlBackend::audioOpen() const {
-    return voices_->isOpen();
+    return voices_ && voices_->isOpen();
 }
 
 void SdlBackend::installUrlOpener(Device& device) {

@@ -21,12 +21,14 @@ class SdlClipboard;
 struct SdlBackendOptions {
     // No window: SDL's offscreen video and dummy audio, a 540x960 screen drawn only for screenshots.
     bool offscreen = false;
+    // Sound through SDL_mixer. Without it no audio device is opened and voices play nothing.
+    bool audio = true;
     // Problems the game carries on through (no sound device, a missing file); stderr when unset.
     std::function<void(const std::string&)> warn;
 };
 
 // The desktop backend on SDL2: a 540x960 portrait window (resizable, high-DPI), SVG sprites
-// through SDL_image, text through SDL_ttf, sound through SDL_mixer. One at a time per process.
+// through SDL_image, text through SDL_ttf, sound (when asked for) through SDL_mixer. One at a time per process.
 // Throws std::runtime_error when SDL has no video driver or no renderer.
 class SdlBackend : public Backend {
 public:

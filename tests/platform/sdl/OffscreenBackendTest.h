@@ -26,6 +26,7 @@ protected:
         std::filesystem::create_directories(folder_);
         platform::SdlBackendOptions options;
         options.offscreen = true;
+        options.audio = audio;
         options.warn = [this](const std::string& message) { warnings.push_back(message); };
         backend = std::make_unique<platform::SdlBackend>(options);
     }
@@ -50,7 +51,17 @@ protected:
 
     std::unique_ptr<platform::SdlBackend> backend;
     std::vector<std::string> warnings;
+    // Only the sound tests open the (dummy) audio device.
+    bool audio = false;
 
 private:
     std::filesystem::path folder_;
+};
+
+class OffscreenAudioTest : public OffscreenBackendTest {
+  protected:
+    void SetUp() override {
+        audio = true;
+        OffscreenBackendTest::SetUp();
+    }
 };

@@ -85,7 +85,7 @@ TEST(SdlAudioSession, TenThousandEffectsAllStartOnTheMixer) {
     EXPECT_TRUE(warnings.empty()) << warnings.front();
 }
 
-TEST_F(OffscreenBackendTest, VoicesPlayOnTheirChannels) {
+TEST_F(OffscreenAudioTest, VoicesPlayOnTheirChannels) {
     ASSERT_TRUE(backend->audioOpen()) << (warnings.empty() ? "" : warnings.front());
     std::string tone = scratch("tone.wav");
     writeTone(tone);
@@ -102,7 +102,7 @@ TEST_F(OffscreenBackendTest, VoicesPlayOnTheirChannels) {
     EXPECT_TRUE(warnings.empty()) << warnings.front();
 }
 
-TEST_F(OffscreenBackendTest, BadSoundsWarnAndPlayNothing) {
+TEST_F(OffscreenAudioTest, BadSoundsWarnAndPlayNothing) {
     backend->playVoice(2, scratch("none.wav"), 1, false);
     backend->playVoice(2, scratch("none.wav"), 1, false);
     EXPECT_EQ(Mix_Playing(2), 0);
@@ -110,4 +110,16 @@ TEST_F(OffscreenBackendTest, BadSoundsWarnAndPlayNothing) {
     ASSERT_EQ(warnings.size(), 2u);
     EXPECT_NE(warnings[0].find("none.wav"), std::string::npos);
     EXPECT_NE(warnings[1].find("-1"), std::string::npos);
+}
+
+TEST_F(OffscreenBackendTest, WithoutAudioNoDeviceOpensAndVoicesPlayNothing) {
+    EXPECT_FALSE(backend->audioOpen());
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    std::string tone = scratch("tone.wav");
+    writeTone(tone);
+    backend->playVoice(3, tone, 1, false);
+    backend->setVoiceVolume(3, 0.5f);
+    backend->stopVoice(3);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
 }
