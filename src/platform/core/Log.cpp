@@ -23,17 +23,38 @@ Log::~Log() {
 void Log::write(Level level, const std::string& message) {
     std::string line = prefix(level) + message;
     if (echo_) std::fprintf(stderr, "%s\n", line.c_str());
-    if (file_) {
-        std::fprintf(file_, "%s\n", line.c_str());
-        std::fflush(file_);
-    }
+    if (file_) append(line);
     if (keep_) pending_.push_back(std::move(line));
 }
 
-void Log::openFile(const std::string& path) {
+void Log::openFile(const std::string& path, long rotateAt) {
     if (file_) std::fclose(file_);
+    path_ = path;
+    rotateAt_ = rotateAt;
     file_ = std::fopen(path.c_str(), "a");
-    if (!file_) write(Level::Warn, "cannot open log file " + path);
+    if (!file_) {
+        write(Level::Warn, "cannot open log file " + path);
+        return;
+    }
+    std::fseek(file_, 0, SEEK_END);
+    size_ = std::ftell(file_);
+    if (size_ >= rotateAt_) rotate();
+}
+
+void Log::append(const std::string& line) {
+    std::fprintf(file_, "%s\n", line.c_str());
+    std::fflush(file_);
+    size_ += static_cast<long>(line.size()) + 1;
+    if (size_ >= rotateAt_) rotate();
+}
+
+void Log::rotate() {
+    std::fclose(file_);
+    std::string older = path_ + ".1";
+    // Failing to move it aside, the file starts over rather than grow without end.
+    bool moved = std::rename(path_.c_str(), older.c_str()) == 0;
+    file_ = std::fopen(path_.c_str(), moved ? "a" : "w");
+    size_ = 0;
 }
 
 std::vector<std::string> Log::take() {
