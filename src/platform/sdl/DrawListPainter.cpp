@@ -108,10 +108,15 @@ Vector2 DrawListPainter::measureText(const std::string& text, float fontSize, fl
     TTF_Font* font = fonts_.get(fontSize, bold);
     if (!font) return {0, 0};
     if (text.empty()) return {0, static_cast<float>(TTF_FontHeight(font))};
-    SDL_Texture* texture = textTexture(text, fontSize, bold, wrapWidth, DrawItem::Align::Start);
-    int w = 0, h = 0;
-    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    return {static_cast<float>(w), static_cast<float>(h)};
+    int wrap = wrapPixels(wrapWidth);
+    // The size of the picture drawText would make, without making a texture of it.
+    return sizes_.get(textKey(text, fontSize, bold, wrap, 0), [&] {
+        SDL_Surface* surface = renderText(text, fontSize, bold, wrap, DrawItem::Align::Start);
+        if (!surface) return Vector2{};
+        Vector2 size{static_cast<float>(surface->w), static_cast<float>(surface->h)};
+        SDL_FreeSurface(surface);
+        return size;
+    });
 }
 
 void DrawListPainter::drawSprite(const DrawItem& item) {
@@ -259,25 +264,35 @@ SDL_Texture* DrawListPainter::maskTexture(const std::string& key, int width, int
     });
 }
 
+int DrawListPainter::wrapPixels(float wrapWidth) {
+    return wrapWidth > 0 ? std::max(1, static_cast<int>(wrapWidth)) : 0;
+}
+
+std::string DrawListPainter::textKey(const std::string& text, float fontSize, bool bold, int wrap, int align) {
+    return "text|" + std::to_string(std::lround(fontSize)) + "|" + (bold ? "b" : "r") + "|" + std::to_string(wrap) +
+           "|" + std::to_string(align) + "|" + text;
+}
+
+SDL_Surface* DrawListPainter::renderText(const std::string& text, float fontSize, bool bold, int wrap,
+                                         DrawItem::Align align) {
+    TTF_Font* font = fonts_.get(fontSize, bold);
+    if (!font) return nullptr;
+    TTF_SetFontWrappedAlign(font, wrappedAlign(align));
+    // White, tinted when drawn, so a colour change needs no new raster.
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), {255, 255, 255, 255}, wrap);
+    if (!surface) warn_("cannot draw the text \"" + text + "\": " + TTF_GetError());
+    return surface;
+}
+
 SDL_Texture* DrawListPainter::textTexture(const std::string& text, float fontSize, bool bold, float wrapWidth,
                                           DrawItem::Align align) {
-    int wrap = wrapWidth > 0 ? std::max(1, static_cast<int>(wrapWidth)) : 0;
+    int wrap = wrapPixels(wrapWidth);
     // Alignment only changes the picture when there is more than one line.
     bool lines = wrap > 0 || text.find('\n') != std::string::npos;
-    std::string key = "text|" + std::to_string(std::lround(fontSize)) + "|" + (bold ? "b" : "r") + "|" +
-                      std::to_string(wrap) + "|" + std::to_string(lines ? wrappedAlign(align) : 0) + "|" +
-                      text;
+    std::string key = textKey(text, fontSize, bold, wrap, lines ? wrappedAlign(align) : 0);
     return cache_.get(key, [&]() -> SDL_Texture* {
-        TTF_Font* font = fonts_.get(fontSize, bold);
-        if (!font) return nullptr;
-        TTF_SetFontWrappedAlign(font, wrappedAlign(align));
-        // White, tinted when drawn, so a colour change needs no new raster.
-        SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), {255, 255, 255, 255}, wrap);
-        if (!surface) {
-            warn_("cannot draw the text \"" + text + "\": " + TTF_GetError());
-            return nullptr;
-        }
-        return fromSurface(surface);
+        SDL_Surface* surface = renderText(text, fontSize, bold, wrap, align);
+        return surface ? fromSurface(surface) : nullptr;
     });
 }
 

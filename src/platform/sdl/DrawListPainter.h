@@ -6,6 +6,7 @@
 
 #include "platform/backend/DrawList.h"
 #include "platform/sdl/FontCache.h"
+#include "platform/sdl/TextSizeCache.h"
 #include "platform/sdl/TextureCache.h"
 
 namespace platform {
@@ -39,6 +40,9 @@ private:
     SDL_Texture* maskTexture(const std::string& key, int width, int height, Mask mask);
     SDL_Texture* textTexture(const std::string& text, float fontSize, bool bold, float wrapWidth,
                              DrawItem::Align align);
+    SDL_Surface* renderText(const std::string& text, float fontSize, bool bold, int wrap, DrawItem::Align align);
+    static int wrapPixels(float wrapWidth);
+    static std::string textKey(const std::string& text, float fontSize, bool bold, int wrap, int align);
     SDL_Texture* fromSurface(SDL_Surface* surface);
     int clampSize(float pixels) const;
 
@@ -46,6 +50,7 @@ private:
     FontCache& fonts_;
     Warn warn_;
     TextureCache cache_;
+    TextSizeCache sizes_;
     int maxTextureSize_;
 };
 

@@ -6,27 +6,40 @@
 namespace platform {
 
 FontCache::~FontCache() {
-    for (auto& [key, font] : fonts_)
-        if (font) TTF_CloseFont(font);
+    for (File* f : {&regular_, &bold_})
+        if (f->font) TTF_CloseFont(f->font);
 }
 
 TTF_Font* FontCache::get(float pixelSize, bool bold) {
+    if (!faces_) return nullptr;
     int size = std::max(1, static_cast<int>(std::lround(pixelSize)));
-    auto key = std::make_pair(size, bold);
-    auto it = fonts_.find(key);
-    if (it == fonts_.end()) it = fonts_.emplace(key, open(size, bold)).first;
-    return it->second;
+    bool boldFile = bold && faces_->bold;
+    File& file = boldFile ? bold_ : regular_;
+    TTF_Font* font = open(file, boldFile ? *faces_->bold : faces_->regular, size);
+    if (!font) return nullptr;
+    // At SDL_ttf's 72 dpi a point is a pixel.
+    if (file.size != size && TTF_SetFontSize(font, size) == 0) file.size = size;
+    // Without a bold face, the regular one is emboldened.
+    int style = bold && !boldFile ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL;
+    if (file.style != style) {
+        TTF_SetFontStyle(font, style);
+        file.style = style;
+    }
+    return file.size == size ? font : nullptr;
 }
 
-TTF_Font* FontCache::open(int pixelSize, bool bold) const {
-    if (!faces_) return nullptr;
-    const FontLocator::Face& face = bold && faces_->bold ? *faces_->bold : faces_->regular;
-    // At SDL_ttf's 72 dpi a point is a pixel.
-    TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
-    if (!font) return nullptr;
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    if (bold && !faces_->bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-    return font;
+TTF_Font* FontCache::open(File& file, const FontLocator::Face& face, int pixelSize) {
+    if (file.tried) return file.font;
+    file.tried = true;
+    file.font = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
+    if (!file.font) return nullptr;
+    file.size = pixelSize;
+    TTF_SetFontHinting(file.font, TTF_HINTING_LIGHT);
+    return file.font;
+}
+
+int FontCache::openFiles() const {
+    return (regular_.font ? 1 : 0) + (bold_.font ? 1 : 0);
 }
 
 }  // namespace platform

@@ -1,4 +1,5 @@
 #include "OffscreenBackendTest.h"
+#include "platform/sdl/FontCache.h"
 
 TEST_F(OffscreenBackendTest, FindsAFontThatCoversJapanese) {
     EXPECT_FALSE(backend->fontFamily().empty());
@@ -31,4 +32,27 @@ TEST_F(OffscreenBackendTest, WrapsAtTheWidthEvenWithoutSpaces) {
         EXPECT_LE(wrapped.x, c.wrap) << c.text;
         EXPECT_GE(wrapped.y, line.y * 2) << c.text;
     }
+}
+
+// One file serves every size: the font is set to each size in place, and comes back to a size
+// exactly as it was.
+TEST_F(OffscreenBackendTest, OneFontFileServesEverySize) {
+    auto faces = platform::FontLocator::find();
+    ASSERT_TRUE(faces);
+    platform::FontCache fonts(faces);
+    EXPECT_EQ(fonts.openFiles(), 0);
+    int first = TTF_FontHeight(fonts.get(30, false));
+    int last = 0;
+    for (int size = 8; size <= 64; size += 4) {
+        TTF_Font* font = fonts.get(static_cast<float>(size), false);
+        ASSERT_NE(font, nullptr);
+        EXPECT_GT(TTF_FontHeight(font), last) << size;
+        last = TTF_FontHeight(font);
+    }
+    EXPECT_EQ(TTF_FontHeight(fonts.get(30, false)), first);
+    EXPECT_EQ(fonts.openFiles(), 1);
+    ASSERT_NE(fonts.get(30, true), nullptr);
+    EXPECT_EQ(fonts.openFiles(), faces->bold ? 2 : 1);
+    EXPECT_TRUE(TTF_GetFontStyle(fonts.get(30, true)) & TTF_STYLE_BOLD);
+    EXPECT_EQ(TTF_GetFontStyle(fonts.get(30, false)), TTF_STYLE_NORMAL);
 }
