@@ -11,34 +11,61 @@ namespace marlo {
 namespace {
 // A long stall (debugger, window drag) must not teleport the animal.
 constexpr float MAX_FRAME_SECONDS = 0.1f;
+// Out of focus the game runs fewer frames, and hidden it draws none; each frame's step stays
+// under MAX_FRAME_SECONDS, so game time keeps up with the clock.
+constexpr int UNFOCUSED_FPS = 20;
+constexpr int HIDDEN_FPS = 15;
+// A present that waits for the display is reached this much before the frame is due.
+constexpr std::chrono::milliseconds VSYNC_SLACK{4};
+
+int framesPerSecond(platform::Backend::Visibility seen, int target) {
+    switch (seen) {
+        case platform::Backend::Visibility::Hidden:
+            return std::min(target, HIDDEN_FPS);
+        case platform::Backend::Visibility::Unfocused:
+            return std::min(target, UNFOCUSED_FPS);
+        default:
+            return target;
+    }
+}
 }  // namespace
 
 int DesktopLoop::run() {
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
     session_.boot(1.0f / 60);
-    bool paused = false;
-    while (true) {
-        platform::Context& ctx = session_.ctx();
-        platform::AppEvents events;
-        ctx.backend().pollEvents(ctx.input(), events);
-        if (events.quit || ctx.device().quitRequested()) {
-            session_.leave();
-            break;
-        }
-        if (events.paused && !paused) ctx.setPaused(paused = true);
-        if (events.resumed && paused) ctx.setPaused(paused = false);
-
+    last_ = Clock::now();
+    while (handleEvents()) {
         auto now = Clock::now();
-        float dt = std::min(std::chrono::duration<float>(now - last).count(), MAX_FRAME_SECONDS);
-        last = now;
-        ctx.runFrame(dt);
-        ctx.backend().render(ctx.buildDrawList());
-
-        int fps = std::max(1, ctx.device().targetFrameRate);
-        std::this_thread::sleep_until(now + std::chrono::microseconds(1'000'000 / fps));
+        bool waits = frame(now);
+        int fps = framesPerSecond(session_.ctx().backend().visibility(),
+                                  std::max(1, session_.ctx().device().targetFrameRate));
+        auto due = now + std::chrono::microseconds(1'000'000 / fps);
+        std::this_thread::sleep_until(waits ? due - VSYNC_SLACK : due);
     }
     return 0;
+}
+
+bool DesktopLoop::handleEvents() {
+    platform::Context& ctx = session_.ctx();
+    platform::AppEvents events;
+    ctx.backend().pollEvents(ctx.input(), events);
+    if (events.quit || ctx.device().quitRequested()) {
+        session_.leave();
+        return false;
+    }
+    if (events.paused && !paused_) ctx.setPaused(paused_ = true);
+    if (events.resumed && paused_) ctx.setPaused(paused_ = false);
+    return true;
+}
+
+bool DesktopLoop::frame(Clock::time_point now) {
+    platform::Context& ctx = session_.ctx();
+    float dt = std::min(std::chrono::duration<float>(now - last_).count(), MAX_FRAME_SECONDS);
+    last_ = now;
+    ctx.runFrame(dt);
+    platform::Backend& backend = ctx.backend();
+    if (backend.visibility() == platform::Backend::Visibility::Hidden) return false;
+    backend.render(ctx.buildDrawList());
+    return backend.presentWaits();
 }
 
 }  // namespace marlo

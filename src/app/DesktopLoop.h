@@ -1,17 +1,27 @@
 #pragma once
+#include <chrono>
 
 #include "app/GameSession.h"
 
 namespace marlo {
 
-// The windowed game: events, a frame, drawing, paced to the device's frame rate without vsync.
+// The windowed game: events, a frame, drawing, paced to the device's frame rate (fewer frames
+// out of focus, no drawing while hidden).
 class DesktopLoop {
 public:
     explicit DesktopLoop(GameSession& session) : session_(session) {}
     int run();
 
 private:
+    using Clock = std::chrono::steady_clock;
+    // False once the app is to quit.
+    bool handleEvents();
+    // Runs and draws one frame; true when its present waited for the display.
+    bool frame(Clock::time_point now);
+
     GameSession& session_;
+    Clock::time_point last_;
+    bool paused_ = false;
 };
 
 }  // namespace marlo

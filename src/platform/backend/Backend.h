@@ -56,6 +56,13 @@ public:
     // candidate list next to it.
     virtual void setTextInputArea(const Rect& /*area*/) {}
     virtual sdk::Clipboard& clipboard() = 0;
+
+    // How much of the app the player sees: a hidden (minimised) app needs no drawing, an
+    // unfocused one fewer frames.
+    enum class Visibility { Shown, Unfocused, Hidden };
+    virtual Visibility visibility() const { return Visibility::Shown; }
+    // Presenting a frame waits for the display (vsync).
+    virtual bool presentWaits() const { return false; }
 };
 
 }  // namespace platform

@@ -125,12 +125,21 @@ void EventTranslator::window(const SDL_Event& event, AppEvents& app) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             setFlag(unfocused_, false, app);
             break;
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_SHOWN:
+            hidden_ = event.window.event == SDL_WINDOWEVENT_HIDDEN;
+            break;
         case SDL_WINDOWEVENT_CLOSE:
             app.quit = true;
             break;
         default:
             break;
     }
+}
+
+Backend::Visibility EventTranslator::visibility() const {
+    if (minimised_ || suspended_ || hidden_) return Backend::Visibility::Hidden;
+    return unfocused_ ? Backend::Visibility::Unfocused : Backend::Visibility::Shown;
 }
 
 void EventTranslator::setFlag(bool& flag, bool on, AppEvents& app) {

@@ -20,6 +20,8 @@ public:
 
     void translate(SDL_Event& event, Input& input, AppEvents& app);
     bool inBackground() const { return minimised_ || unfocused_ || suspended_; }
+    // A hidden window is not in the background by itself, but nothing of it is seen.
+    Backend::Visibility visibility() const;
 
     // Lower-case SDL key name ("escape", "f", "left shift"); empty for an unknown key.
     static std::string keyName(SDL_Keycode key);
@@ -36,7 +38,7 @@ private:
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     std::optional<SDL_FingerID> finger_;
-    bool minimised_ = false, unfocused_ = false, suspended_ = false;
+    bool minimised_ = false, unfocused_ = false, suspended_ = false, hidden_ = false;
 };
 
 }  // namespace platform

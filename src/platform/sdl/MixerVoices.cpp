@@ -24,11 +24,12 @@ MixerVoices::MixerVoices(Warn warn) : warn_(std::move(warn)) {
         warn_(std::string("no audio device, the game is silent: ") + SDL_GetError());
         return;
     }
+    started_ = true;
     Mix_Init(MIX_INIT_OGG);
+    // Failing, the subsystem is left for the end: stopping it can take a tenth of a second,
+    // which a start must not wait for.
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         warn_(std::string("cannot open audio, the game is silent: ") + Mix_GetError());
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     open_ = true;
@@ -36,11 +37,13 @@ MixerVoices::MixerVoices(Warn warn) : warn_(std::move(warn)) {
 }
 
 MixerVoices::~MixerVoices() {
-    if (!open_) return;
-    Mix_HaltChannel(-1);
-    for (auto& [file, chunk] : chunks_)
-        if (chunk) Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
+    if (!started_) return;
+    if (open_) {
+        Mix_HaltChannel(-1);
+        for (auto& [file, chunk] : chunks_)
+            if (chunk) Mix_FreeChunk(chunk);
+        Mix_CloseAudio();
+    }
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

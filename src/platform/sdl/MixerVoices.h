@@ -28,6 +28,7 @@ private:
     Mix_Chunk* chunk(const std::string& file);
 
     Warn warn_;
+    bool started_ = false;
     bool open_ = false;
     int channels_ = 0;
     std::unordered_map<std::string, Mix_Chunk*> chunks_;

@@ -15,6 +15,7 @@
 #include "platform/sdl/MixerVoices.h"
 #include "platform/sdl/PngMemoryWriter.h"
 #include "platform/sdl/SdlClipboard.h"
+#include "platform/sdl/RendererChoice.h"
 #include "platform/sdl/SdlSystem.h"
 
 namespace platform {
@@ -53,20 +54,22 @@ void setHints(bool offscreen) {
 SdlBackend::SdlBackend(SdlBackendOptions options)
     : offscreen_(options.offscreen), warn_(options.warn ? std::move(options.warn) : warnToStderr) {
     setHints(offscreen_);
+    if (!offscreen_) renderers_.startProbe();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) fail("cannot start SDL video");
     sdlStarted_ = true;
     imgStarted_ = IMG_Init(IMG_INIT_PNG) != 0;
     ttfStarted_ = TTF_Init() == 0;
     if (!ttfStarted_) warn_(std::string("cannot start SDL_ttf, texts are not drawn: ") + TTF_GetError());
-    createWindow();
-
+    // What does not need the renderer first, while the probe finds out which one to make.
+    if (options.audio) voices_ = std::make_unique<MixerVoices>(warn_);
+    openWindow();
     auto faces = ttfStarted_ ? FontLocator::find() : std::nullopt;
     if (faces) fontFamily_ = faces->family;
     if (ttfStarted_ && !faces) warn_("no font covering Japanese found, texts are not drawn");
     fonts_ = std::make_unique<FontCache>(std::move(faces));
+    createRenderer();
     painter_ = std::make_unique<DrawListPainter>(renderer_, *fonts_, warn_);
     events_ = std::make_unique<EventTranslator>(window_, renderer_);
-    if (options.audio) voices_ = std::make_unique<MixerVoices>(warn_);
     clipboard_ = std::make_unique<SdlClipboard>();
     // SDL starts with text input on; the game turns it on while an input field has focus.
     SDL_StopTextInput();
@@ -76,16 +79,19 @@ SdlBackend::~SdlBackend() {
     release();
 }
 
-void SdlBackend::createWindow() {
+void SdlBackend::openWindow() {
     Uint32 flags = offscreen_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     window_ = SDL_CreateWindow("Marlo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SCREEN_WIDTH,
                                SCREEN_HEIGHT, flags);
     if (!window_) fail("cannot open the window");
-    // Offscreen there is no GPU to ask; in a window, software drawing is the fallback.
-    if (!offscreen_)
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (!renderer_)
+}
+
+void SdlBackend::createRenderer() {
+    // Offscreen there is no GPU to ask.
+    if (offscreen_)
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    else
+        renderer_ = renderers_.create(window_);
     if (!renderer_) fail("cannot create a renderer");
 }
 
@@ -229,6 +235,10 @@ void SdlBackend::setTextInputArea(const Rect& area) {
 
 sdk::Clipboard& SdlBackend::clipboard() {
     return *clipboard_;
+}
+
+Backend::Visibility SdlBackend::visibility() const {
+    return events_->visibility();
 }
 
 bool SdlBackend::audioOpen() const {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/backend/Backend.h"
+#include "platform/sdl/RendererChoice.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -54,6 +55,8 @@ public:
     void setTextInput(bool on) override;
     void setTextInputArea(const Rect& area) override;
     sdk::Clipboard& clipboard() override;
+    Visibility visibility() const override;
+    bool presentWaits() const override { return renderers_.vsync(); }
 
     bool offscreen() const { return offscreen_; }
     bool audioOpen() const;
@@ -64,7 +67,8 @@ public:
     static void installUrlOpener(Device& device);
 
 private:
-    void createWindow();
+    void openWindow();
+    void createRenderer();
     void release();
     [[noreturn]] void fail(const std::string& what);
     // The list drawn offscreen into a new RGBA surface of the screen's size (the caller frees it);
@@ -77,6 +81,7 @@ private:
     bool sdlStarted_ = false, ttfStarted_ = false, imgStarted_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    RendererChoice renderers_;
     std::unique_ptr<FontCache> fonts_;
     std::unique_ptr<DrawListPainter> painter_;
     std::unique_ptr<EventTranslator> events_;

@@ -177,3 +177,24 @@ TEST_F(OffscreenBackendTest, ScreenIsThePortraitTarget) {
     EXPECT_EQ(backend->screenSize(), Vector2(540, 960));
     EXPECT_TRUE(backend->offscreen());
 }
+
+// Hidden or minimised, nothing is seen; out of focus, the window still shows.
+TEST_F(OffscreenBackendTest, VisibilityFollowsTheWindow) {
+    using V = platform::Backend::Visibility;
+    Input input;
+    AppEvents app;
+    backend->pollEvents(input, app);
+    struct Case {
+        Uint8 event;
+        V seen;
+    } cases[] = {
+        {SDL_WINDOWEVENT_FOCUS_LOST, V::Unfocused}, {SDL_WINDOWEVENT_MINIMIZED, V::Hidden},
+        {SDL_WINDOWEVENT_RESTORED, V::Unfocused},   {SDL_WINDOWEVENT_FOCUS_GAINED, V::Shown},
+        {SDL_WINDOWEVENT_HIDDEN, V::Hidden},        {SDL_WINDOWEVENT_SHOWN, V::Shown},
+    };
+    for (const Case& c : cases) {
+        push({windowEvent(c.event)});
+        backend->pollEvents(input, app);
+        EXPECT_EQ(backend->visibility(), c.seen) << int(c.event);
+    }
+}

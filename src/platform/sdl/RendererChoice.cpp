@@ -1,0 +1,119 @@
+#include "platform/sdl/RendererChoice.h"
+
+#include <SDL.h>
+#include <poll.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+// Driver renderers that run on the CPU, as their names say (lower case).
+constexpr std::array<std::string_view, 8> SOFTWARE = {
+    "llvmpipe",    "softpipe",      "swrast", "software rasterizer", "swiftshader", "microsoft basic render",
+    "gdi generic", "apple software"};
+
+constexpr unsigned GL_RENDERER_NAME = 0x1F01;  // GL_RENDERER
+constexpr int PROBE_TIMEOUT_MS = 5000;
+
+SDL_Renderer* accelerated(SDL_Window* window) {
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+}
+
+}  // namespace
+
+bool RendererChoice::isSoftwareRasteriser(std::string_view rendererName) {
+    std::string name(rendererName);
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return std::any_of(SOFTWARE.begin(), SOFTWARE.end(),
+                       [&](std::string_view s) { return name.find(s) != std::string::npos; });
+}
+
+std::string RendererChoice::driverName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return "";
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(GL_RENDERER_NAME) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+RendererChoice::~RendererChoice() {
+    // A start that failed before asking leaves no child behind.
+    if (pipe_ >= 0) probeAnswer();
+}
+
+void RendererChoice::startProbe() {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    child_ = fork();
+    if (child_ == 0) {
+        close(fds[0]);
+        answerProbe(fds[1]);
+    }
+    close(fds[1]);
+    if (child_ < 0) {
+        close(fds[0]);
+        return;
+    }
+    pipe_ = fds[0];
+}
+
+// In the child: the driver's name on the pipe, then out without running any of the parent's
+// exit handlers.
+void RendererChoice::answerProbe(int fd) {
+    std::string name;
+    if (SDL_Init(SDL_INIT_VIDEO) == 0) {
+        SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+        SDL_Renderer* renderer = window ? accelerated(window) : nullptr;
+        if (renderer) name = driverName(renderer);
+    }
+    ssize_t written = write(fd, name.data(), name.size());
+    _exit(written == static_cast<ssize_t>(name.size()) ? 0 : 1);
+}
+
+std::string RendererChoice::probeAnswer() {
+    std::string name;
+    if (pipe_ < 0) return name;
+    // A driver that hangs the child must not hang the game.
+    pollfd wait{pipe_, POLLIN, 0};
+    char buffer[256];
+    while (poll(&wait, 1, PROBE_TIMEOUT_MS) > 0) {
+        ssize_t n = read(pipe_, buffer, sizeof buffer);
+        if (n <= 0) break;
+        name.append(buffer, static_cast<size_t>(n));
+    }
+    close(pipe_);
+    pipe_ = -1;
+    kill(child_, SIGKILL);
+    waitpid(child_, nullptr, 0);
+    return name;
+}
+
+SDL_Renderer* RendererChoice::create(SDL_Window* window) {
+    vsync_ = false;
+    // Without an answer the accelerated renderer is tried and asked itself.
+    SDL_Renderer* renderer = isSoftwareRasteriser(probeAnswer()) ? nullptr : accelerated(window);
+    if (renderer && isSoftwareRasteriser(driverName(renderer))) {
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+    }
+    if (renderer) {
+        vsync_ = SDL_RenderSetVSync(renderer, 1) == 0;
+        return renderer;
+    }
+    // The window's own framebuffer, not one emulated on the graphics driver.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+}
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace platform {
+
+// Which SDL renderer draws the window. An accelerated renderer on a graphics driver that
+// rasterises on the CPU (no GPU: a virtual machine, a remote desktop) costs several times the
+// memory and CPU of SDL's own software renderer, so there the software one is used; on a real
+// GPU it presents with vsync when the driver offers it.
+//
+// Which driver the accelerated renderer gets is asked in a child process started before SDL
+// (startProbe), so this process never loads a CPU rasteriser's libraries only to drop them.
+class RendererChoice {
+  public:
+    // By the name the graphics driver gives its renderer (OpenGL's GL_RENDERER string).
+    static bool isSoftwareRasteriser(std::string_view rendererName);
+
+    RendererChoice() = default;
+    ~RendererChoice();
+    RendererChoice(const RendererChoice&) = delete;
+    RendererChoice& operator=(const RendererChoice&) = delete;
+
+    // Starts asking; call before SDL starts in this process.
+    void startProbe();
+    // The renderer for the window, once the probe has answered (empty when it could not).
+    SDL_Renderer* create(SDL_Window* window);
+    // Presents wait for the display.
+    bool vsync() const { return vsync_; }
+
+  private:
+    // GL_RENDERER of the renderer's context; empty for a renderer not on OpenGL.
+    static std::string driverName(SDL_Renderer* renderer);
+    static void answerProbe(int fd);
+    std::string probeAnswer();
+
+    pid_t child_ = -1;
+    int pipe_ = -1;
+    bool vsync_ = false;
+};
+
+}  // namespace platform
