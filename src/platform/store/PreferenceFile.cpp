@@ -51,12 +51,35 @@ PreferenceFile::PreferenceFile(const std::filesystem::path& file) {
 void PreferenceFile::openWritable(const std::filesystem::path& file) {
     conn_.emplace(file);
     conn_->setBusyTimeout(LONG_LOCK_WAIT_MS);
+    // Taken by a new file only.
+    conn_->exec("PRAGMA page_size = " + std::to_string(PAGE_SIZE));
     conn_->exec("PRAGMA journal_mode = WAL");
     conn_->exec("PRAGMA synchronous = NORMAL");
     // No declared type on value: it keeps the kind it was written with.
     conn_->exec(
         "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID");
+    if (!conn_->readOnly()) shrinkPages();
     load();
+}
+
+int PreferenceFile::pageSize() {
+    SqliteStatement size = conn_->prepare("PRAGMA page_size");
+    return size.step() ? static_cast<int>(size.columnInt64(0)) : 0;
+}
+
+// A file made with bigger pages is rewritten once with small ones. The page size only changes
+// outside WAL, through VACUUM, which is one transaction: a kill leaves the old file or the new.
+// Another program holding the file defers it to a later start.
+void PreferenceFile::shrinkPages() {
+    if (pageSize() == PAGE_SIZE) return;
+    try {
+        conn_->exec("PRAGMA journal_mode = DELETE");
+        conn_->exec("PRAGMA page_size = " + std::to_string(PAGE_SIZE));
+        conn_->exec("VACUUM");
+    } catch (const SqliteError&) {
+        // Left as it is for now.
+    }
+    conn_->exec("PRAGMA journal_mode = WAL");
 }
 
 // A folder that refuses the journal files still lets the file be read as it was last closed.

@@ -10,7 +10,7 @@
 
 namespace platform {
 
-// The SQLite file behind the preferences (WAL, synchronous=NORMAL, one row per key). It is read
+// The SQLite file behind the preferences (WAL, synchronous=NORMAL, small pages, one row per key). It is read
 // whole once; changes go in as batches, each batch one transaction. A file that cannot be written
 // (read-only file or folder) is still read, through the most careful mode that opens it.
 class PreferenceFile {
@@ -22,6 +22,9 @@ public:
     static constexpr int LOCK_WAIT_MS = 5;
     // The open and the last commit of a run wait longer: nothing else waits on them.
     static constexpr int LONG_LOCK_WAIT_MS = 2000;
+    // SQLite's smallest page: a commit writes each page it changed, and a growth save changes
+    // one, so small pages make the write-ahead log grow by half a KiB a save instead of four.
+    static constexpr int PAGE_SIZE = 512;
 
     // Throws SqliteError when the file cannot be read at all.
     explicit PreferenceFile(const std::filesystem::path& file);
@@ -39,6 +42,8 @@ private:
     void openWritable(const std::filesystem::path& file);
     void openReadOnly(const std::filesystem::path& file);
     void load();
+    int pageSize();
+    void shrinkPages();
 
     std::optional<Sqlite> conn_;
     std::map<std::string, PreferenceValue> loaded_;

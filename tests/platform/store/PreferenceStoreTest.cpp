@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "platform/core/Log.h"
+#include "platform/store/PreferenceFile.h"
 #include "platform/store/Sqlite.h"
 
 using namespace platform;
@@ -128,6 +129,43 @@ TEST_F(PreferenceStoreTest, EveryWriteIsCommittedAtOnceInWalMode) {
     ASSERT_TRUE(mode.step());
     EXPECT_EQ(mode.columnText(0), "wal");
     mode.reset();
+}
+
+// A commit writes each page it changed: small pages keep a save small. A file made with bigger
+// pages is rewritten with small ones, every value kept and the log mode back.
+TEST_F(PreferenceStoreTest, FilesGetSmallPagesAndOlderFilesAreRewrittenWithThem) {
+    auto pragma = [&](const char* name) {
+        Sqlite other(file());
+        SqliteStatement row = other.prepare(std::string("PRAGMA ") + name);
+        EXPECT_TRUE(row.step());
+        return row.columnText(0);
+    };
+    { PreferenceStore fresh(file(), log); fresh.setInt("a", 1); }
+    EXPECT_EQ(pragma("page_size"), std::to_string(PreferenceFile::PAGE_SIZE));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+
+    std::string big(3000, 'x');
+    {
+        Sqlite older(file());
+        older.exec("PRAGMA page_size = 4096");
+        older.exec("PRAGMA journal_mode = WAL");
+        older.exec("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID");
+        older.exec("INSERT INTO prefs VALUES ('points', 42), ('size', 61.25), ('items', '" + big + "')");
+    }
+    ASSERT_EQ(pragma("page_size"), "4096");
+    {
+        PreferenceStore store(file(), log);
+        EXPECT_EQ(store.getInt("points"), 42);
+        store.setFloat("size", 62.5f);
+    }
+    EXPECT_EQ(pragma("page_size"), std::to_string(PreferenceFile::PAGE_SIZE));
+    EXPECT_EQ(pragma("journal_mode"), "wal");
+    PreferenceStore again(file(), log);
+    EXPECT_EQ(again.getInt("points"), 42);
+    EXPECT_EQ(again.getFloat("size"), 62.5f);
+    EXPECT_EQ(again.getString("items"), big);
+    EXPECT_FALSE(loggedError());
 }
 
 TEST_F(PreferenceStoreTest, ValuesSurviveClosingAndReopening) {
