@@ -1,7 +1,10 @@
 #include "BenchGame.h"
 
+#include <algorithm>
 #include <fstream>
 
+#include "care/Food.h"
+#include "care/FoodManager.h"
 #include "scene/GameScene.h"
 
 namespace marlo::bench {
@@ -22,6 +25,24 @@ BenchGame::BenchGame(const std::string& name, const std::string& configJson, con
     GameScene::build(*ctx_);
     if (beforeStart) beforeStart(*ctx_);
     frame();
+}
+
+void BenchGame::dropFoodSpread(int pieces) {
+    auto* food = ctx_->scene().findOf<FoodManager>();
+    float fall = (FoodManager::DROP_Y - Food::FLOOR_Y) / Food::SPEED;
+    int between = std::max(1, static_cast<int>(fall * 60 / static_cast<float>(std::max(pieces, 1))));
+    for (int i = 0; i < pieces; ++i) {
+        food->postFood();
+        for (int f = 0; f < between; ++f)
+            frame();
+    }
+    topUpFood(pieces);
+}
+
+void BenchGame::topUpFood(int pieces) {
+    auto* food = ctx_->scene().findOf<FoodManager>();
+    while (food->getFoodCount() < pieces)
+        food->postFood();
 }
 
 BenchGame::~BenchGame() {

@@ -22,6 +22,11 @@ public:
 
     platform::Context& ctx() { return *ctx_; }
     void frame() { ctx_->runFrame(1.0f / 60); }
+    // Drops pieces one after another as a player feeding does, so they spread along their whole
+    // fall, until about this many are in the water.
+    void dropFoodSpread(int pieces);
+    // Drops pieces until this many are in the water (the new ones at the top).
+    void topUpFood(int pieces);
 
 private:
     std::filesystem::path data_;

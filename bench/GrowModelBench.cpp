@@ -7,6 +7,7 @@
 #include "platform/core/Context.h"
 #include "platform/notify/NotificationCenter.h"
 #include "platform/null/NullBackend.h"
+#include "platform/store/PreferenceStore.h"
 
 namespace {
 
@@ -22,7 +23,9 @@ public:
     void onGrow(const platform::Notification&) { benchmark::ClobberMemory(); }
 };
 
-// One recomputation: five keys read, the two saved moments parsed, four committed writes, one post.
+// One recomputation: seven reads over five keys (name, life time, fullness, cleanness and their
+// shared moment), three moments parsed, four writes committed in one transaction, one post. The
+// commits counter says how many transactions each recomputation wrote.
 void BM_GrowModelRecomputation(benchmark::State& state) {
     std::random_device rd;
     fs::path dir = fs::temp_directory_path() / ("marlo-bench-grow-" + std::to_string(rd()));
@@ -40,10 +43,12 @@ void BM_GrowModelRecomputation(benchmark::State& state) {
         // Recompute on every update so each iteration is exactly one recomputation.
         auto& model = ctx.scene().create("GrowModel").add<GrowModel>([](GrowModel& m) { m.UPDATE_TIME = 0; });
         ctx.runFrame(0);
+        int before = ctx.prefs().commits();
         for (auto _ : state) {
             ctx.clock().advance(0.5);
             model.update();
         }
+        state.counters["commits"] = benchmark::Counter(ctx.prefs().commits() - before, benchmark::Counter::kAvgIterations);
         benchmark::DoNotOptimize(model.param.fullness);
     }
     fs::remove_all(dir);

@@ -1,5 +1,10 @@
-// One flushed preference write with 50 keys in the store, against the usual mobile preference
-// file: the whole map rewritten to a new file, fsynced and renamed over the old one per commit.
+// One committed preference write with 50 keys in the store, against the usual mobile preference
+// file (the whole map written to a new file and renamed over the old one per commit), each pair at
+// the same durability:
+// - a commit that survives the app being killed: the store as the game opens it (WAL with
+//   synchronous=NORMAL) against the whole file renamed without fsync;
+// - one that survives power loss too: the store with synchronous=FULL against the whole file
+//   fsynced before the rename.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -40,7 +45,7 @@ std::string keyName(int i) {
 
 class WholeFileStore {
 public:
-    explicit WholeFileStore(fs::path file) : file_(std::move(file)) {}
+    WholeFileStore(fs::path file, bool fsync) : file_(std::move(file)), fsync_(fsync) {}
 
     void setFloat(const std::string& key, float value) {
         values_[key] = value;
@@ -58,19 +63,21 @@ private:
         temp += ".new";
         int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (fd < 0) throw std::runtime_error("cannot write " + temp.string());
-        bool ok = ::write(fd, xml.data(), xml.size()) == static_cast<ssize_t>(xml.size()) && ::fsync(fd) == 0;
+        bool ok = ::write(fd, xml.data(), xml.size()) == static_cast<ssize_t>(xml.size()) && (!fsync_ || ::fsync(fd) == 0);
         ::close(fd);
         if (!ok || ::rename(temp.c_str(), file_.c_str()) != 0)
             throw std::runtime_error("cannot commit " + file_.string());
     }
 
     fs::path file_;
+    bool fsync_;
     std::map<std::string, float> values_;
 };
 
 // The game's store in a fresh folder, holding KEYS floats.
 struct FilledStore {
-    FilledStore() : store(dir.path / "prefs.db", log) {
+    explicit FilledStore(platform::PreferenceFile::Durability durability = platform::PreferenceFile::Durability::AppKill)
+        : store(dir.path / "prefs.db", log, durability) {
         log.setEcho(false);
         for (int i = 0; i < KEYS; ++i)
             store.setFloat(keyName(i), static_cast<float>(i));
@@ -80,13 +87,46 @@ struct FilledStore {
     platform::PreferenceStore store;
 };
 
-void PreferenceStoreWrite(benchmark::State& state) {
-    FilledStore filled;
+// The whole-file store in a fresh folder, holding KEYS floats.
+struct FilledWholeFile {
+    explicit FilledWholeFile(bool fsync) : store(dir.path / "prefs.xml", fsync) {
+        for (int i = 0; i < KEYS; ++i)
+            store.setFloat(keyName(i), static_cast<float>(i));
+    }
+    TempDir dir;
+    WholeFileStore store;
+};
+
+template <class Store>
+void writeEach(benchmark::State& state, Store& store) {
     float value = 0;
     for (auto _ : state)
-        filled.store.setFloat(keyName(7), value += 0.5f);
+        store.setFloat(keyName(7), value += 0.5f);
 }
-BENCHMARK(PreferenceStoreWrite);
+
+void PreferenceStoreWriteSurvivingAppKill(benchmark::State& state) {
+    FilledStore filled;
+    writeEach(state, filled.store);
+}
+BENCHMARK(PreferenceStoreWriteSurvivingAppKill);
+
+void WholeFileWriteSurvivingAppKill(benchmark::State& state) {
+    FilledWholeFile filled(false);
+    writeEach(state, filled.store);
+}
+BENCHMARK(WholeFileWriteSurvivingAppKill);
+
+void PreferenceStoreWriteSurvivingPowerLoss(benchmark::State& state) {
+    FilledStore filled(platform::PreferenceFile::Durability::PowerLoss);
+    writeEach(state, filled.store);
+}
+BENCHMARK(PreferenceStoreWriteSurvivingPowerLoss);
+
+void WholeFileWriteSurvivingPowerLoss(benchmark::State& state) {
+    FilledWholeFile filled(true);
+    writeEach(state, filled.store);
+}
+BENCHMARK(WholeFileWriteSurvivingPowerLoss);
 
 // The same write while another program holds the file's write lock: it waits briefly, keeps the
 // value in memory, and the frame goes on.
@@ -95,22 +135,9 @@ void PreferenceStoreWriteWhileLocked(benchmark::State& state) {
     platform::Sqlite other(filled.dir.path / "prefs.db");
     other.exec("BEGIN IMMEDIATE");
     other.exec("INSERT OR REPLACE INTO prefs VALUES ('other_program', 1)");
-    float value = 0;
-    for (auto _ : state)
-        filled.store.setFloat(keyName(7), value += 0.5f);
+    writeEach(state, filled.store);
     other.exec("ROLLBACK");
 }
 BENCHMARK(PreferenceStoreWriteWhileLocked)->Unit(benchmark::kMillisecond);
-
-void WholeFileFsyncWrite(benchmark::State& state) {
-    TempDir dir;
-    WholeFileStore store(dir.path / "prefs.xml");
-    for (int i = 0; i < KEYS; ++i)
-        store.setFloat(keyName(i), static_cast<float>(i));
-    float value = 0;
-    for (auto _ : state)
-        store.setFloat(keyName(7), value += 0.5f);
-}
-BENCHMARK(WholeFileFsyncWrite);
 
 }  // namespace

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
-#   scripts/deps.sh [--fuzz]   --fuzz adds what the libFuzzer targets need (tools/fuzz.sh)
+#   scripts/deps.sh [--fuzz] [--bench]
+#     --fuzz adds what the libFuzzer targets need (tools/fuzz.sh)
+#     --bench adds what the whole-process benchmark needs (bench/footprint.py): a virtual display
+#     for the window figures, strace for what a run writes, Python for the script
 set -euo pipefail
 
 PACKAGES=(
@@ -16,7 +19,12 @@ PACKAGES=(
   libnotify-bin
 )
 # clang's libFuzzer and sanitizer runtimes: only recommended by clang, so not otherwise installed.
-if [ "${1:-}" = "--fuzz" ]; then PACKAGES+=(libclang-rt-14-dev); fi
+for option in "$@"; do
+  case "$option" in
+    --fuzz) PACKAGES+=(libclang-rt-14-dev) ;;
+    --bench) PACKAGES+=(xvfb xauth strace python3) ;;
+  esac
+done
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -49,6 +49,14 @@ std::string quarter(float v) {
     return std::to_string(std::lround(v * 4));
 }
 
+// The surface with its bytes in R, G, B, A order (converted, and the original freed, if need be).
+SDL_Surface* rgba(SDL_Surface* surface) {
+    if (!surface || surface->format->format == SDL_PIXELFORMAT_RGBA32) return surface;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    return converted;
+}
+
 // The SVG at a size covering width x height: SDL_image keeps the aspect ratio, so scale by
 // the width first and by the height if that falls short.
 SDL_Surface* rasteriseSvg(const std::string& file, int width, int height) {
@@ -74,6 +82,7 @@ DrawListPainter::DrawListPainter(SDL_Renderer* renderer, FontCache& fonts, Warn 
       maxTextureSize_(MAX_RASTER) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         if (info.max_texture_width > 0) maxTextureSize_ = std::min(maxTextureSize_, info.max_texture_width);
         if (info.max_texture_height > 0) maxTextureSize_ = std::min(maxTextureSize_, info.max_texture_height);
     }
@@ -102,6 +111,7 @@ void DrawListPainter::paint(const DrawList& list, int width, int height) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     drawBars(list.viewport, list.barColor, width, height);
     cache_.endFrame();
+    tints_.endFrame(++frame_);
 }
 
 Vector2 DrawListPainter::measureText(const std::string& text, float fontSize, float wrapWidth, bool bold) {
@@ -122,12 +132,40 @@ Vector2 DrawListPainter::measureText(const std::string& text, float fontSize, fl
 void DrawListPainter::drawSprite(const DrawItem& item) {
     int w = clampSize(item.dest.width), h = clampSize(item.dest.height);
     if (w <= 0 || h <= 0 || item.file.empty()) return;
-    SDL_Texture* texture = spriteTexture(item.file, w, h);
+    Color color = item.color;
+    SDL_Texture* texture = item.vertices.empty() ? bakedTint(item.file, w, h, color) : nullptr;
+    if (!texture) texture = spriteTexture(item.file, w, h);
     if (!texture) return;
     if (item.vertices.empty())
-        blit(texture, {item.dest.x, item.dest.y, item.dest.width, item.dest.height}, item, item.color);
+        blit(texture, {item.dest.x, item.dest.y, item.dest.width, item.dest.height}, item, color);
     else
         drawMesh(texture, item);
+}
+
+// On a software renderer, a sprite drawn in one tint for a while is drawn from a texture with the
+// tint baked in (the colour left to draw it with is then white, with its alpha). The bake
+// multiplies as SDL's colour modulation does, so the pixels are the same.
+SDL_Texture* DrawListPainter::bakedTint(const std::string& file, int width, int height, Color& color) {
+    if (!software_) return nullptr;
+    uint8_t r = channel(color.r), g = channel(color.g), b = channel(color.b);
+    uint32_t rgb = (uint32_t(r) << 16) | (uint32_t(g) << 8) | b;
+    if (rgb == 0xFFFFFF) return nullptr;
+    std::string key = spriteKey(file, width, height);
+    if (!tints_.steady(key, rgb, frame_)) return nullptr;
+    SDL_Texture* baked = cache_.get("tint|" + std::to_string(rgb) + "|" + key, [&]() -> SDL_Texture* {
+        SDL_Surface* surface = rgba(rasteriseSvg(file, width, height));
+        if (!surface) return nullptr;
+        const uint8_t tint[3] = {r, g, b};
+        for (int y = 0; y < surface->h; ++y) {
+            auto* pixel = static_cast<uint8_t*>(surface->pixels) + y * surface->pitch;
+            for (int x = 0; x < surface->w; ++x, pixel += 4)
+                for (int c = 0; c < 3; ++c)
+                    pixel[c] = static_cast<uint8_t>(pixel[c] * tint[c] / 255);
+        }
+        return fromSurface(surface);
+    });
+    if (baked) color = {1, 1, 1, color.a};
+    return baked;
 }
 
 void DrawListPainter::drawMesh(SDL_Texture* texture, const DrawItem& item) {
@@ -235,9 +273,12 @@ void DrawListPainter::blit(SDL_Texture* texture, SDL_FRect box, const DrawItem& 
                       static_cast<SDL_RendererFlip>(flip));
 }
 
+std::string DrawListPainter::spriteKey(const std::string& file, int width, int height) {
+    return "svg|" + std::to_string(width) + "x" + std::to_string(height) + "|" + file;
+}
+
 SDL_Texture* DrawListPainter::spriteTexture(const std::string& file, int width, int height) {
-    std::string key = "svg|" + std::to_string(width) + "x" + std::to_string(height) + "|" + file;
-    return cache_.get(key, [&]() -> SDL_Texture* {
+    return cache_.get(spriteKey(file, width, height), [&]() -> SDL_Texture* {
         SDL_Surface* surface = rasteriseSvg(file, width, height);
         if (!surface) {
             warn_("cannot draw the sprite " + file + ": " + SDL_GetError());

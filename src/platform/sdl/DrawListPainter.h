@@ -8,6 +8,7 @@
 #include "platform/sdl/FontCache.h"
 #include "platform/sdl/TextSizeCache.h"
 #include "platform/sdl/TextureCache.h"
+#include "platform/sdl/TintBaker.h"
 
 namespace platform {
 
@@ -36,6 +37,8 @@ private:
     void blit(SDL_Texture* texture, SDL_FRect box, const DrawItem& item, const Color& color);
 
     SDL_Texture* spriteTexture(const std::string& file, int width, int height);
+    SDL_Texture* bakedTint(const std::string& file, int width, int height, Color& color);
+    static std::string spriteKey(const std::string& file, int width, int height);
     template <class Mask>
     SDL_Texture* maskTexture(const std::string& key, int width, int height, Mask mask);
     SDL_Texture* textTexture(const std::string& text, float fontSize, bool bold, float wrapWidth,
@@ -51,6 +54,9 @@ private:
     Warn warn_;
     TextureCache cache_;
     TextSizeCache sizes_;
+    TintBaker tints_;
+    uint64_t frame_ = 0;
+    bool software_ = false;
     int maxTextureSize_;
 };
 

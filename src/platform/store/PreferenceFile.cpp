@@ -36,9 +36,9 @@ void bindValue(SqliteStatement& statement, int index, const PreferenceValue& val
 }
 }  // namespace
 
-PreferenceFile::PreferenceFile(const std::filesystem::path& file) {
+PreferenceFile::PreferenceFile(const std::filesystem::path& file, Durability durability) {
     try {
-        openWritable(file);
+        openWritable(file, durability);
         if (!conn_->readOnly()) return;
         readOnlyReason_ = "the file is read-only";
     } catch (const SqliteError& e) {
@@ -48,13 +48,13 @@ PreferenceFile::PreferenceFile(const std::filesystem::path& file) {
     openReadOnly(file);
 }
 
-void PreferenceFile::openWritable(const std::filesystem::path& file) {
+void PreferenceFile::openWritable(const std::filesystem::path& file, Durability durability) {
     conn_.emplace(file);
     conn_->setBusyTimeout(LONG_LOCK_WAIT_MS);
     // Taken by a new file only.
     conn_->exec("PRAGMA page_size = " + std::to_string(PAGE_SIZE));
     conn_->exec("PRAGMA journal_mode = WAL");
-    conn_->exec("PRAGMA synchronous = NORMAL");
+    conn_->exec(durability == Durability::PowerLoss ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
     // No declared type on value: it keeps the kind it was written with.
     conn_->exec(
         "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID");

@@ -10,7 +10,7 @@
 
 namespace platform {
 
-// The SQLite file behind the preferences (WAL, synchronous=NORMAL, small pages, one row per key). It is read
+// The SQLite file behind the preferences (WAL, small pages, one row per key). It is read
 // whole once; changes go in as batches, each batch one transaction. A file that cannot be written
 // (read-only file or folder) is still read, through the most careful mode that opens it.
 class PreferenceFile {
@@ -26,8 +26,12 @@ public:
     // one, so small pages make the write-ahead log grow by half a KiB a save instead of four.
     static constexpr int PAGE_SIZE = 512;
 
+    // What a commit survives once it returns: the app being killed (the default: the system still
+    // writes it out), or the power failing too (each commit waits for the disk).
+    enum class Durability { AppKill, PowerLoss };
+
     // Throws SqliteError when the file cannot be read at all.
-    explicit PreferenceFile(const std::filesystem::path& file);
+    explicit PreferenceFile(const std::filesystem::path& file, Durability durability = Durability::AppKill);
 
     // Every row as the file held it when opened; handed over once.
     std::map<std::string, PreferenceValue> takeLoaded() { return std::move(loaded_); }
@@ -39,7 +43,7 @@ public:
     void write(const Changes& changes, bool clearFirst, int lockWaitMs = LOCK_WAIT_MS);
 
 private:
-    void openWritable(const std::filesystem::path& file);
+    void openWritable(const std::filesystem::path& file, Durability durability);
     void openReadOnly(const std::filesystem::path& file);
     void load();
     int pageSize();

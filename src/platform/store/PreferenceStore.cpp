@@ -29,7 +29,8 @@ bool isLock(const SqliteError& e) {
 }
 }  // namespace
 
-PreferenceStore::PreferenceStore(const std::filesystem::path& file, Log& log) : log_(log) {
+PreferenceStore::PreferenceStore(const std::filesystem::path& file, Log& log, PreferenceFile::Durability durability)
+    : log_(log), durability_(durability) {
     // A file that is plainly no database goes aside before SQLite opens it and resets its journal.
     if (auto why = UnreadableFile::headerProblem(file)) moveAside(file, *why);
     try {
@@ -54,7 +55,7 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& file, Log& log) : 
 }
 
 void PreferenceStore::open(const std::filesystem::path& file) {
-    file_ = std::make_unique<PreferenceFile>(file);
+    file_ = std::make_unique<PreferenceFile>(file, durability_);
     values_ = file_->takeLoaded();
 }
 

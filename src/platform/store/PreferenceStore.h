@@ -32,7 +32,8 @@ public:
     // The file's name in the data folder.
     static constexpr const char* FILE_NAME = "prefs.db";
 
-    PreferenceStore(const std::filesystem::path& file, Log& log);
+    PreferenceStore(const std::filesystem::path& file, Log& log,
+                    PreferenceFile::Durability durability = PreferenceFile::Durability::AppKill);
     // Makes a last, more patient attempt to write what is still only in memory.
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
@@ -90,6 +91,7 @@ private:
     void reportOnce(const std::string& kind, bool error, const std::string& message);
 
     Log& log_;
+    PreferenceFile::Durability durability_;
     std::unique_ptr<PreferenceFile> file_;
     std::map<std::string, PreferenceValue> values_;
     // What the file does not have yet.

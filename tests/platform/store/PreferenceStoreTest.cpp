@@ -169,17 +169,20 @@ TEST_F(PreferenceStoreTest, FilesGetSmallPagesAndOlderFilesAreRewrittenWithThem)
 }
 
 TEST_F(PreferenceStoreTest, ValuesSurviveClosingAndReopening) {
-    {
-        PreferenceStore store(file(), log);
-        store.setInt("points", 42);
-        store.setFloat("size", 61.25f);
-        store.setString("name", "Marlo");
+    for (auto durability : {PreferenceFile::Durability::AppKill, PreferenceFile::Durability::PowerLoss}) {
+        fs::remove(file());
+        {
+            PreferenceStore store(file(), log, durability);
+            store.setInt("points", 42);
+            store.setFloat("size", 61.25f);
+            store.setString("name", "Marlo");
+        }
+        PreferenceStore again(file(), log, durability);
+        EXPECT_TRUE(again.persistent());
+        EXPECT_EQ(again.getInt("points"), 42);
+        EXPECT_EQ(again.getFloat("size"), 61.25f);
+        EXPECT_EQ(again.getString("name"), "Marlo");
     }
-    PreferenceStore again(file(), log);
-    EXPECT_TRUE(again.persistent());
-    EXPECT_EQ(again.getInt("points"), 42);
-    EXPECT_EQ(again.getFloat("size"), 61.25f);
-    EXPECT_EQ(again.getString("name"), "Marlo");
 }
 
 TEST_F(PreferenceStoreTest, TransactionCommitsItsWritesTogether) {

@@ -1,0 +1,25 @@
+#include "platform/sdl/TintBaker.h"
+
+#include <iterator>
+
+namespace platform {
+
+namespace {
+constexpr uint64_t FORGET_AFTER = 120;
+}  // namespace
+
+bool TintBaker::steady(const std::string& sprite, uint32_t rgb, uint64_t frame) {
+    auto [it, added] = seen_.try_emplace(sprite, Seen{rgb, frame, frame});
+    Seen& seen = it->second;
+    if (seen.rgb != rgb || frame > seen.last + 1) seen = {rgb, frame, frame};
+    seen.last = frame;
+    return frame - seen.since >= STEADY_FRAMES;
+}
+
+void TintBaker::endFrame(uint64_t frame) {
+    if (frame % FORGET_AFTER != 0) return;
+    for (auto it = seen_.begin(); it != seen_.end();)
+        it = frame - it->second.last > FORGET_AFTER ? seen_.erase(it) : std::next(it);
+}
+
+}  // namespace platform
