@@ -55,7 +55,8 @@ protected:
 
 TEST_F(UnreadableStoreTest, ADamagedFileIsMovedAsideWholeAndANewSaveStarts) {
     const std::string saved = savedBytes();
-    ASSERT_GT(saved.size(), 4096u);
+    const size_t page = PreferenceFile::PAGE_SIZE;
+    ASSERT_GT(saved.size(), page);
     std::string random(3000, '\0');
     std::mt19937 rng(5);
     for (char& c : random)
@@ -63,7 +64,7 @@ TEST_F(UnreadableStoreTest, ADamagedFileIsMovedAsideWholeAndANewSaveStarts) {
     const std::pair<const char*, std::string> cases[] = {
         {"random bytes", random},
         {"cut inside the header", saved.substr(0, 50)},
-        {"cut after the first page", saved.substr(0, 4096)},
+        {"cut after the first page", saved.substr(0, page)},
     };
     for (const auto& [name, bytes] : cases) {
         SCOPED_TRACE(name);
