@@ -24,7 +24,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://marlo.example)
 # The libraries come from what the executable links (dpkg-shlibdeps); the font is looked up by
 # fontconfig at run time, so it is named here: one that covers Japanese.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk | fonts-motoya-l-maruberi")
+# libcurl is loaded at run time, so the library scan does not see it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4, fonts-noto-cjk | fonts-motoya-l-maruberi")
 # The reminders reach the desktop through notify-send; the game runs without it.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libnotify-bin")
 include(CPack)

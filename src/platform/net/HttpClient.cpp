@@ -1,6 +1,6 @@
 #include "platform/net/HttpClient.h"
 
-#include <curl/curl.h>
+#include <cctype>
 
 #include "platform/net/HttpWorker.h"
 
@@ -44,17 +44,27 @@ void HttpClient::poll() {
     }
 }
 
+// Every byte but the unreserved ones (letters, digits, "-._~") as %XX.
+std::string HttpClient::percentEncoded(const std::string& text) {
+    static constexpr char HEX[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += HEX[c >> 4];
+            out += HEX[c & 15];
+        }
+    }
+    return out;
+}
+
 std::string HttpClient::encodeForm(const Form& form) {
-    auto escape = [](const std::string& text) {
-        char* escaped = curl_easy_escape(nullptr, text.c_str(), static_cast<int>(text.size()));
-        std::string out = escaped ? escaped : "";
-        curl_free(escaped);
-        return out;
-    };
     std::string out;
     for (const auto& [name, value] : form) {
         if (!out.empty()) out += '&';
-        out += escape(name) + '=' + escape(value);
+        out += percentEncoded(name) + '=' + percentEncoded(value);
     }
     return out;
 }

@@ -41,6 +41,7 @@ public:
 
     // "a=1&b=x%20y": the fields percent-encoded, in order.
     static std::string encodeForm(const Form& form);
+    static std::string percentEncoded(const std::string& text);
 
 private:
     std::unique_ptr<HttpWorker> worker_;

@@ -1,10 +1,10 @@
 #include "platform/net/HttpWorker.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <mutex>
 #include <stdexcept>
+
+#include "platform/net/CurlLibrary.h"
 
 namespace platform {
 
@@ -15,9 +15,9 @@ namespace {
 constexpr int IDLE_POLL_MS = 1000;
 constexpr long MAX_REDIRECTS = 5;
 
-void globalInit() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// Loaded by the first worker, which refuses to start without it.
+const CurlLibrary& curl() {
+    return *CurlLibrary::load();
 }
 
 CURLM* asMulti(void* m) {
@@ -36,7 +36,7 @@ struct HttpWorker::Transfer {
     char errorText[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
-        if (easy) curl_easy_cleanup(easy);
+        if (easy) curl().easy_cleanup(easy);
     }
 
     static size_t onBody(char* data, size_t size, size_t count, void* self) {
@@ -66,36 +66,36 @@ struct HttpWorker::Transfer {
 
     void configure(const HttpRequest& r) {
         maxBody = r.maxBodyBytes;
-        curl_easy_setopt(easy, CURLOPT_URL, r.url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, r.timeoutMs));
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl().easy_setopt(easy, CURLOPT_URL, r.url.c_str());
+        curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl().easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl().easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+        curl().easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl().easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl().easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, r.timeoutMs));
+        curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         // A pending name lookup must not hold up the app's exit.
-        curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.maxBodyBytes));
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
-        curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
-        curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
+        curl().easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+        curl().easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.maxBodyBytes));
+        curl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
+        curl().easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        curl().easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
+        curl().easy_setopt(easy, CURLOPT_HEADERDATA, this);
+        curl().easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
+        curl().easy_setopt(easy, CURLOPT_PRIVATE, this);
         if (r.method == HttpRequest::Method::Post) {
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.formBody.size()));
-            curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, r.formBody.c_str());
+            curl().easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.formBody.size()));
+            curl().easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, r.formBody.c_str());
         }
     }
 
     void finish(CURLcode code) {
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
+        curl().easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
         if (overCap || code == CURLE_FILESIZE_EXCEEDED) {
             response.error = "response body over " + std::to_string(maxBody) + " bytes";
         } else if (code != CURLE_OK) {
-            response.error = curl_easy_strerror(code);
+            response.error = curl().easy_strerror(code);
             if (errorText[0]) response.error += std::string(": ") + errorText;
         } else if (response.status >= 400) {
             response.error = "HTTP " + std::to_string(response.status) + (reason.empty() ? "" : " " + reason);
@@ -105,8 +105,8 @@ struct HttpWorker::Transfer {
 };
 
 HttpWorker::HttpWorker() {
-    globalInit();
-    multi_ = curl_multi_init();
+    if (!CurlLibrary::load()) throw std::runtime_error("cannot start the HTTP client: libcurl cannot be loaded");
+    multi_ = curl().multi_init();
     if (!multi_) throw std::runtime_error("cannot start the HTTP client");
     thread_ = std::thread([this] { run(); });
 }
@@ -116,9 +116,9 @@ HttpWorker::~HttpWorker() {
         std::lock_guard lock(mutex_);
         stop_ = true;
     }
-    curl_multi_wakeup(asMulti(multi_));
+    curl().multi_wakeup(asMulti(multi_));
     thread_.join();
-    curl_multi_cleanup(asMulti(multi_));
+    curl().multi_cleanup(asMulti(multi_));
 }
 
 void HttpWorker::submit(Id id, HttpRequest request) {
@@ -126,7 +126,7 @@ void HttpWorker::submit(Id id, HttpRequest request) {
         std::lock_guard lock(mutex_);
         queued_.emplace_back(id, std::move(request));
     }
-    curl_multi_wakeup(asMulti(multi_));
+    curl().multi_wakeup(asMulti(multi_));
 }
 
 HttpWorker::Finished HttpWorker::takeFinished() {
@@ -151,12 +151,12 @@ void HttpWorker::run() {
         }
         startQueued(running);
         int active = 0;
-        curl_multi_perform(asMulti(multi_), &active);
+        curl().multi_perform(asMulti(multi_), &active);
         collectDone(running);
-        curl_multi_poll(asMulti(multi_), nullptr, 0, IDLE_POLL_MS, nullptr);
+        curl().multi_poll(asMulti(multi_), nullptr, 0, IDLE_POLL_MS, nullptr);
     }
     for (auto& t : running)
-        curl_multi_remove_handle(asMulti(multi_), t->easy);
+        curl().multi_remove_handle(asMulti(multi_), t->easy);
 }
 
 void HttpWorker::startQueued(std::vector<std::unique_ptr<Transfer>>& running) {
@@ -168,28 +168,28 @@ void HttpWorker::startQueued(std::vector<std::unique_ptr<Transfer>>& running) {
     for (auto& [id, request] : batch) {
         auto t = std::make_unique<Transfer>();
         t->id = id;
-        t->easy = curl_easy_init();
+        t->easy = curl().easy_init();
         if (!t->easy) {
             t->response.error = "cannot start a transfer";
             deliver(id, std::move(t->response));
             continue;
         }
         t->configure(request);
-        curl_multi_add_handle(asMulti(multi_), t->easy);
+        curl().multi_add_handle(asMulti(multi_), t->easy);
         running.push_back(std::move(t));
     }
 }
 
 void HttpWorker::collectDone(std::vector<std::unique_ptr<Transfer>>& running) {
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(asMulti(multi_), &left)) {
+    while (CURLMsg* msg = curl().multi_info_read(asMulti(multi_), &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         auto it = std::find_if(running.begin(), running.end(),
                                [easy = msg->easy_handle](const auto& t) { return t->easy == easy; });
         if (it == running.end()) continue;
         Transfer& t = **it;
         t.finish(msg->data.result);
-        curl_multi_remove_handle(asMulti(multi_), t.easy);
+        curl().multi_remove_handle(asMulti(multi_), t.easy);
         deliver(t.id, std::move(t.response));
         running.erase(it);
     }
