@@ -17,8 +17,8 @@ class ScrollView;
 // The pointer against the UI, once a frame before the components update: what it is over
 // (the topmost raycast target of the highest canvas), presses, clicks, drags, hover, and the
 // keyboard of the focused input field. A frame in which the pointer neither pressed, moved nor
-// released, with no press or hover to follow, walks no UI tree: what is under the pointer is
-// then found when it is asked for.
+// released, with no press to follow and no trigger listening for enter or exit, walks no UI
+// tree: what is under the pointer is then found when it is asked for.
 class EventSystem {
 public:
     // Movement in pixels after which a press in a scroll view becomes a drag (and clicks nothing).

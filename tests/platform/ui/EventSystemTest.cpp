@@ -54,7 +54,7 @@ TEST_F(EventSystemTest, PointerOverAnyControlFollowsRaycastTargets) {
 }
 
 // A resting pointer walks no UI tree (the layout is left as it was), yet what is under it is
-// still right when asked, and hover still follows a trigger that appears under it.
+// still right when asked, and hover still follows a trigger listening for it that appears under it.
 TEST_F(EventSystemTest, ARestingPointerWalksNoTreeButStillFindsWhatIsUnderIt) {
     SceneObject& root = canvas("Canvas");
     SceneObject& column = box("Column", root, {0, 300}, {200, 200});
@@ -66,7 +66,9 @@ TEST_F(EventSystemTest, ARestingPointerWalksNoTreeButStillFindsWhatIsUnderIt) {
     ASSERT_EQ(arranged, (Vector2{200, 40}));
 
     rt.sizeDelta = {1, 40};
-    panel("Late", root, {0, 0}, {100, 100});
+    SceneObject& late = panel("Late", root, {0, 0}, {100, 100});
+    // Presses alone do not make a resting pointer walk the tree.
+    late.add<PointerTrigger>([&](PointerTrigger& p) { p.onPointerDown.add({p, [](Vector2) {}}); });
     t.frames(1);
     EXPECT_EQ(rt.sizeDelta, (Vector2{1, 40}));
     EXPECT_TRUE(events().pointerOverAnyControl());
