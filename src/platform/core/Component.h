@@ -80,6 +80,7 @@ protected:
     Component(const Component& other)
         : copy_(other.copy_),
           enabled_(other.enabled_),
+          updates_(other.updates_),
           hearsContacts_(other.hearsContacts_),
           contactTags_(other.contactTags_),
           handlers_(other.handlers_) {}
@@ -102,7 +103,9 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool destroyed_ = false;
-    // Set when the component is added, from its type.
+    // Set when the component is added, from its type: whether it has an update of its own, and
+    // whether it hears contacts.
+    bool updates_ = true;
     bool hearsContacts_ = false;
     std::vector<std::string> contactTags_;
     std::unordered_map<std::string, std::function<void(Component&, const Notification&)>> handlers_;

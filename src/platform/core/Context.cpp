@@ -1,5 +1,6 @@
 #include "platform/core/Context.h"
 
+#include <atomic>
 #include <stdexcept>
 
 #include "platform/audio/AudioSystem.h"
@@ -61,6 +62,11 @@ Context::Context(const ContextOptions& options)
 Context::~Context() {
     scene_.clear();
     g_current = previous_;
+}
+
+size_t Context::nextStaticsSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
 }
 
 Context& Context::current() {

@@ -3,8 +3,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -104,7 +102,10 @@ public:
     // State the game keeps "static": one instance of T per run, made on first use.
     template <class T>
     T& statics() {
-        auto& slot = statics_[std::type_index(typeid(T))];
+        // Asked for many times a frame: each type has a slot number of its own, no lookup.
+        static const size_t index = nextStaticsSlot();
+        if (index >= statics_.size()) statics_.resize(index + 1);
+        auto& slot = statics_[index];
         if (!slot) slot = std::shared_ptr<void>(new T(), [](void* p) { delete static_cast<T*>(p); });
         return *static_cast<T*>(slot.get());
     }
@@ -153,7 +154,8 @@ private:
     std::unique_ptr<DumpFields> dumpFields_;
     std::unique_ptr<ScreenCapture> capture_;
     std::unique_ptr<sdk::ShareSheet> shareSheet_;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> statics_;
+    static size_t nextStaticsSlot();
+    std::vector<std::shared_ptr<void>> statics_;
     Scene scene_;
     Context* previous_ = nullptr;
 };

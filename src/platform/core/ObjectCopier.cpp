@@ -29,6 +29,7 @@ SceneObject& ObjectCopier::copy(const SceneObject& original, SceneObject* parent
     SceneObject& root = scene.create(original.name_, parent);
     // Nothing wakes before the whole copy stands and its handles point into it.
     root.active_ = false;
+    root.scene().hierarchyChanged();
     ObjectCopier copier(root);
     {
         RemapScope scope(*scene.generations_, copier.remap_);
@@ -58,6 +59,7 @@ void ObjectCopier::fill(const SceneObject& original, SceneObject& copy) {
         if (from.destroyed_ || &from == &root_) continue;
         SceneObject& to = copy.scene().create(from.name_, &copy);
         to.active_ = from.active_;
+        to.scene().hierarchyChanged();
         fill(from, to);
     }
 }

@@ -25,6 +25,7 @@ SceneObject& Scene::prototypes() {
     if (!prototypes_) {
         prototypes_ = &make("Prototypes", true);
         prototypes_->active_ = false;
+        hierarchyChanged();
     }
     return *prototypes_;
 }
@@ -56,6 +57,7 @@ void Scene::markDestroyed(SceneObject& obj) {
         c->destroyed_ = true;
     }
     obj.destroyed_ = true;
+    hierarchyChanged();
     ++generations_->ofSlot[obj.slot_];
     pendingFree_.push_back(obj.slot_);
 }
@@ -111,6 +113,8 @@ void Scene::TypeList::offer(Component& c) {
 
 void Scene::registerComponent(Component& c) {
     components_.push_back(&c);
+    unstarted_.push_back(&c);
+    if (c.updates_) updating_.push_back(&c);
     for (auto& [type, list] : byType_)
         list.offer(c);
 }
@@ -121,19 +125,20 @@ bool Scene::usable(const Component& c) const {
 
 void Scene::runStarts() {
     // Index loop: starts may add components, which start next frame.
-    size_t n = components_.size();
+    size_t n = unstarted_.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+        Component* c = unstarted_[i];
         if (c->started_ || !c->enabled_ || !usable(*c)) continue;
         c->started_ = true;
         Fault::guard(*c, "start", [c] { c->start(); });
     }
+    std::erase_if(unstarted_, [](Component* c) { return c->started_ || c->destroyed_; });
 }
 
 void Scene::runUpdates() {
-    size_t n = components_.size();
+    size_t n = updating_.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+        Component* c = updating_[i];
         if (c->started_ && c->enabled_ && usable(*c)) Fault::guard(*c, "update", [c] { c->update(); });
     }
 }
@@ -149,7 +154,10 @@ void Scene::sendPause(bool paused) {
 
 void Scene::flushDestroyed() {
     if (pendingFree_.empty()) return;
-    std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+    auto destroyed = [](Component* c) { return c->destroyed_; };
+    std::erase_if(components_, destroyed);
+    std::erase_if(unstarted_, destroyed);
+    std::erase_if(updating_, destroyed);
     for (auto& [type, list] : byType_)
         std::erase_if(list.items, [](const auto& item) { return item.first->destroyed_; });
     std::erase_if(order_, [](SceneObject* o) { return o->destroyed_; });

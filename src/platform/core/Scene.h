@@ -70,6 +70,9 @@ public:
     const std::vector<SceneObject*>& objects() const { return order_; }
     // Shared with every handle into this scene.
     std::shared_ptr<const Generations> generations() const { return generations_; }
+    // An object was activated, deactivated, destroyed or moved to another parent: what objects
+    // keep of their place in the hierarchy is out of date.
+    void hierarchyChanged() { ++hierarchyRevision_; }
 
     // Frame phases.
     void runStarts();
@@ -113,11 +116,15 @@ private:
     std::vector<uint32_t> freeSlots_;
     std::vector<SceneObject*> order_;
     std::vector<Component*> components_;
+    // Of those, the ones not started yet, and the ones with an update of their own.
+    std::vector<Component*> unstarted_;
+    std::vector<Component*> updating_;
     // Filled for a type when it is first asked for; the lists are stable across rehashing.
     mutable std::unordered_map<std::type_index, TypeList> byType_;
     std::vector<uint32_t> pendingFree_;
     std::vector<uint32_t> kept_;
     SceneObject* prototypes_ = nullptr;
+    uint64_t hierarchyRevision_ = 1;
 };
 
 }  // namespace platform

@@ -17,16 +17,20 @@ SceneObject::~SceneObject() {
     transform_.setParent(nullptr);
 }
 
+// Asked for every component every frame: the answer is kept until the scene's hierarchy changes.
 bool SceneObject::activeInHierarchy() const {
-    if (!active_ || destroyed_) return false;
+    if (activeSeen_ == scene_.hierarchyRevision_) return activeCached_;
     Transform* p = transform_.parent();
-    return !p || p->object().activeInHierarchy();
+    activeCached_ = active_ && !destroyed_ && (!p || p->object().activeInHierarchy());
+    activeSeen_ = scene_.hierarchyRevision_;
+    return activeCached_;
 }
 
 void SceneObject::setActive(bool active) {
     if (active_ == active) return;
     bool wasActive = activeInHierarchy();
     active_ = active;
+    scene_.hierarchyChanged();
     bool nowActive = activeInHierarchy();
     if (nowActive && !wasActive) {
         wakeComponents();

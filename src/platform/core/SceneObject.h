@@ -46,6 +46,7 @@ public:
         c.object_ = this;
         if constexpr (std::is_copy_constructible_v<T>) c.copy_ = &Component::copyAs<T>;
         c.hearsContacts_ = overridesTriggers<T>();
+        c.updates_ = overridesUpdate<T>();
         if constexpr (!std::is_same_v<std::decay_t<Init>, std::nullptr_t>) init(c);
         attach(std::move(owned));
         return c;
@@ -84,12 +85,24 @@ public:
 private:
     friend class Scene;
     friend class ObjectCopier;
-    // A type that inherits both trigger calls names them as Component's members.
+    // A type that inherits a call names it as Component's member; one whose override cannot be
+    // seen from here (not public) counts as overriding.
     template <class T>
     static constexpr bool overridesTriggers() {
         using Call = void (Component::*)(BoxCollider2D&);
-        return !std::is_same_v<decltype(&T::onTriggerEnter2D), Call> ||
-               !std::is_same_v<decltype(&T::onTriggerExit2D), Call>;
+        if constexpr (requires { &T::onTriggerEnter2D; &T::onTriggerExit2D; }) {
+            return !std::is_same_v<decltype(&T::onTriggerEnter2D), Call> ||
+                   !std::is_same_v<decltype(&T::onTriggerExit2D), Call>;
+        } else {
+            return true;
+        }
+    }
+    template <class T>
+    static constexpr bool overridesUpdate() {
+        if constexpr (requires { &T::update; })
+            return !std::is_same_v<decltype(&T::update), void (Component::*)()>;
+        else
+            return true;
     }
     void attach(std::unique_ptr<Component> c);
     void wakeComponents();
@@ -102,6 +115,9 @@ private:
     bool active_ = true;
     bool destroyed_ = false;
     bool prototype_ = false;
+    // activeInHierarchy() as of the scene's hierarchy revision activeSeen_.
+    mutable uint64_t activeSeen_ = 0;
+    mutable bool activeCached_ = false;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
 #include "platform/math/Mathf.h"
 
 namespace platform {
@@ -69,6 +71,7 @@ Vector3 Transform::right() const {
 
 void Transform::setParent(Transform* parent, bool keepWorld) {
     if (parent == parent_ || parent == this) return;
+    owner_.scene().hierarchyChanged();
     Vector3 world = position();
     float worldRot = rotation();
     Vector3 worldScale = lossyScale();

@@ -100,26 +100,38 @@ void PreferenceFile::load() {
         loaded_.emplace(rows.columnText(0), columnValue(rows, 1));
 }
 
+// Prepared once per file: a commit every half second should not parse its SQL each time.
+struct PreferenceFile::Statements {
+    explicit Statements(Sqlite& conn)
+        : begin(conn.prepare("BEGIN IMMEDIATE")),
+          commit(conn.prepare("COMMIT")),
+          clear(conn.prepare("DELETE FROM prefs")),
+          upsert(conn.prepare("INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET "
+                              "value = excluded.value")),
+          remove(conn.prepare("DELETE FROM prefs WHERE key = ?1")) {}
+    SqliteStatement begin, commit, clear, upsert, remove;
+};
+
+PreferenceFile::~PreferenceFile() = default;
+
 void PreferenceFile::write(const Changes& changes, bool clearFirst, int lockWaitMs) {
     if (readOnlyReason_)
         throw SqliteError("the file cannot be written: " + *readOnlyReason_, SQLITE_READONLY);
+    if (!statements_) statements_ = std::make_unique<Statements>(*conn_);
+    Statements& sql = *statements_;
     conn_->setBusyTimeout(lockWaitMs);
-    conn_->exec("BEGIN IMMEDIATE");
+    sql.begin.run();
     try {
-        if (clearFirst) conn_->exec("DELETE FROM prefs");
-        SqliteStatement upsert = conn_->prepare(
-            "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = "
-            "excluded.value");
-        SqliteStatement remove = conn_->prepare("DELETE FROM prefs WHERE key = ?1");
+        if (clearFirst) sql.clear.run();
         for (const auto& [key, value] : changes) {
             if (value) {
-                bindValue(upsert.bind(1, std::string_view(key)), 2, *value);
-                upsert.run();
+                bindValue(sql.upsert.bind(1, std::string_view(key)), 2, *value);
+                sql.upsert.run();
             } else {
-                remove.bind(1, std::string_view(key)).run();
+                sql.remove.bind(1, std::string_view(key)).run();
             }
         }
-        conn_->exec("COMMIT");
+        sql.commit.run();
     } catch (const SqliteError&) {
         try {
             conn_->exec("ROLLBACK");

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -32,6 +33,9 @@ public:
 
     // Throws SqliteError when the file cannot be read at all.
     explicit PreferenceFile(const std::filesystem::path& file, Durability durability = Durability::AppKill);
+    ~PreferenceFile();
+    PreferenceFile(const PreferenceFile&) = delete;
+    PreferenceFile& operator=(const PreferenceFile&) = delete;
 
     // Every row as the file held it when opened; handed over once.
     std::map<std::string, PreferenceValue> takeLoaded() { return std::move(loaded_); }
@@ -49,7 +53,11 @@ private:
     int pageSize();
     void shrinkPages();
 
+    struct Statements;
+
     std::optional<Sqlite> conn_;
+    // Declared after the connection, so they are finalised before it closes.
+    std::unique_ptr<Statements> statements_;
     std::map<std::string, PreferenceValue> loaded_;
     std::optional<std::string> readOnlyReason_;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -122,3 +123,51 @@ TEST_F(LifecycleTest, HandlesReadNoneOnceTheirRunHasEnded) {
     EXPECT_FALSE(probeRef);
     EXPECT_EQ(probeRef.get(), nullptr);
 }
+
+namespace {
+
+// What an object knows of its place in the hierarchy follows every change at once: activation
+// anywhere above it, a new parent, destruction.
+TEST_F(LifecycleTest, ActiveInHierarchyFollowsEveryChangeAbove) {
+    SceneObject& top = scene().create("top");
+    SceneObject& middle = scene().create("middle", &top);
+    SceneObject& leaf = scene().create("leaf", &middle);
+    SceneObject& elsewhere = scene().create("elsewhere");
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool leafActive;
+    } steps[] = {
+        {"as made", [] {}, true},
+        {"top off", [&] { top.setActive(false); }, false},
+        {"moved out from under it", [&] { middle.transform().setParent(&elsewhere.transform()); }, true},
+        {"new parent off", [&] { elsewhere.setActive(false); }, false},
+        {"new parent on", [&] { elsewhere.setActive(true); }, true},
+        {"itself off", [&] { leaf.setActive(false); }, false},
+        {"itself on", [&] { leaf.setActive(true); }, true},
+        {"parent destroyed", [&] { scene().destroy(middle); }, false},
+    };
+    for (const Step& s : steps) {
+        s.change();
+        EXPECT_EQ(leaf.activeInHierarchy(), s.leafActive) << s.what;
+    }
+}
+
+// A component that is disabled when it could start starts once enabled; one without an update of
+// its own is still started and destroyed like any other.
+TEST_F(LifecycleTest, ADisabledComponentStartsOnceEnabled) {
+    Probe& late = addProbe(scene().create("late"), "late");
+    late.setEnabled(false);
+    struct Quiet : Component {
+        void start() override { g_calls.push_back("start quiet"); }
+    };
+    scene().create("quiet").add<Quiet>();
+    t.frames(2);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"awake late", "start quiet"}));
+    g_calls.clear();
+    late.setEnabled(true);
+    t.frames(1);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"start late", "update late"}));
+}
+
+}  // namespace
