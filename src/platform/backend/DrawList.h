@@ -18,6 +18,7 @@ struct DrawItem {
     struct Vertex {
         Vector2 position;
         Vector2 uv;
+        bool operator==(const Vertex&) const = default;
     };
 
     Kind kind = Kind::Sprite;
@@ -42,6 +43,8 @@ struct DrawItem {
     Align hAlign = Align::Start, vAlign = Align::Start;
     bool wrap = false;  // wraps at dest.width
     bool bold = false;
+
+    bool operator==(const DrawItem&) const = default;
 };
 
 struct DrawList {

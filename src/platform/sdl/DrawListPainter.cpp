@@ -1,12 +1,12 @@
 #include "platform/sdl/DrawListPainter.h"
 
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "platform/sdl/RoundedRectMask.h"
+#include "platform/sdl/SvgRasteriser.h"
 
 namespace platform {
 
@@ -57,21 +57,6 @@ SDL_Surface* rgba(SDL_Surface* surface) {
     return converted;
 }
 
-// The SVG at a size covering width x height: SDL_image keeps the aspect ratio, so scale by
-// the width first and by the height if that falls short.
-SDL_Surface* rasteriseSvg(const std::string& file, int width, int height) {
-    SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
-    if (!source) return nullptr;
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, width, 0);
-    if (surface && surface->h + 1 < height) {
-        SDL_FreeSurface(surface);
-        SDL_RWseek(source, 0, RW_SEEK_SET);
-        surface = IMG_LoadSizedSVG_RW(source, 0, height);
-    }
-    SDL_RWclose(source);
-    return surface;
-}
-
 }  // namespace
 
 DrawListPainter::DrawListPainter(SDL_Renderer* renderer, FontCache& fonts, Warn warn)
@@ -88,30 +73,58 @@ DrawListPainter::DrawListPainter(SDL_Renderer* renderer, FontCache& fonts, Warn 
     }
 }
 
-void DrawListPainter::paint(const DrawList& list, int width, int height) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    const Color& clear = list.clearColor;
-    SDL_SetRenderDrawColor(renderer_, channel(clear.r), channel(clear.g), channel(clear.b), 255);
-    SDL_RenderClear(renderer_);
-    for (const DrawItem& item : list.items) {
-        if (item.color.a <= 0 && !(item.kind == DrawItem::Kind::Rect && item.outline.a > 0)) continue;
-        if (!applyClip(item)) continue;
-        switch (item.kind) {
-            case DrawItem::Kind::Sprite:
-                drawSprite(item);
-                break;
-            case DrawItem::Kind::Rect:
-                drawRect(item);
-                break;
-            case DrawItem::Kind::Text:
-                drawText(item);
-                break;
-        }
+bool DrawListPainter::paint(const DrawList& list, int width, int height, bool toWindow) {
+    SDL_Rect screen{0, 0, width, height};
+    // SDL's software renderer draws into the window's own pixels, which last from frame to frame.
+    bool whole = !(toWindow && software_) || dirty_.compare(list, boxesOf(list), width, height);
+    std::vector<bool> drawn(list.items.size(), false);
+    if (whole) {
+        paintRegion(list, screen, screen, drawn);
+    } else {
+        for (const SDL_Rect& region : dirty_.regions())
+            paintRegion(list, region, screen, drawn);
     }
+    // What was not drawn again is still on screen: its textures are kept as in use.
+    drawing_ = false;
+    for (size_t i = 0; i < list.items.size(); ++i)
+        if (!drawn[i]) drawItem(list.items[i]);
+    drawing_ = true;
     SDL_RenderSetClipRect(renderer_, nullptr);
-    drawBars(list.viewport, list.barColor, width, height);
     cache_.endFrame();
     tints_.endFrame(++frame_);
+    return whole || !dirty_.regions().empty();
+}
+
+// Everything in the region drawn again from the clear colour up.
+void DrawListPainter::paintRegion(const DrawList& list, const SDL_Rect& region, const SDL_Rect& screen,
+                                  std::vector<bool>& drawn) {
+    SDL_RenderSetClipRect(renderer_, &region);
+    const Color& clear = list.clearColor;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, channel(clear.r), channel(clear.g), channel(clear.b), 255);
+    SDL_RenderFillRect(renderer_, &region);
+    for (size_t i = 0; i < list.items.size(); ++i) {
+        if (!applyClip(list.items[i], region)) continue;
+        drawItem(list.items[i]);
+        drawn[i] = true;
+    }
+    SDL_RenderSetClipRect(renderer_, &region);
+    drawBars(list.viewport, list.barColor, screen.w, screen.h);
+}
+
+void DrawListPainter::drawItem(const DrawItem& item) {
+    if (item.color.a <= 0 && !(item.kind == DrawItem::Kind::Rect && item.outline.a > 0)) return;
+    switch (item.kind) {
+        case DrawItem::Kind::Sprite:
+            drawSprite(item);
+            break;
+        case DrawItem::Kind::Rect:
+            drawRect(item);
+            break;
+        case DrawItem::Kind::Text:
+            drawText(item);
+            break;
+    }
 }
 
 Vector2 DrawListPainter::measureText(const std::string& text, float fontSize, float wrapWidth, bool bold) {
@@ -132,43 +145,17 @@ Vector2 DrawListPainter::measureText(const std::string& text, float fontSize, fl
 void DrawListPainter::drawSprite(const DrawItem& item) {
     int w = clampSize(item.dest.width), h = clampSize(item.dest.height);
     if (w <= 0 || h <= 0 || item.file.empty()) return;
+    if (!item.vertices.empty()) {
+        if (Picture picture = spriteTexture(item.file, w, h, nullptr)) drawMesh(picture.texture, item);
+        return;
+    }
     Color color = item.color;
-    SDL_Texture* texture = item.vertices.empty() ? bakedTint(item.file, w, h, color) : nullptr;
-    if (!texture) texture = spriteTexture(item.file, w, h);
-    if (!texture) return;
-    if (item.vertices.empty())
-        blit(texture, {item.dest.x, item.dest.y, item.dest.width, item.dest.height}, item, color);
-    else
-        drawMesh(texture, item);
-}
-
-// On a software renderer, a sprite drawn in one tint for a while is drawn from a texture with the
-// tint baked in (the colour left to draw it with is then white, with its alpha). The bake
-// multiplies as SDL's colour modulation does, so the pixels are the same.
-SDL_Texture* DrawListPainter::bakedTint(const std::string& file, int width, int height, Color& color) {
-    if (!software_) return nullptr;
-    uint8_t r = channel(color.r), g = channel(color.g), b = channel(color.b);
-    uint32_t rgb = (uint32_t(r) << 16) | (uint32_t(g) << 8) | b;
-    if (rgb == 0xFFFFFF) return nullptr;
-    std::string key = spriteKey(file, width, height);
-    if (!tints_.steady(key, rgb, frame_)) return nullptr;
-    SDL_Texture* baked = cache_.get("tint|" + std::to_string(rgb) + "|" + key, [&]() -> SDL_Texture* {
-        SDL_Surface* surface = rgba(rasteriseSvg(file, width, height));
-        if (!surface) return nullptr;
-        const uint8_t tint[3] = {r, g, b};
-        for (int y = 0; y < surface->h; ++y) {
-            auto* pixel = static_cast<uint8_t*>(surface->pixels) + y * surface->pitch;
-            for (int x = 0; x < surface->w; ++x, pixel += 4)
-                for (int c = 0; c < 3; ++c)
-                    pixel[c] = static_cast<uint8_t>(pixel[c] * tint[c] / 255);
-        }
-        return fromSurface(surface);
-    });
-    if (baked) color = {1, 1, 1, color.a};
-    return baked;
+    if (Picture picture = spriteTexture(item.file, w, h, &color))
+        blit(picture, {item.dest.x, item.dest.y, item.dest.width, item.dest.height}, item, color);
 }
 
 void DrawListPainter::drawMesh(SDL_Texture* texture, const DrawItem& item) {
+    if (!drawing_) return;
     // The tint goes on the vertices; the texture itself is drawn untinted.
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
@@ -191,7 +178,8 @@ void DrawListPainter::drawRect(const DrawItem& item) {
     bool outlined = item.outline.a > 0 && item.outlineWidth > 0;
     if (radius <= 0 && !outlined) {
         auto solid = [] { return std::vector<uint8_t>{255}; };
-        blit(maskTexture("solid", 1, 1, solid), box, item, item.color);
+        Color color = item.color;
+        blit(maskTexture("solid", 1, 1, solid, color), box, item, color);
         return;
     }
     // Under an outline the fill stops halfway into it, so no fill colour fringes its outer edge.
@@ -199,29 +187,41 @@ void DrawListPainter::drawRect(const DrawItem& item) {
     std::string size = std::to_string(w) + "x" + std::to_string(h) + "|" + quarter(radius) + "|";
     if (item.color.a > 0) {
         auto fill = [&] { return RoundedRectMask::fill(w, h, radius, inset); };
-        blit(maskTexture("fill|" + size + quarter(inset), w, h, fill), box, item, item.color);
+        Color color = item.color;
+        blit(maskTexture("fill|" + size + quarter(inset), w, h, fill, color), box, item, color);
     }
     if (outlined) {
         auto ring = [&] { return RoundedRectMask::ring(w, h, radius, item.outlineWidth); };
-        blit(maskTexture("ring|" + size + quarter(item.outlineWidth), w, h, ring), box, item, item.outline);
+        Color color = item.outline;
+        blit(maskTexture("ring|" + size + quarter(item.outlineWidth), w, h, ring, color), box, item, color);
     }
 }
 
 void DrawListPainter::drawText(const DrawItem& item) {
     if (item.text.empty()) return;
-    float wrapWidth = item.wrap ? std::max(item.dest.width, 1.0f) : 0;
-    SDL_Texture* texture = textTexture(item.text, item.fontSize, item.bold, wrapWidth, item.hAlign);
-    if (!texture) return;
-    int w = 0, h = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    Color color = item.color;
+    Picture picture = textPicture(item, color);
+    Rect box = textBox(item, picture);
+    blit(picture, {box.x, box.y, box.width, box.height}, item, color);
+}
+
+// Where the text's picture lands: aligned in its box, on whole pixels unless turned (so
+// filtering does not blur the glyphs). Empty without a picture.
+Rect DrawListPainter::textBox(const DrawItem& item, const Picture& picture) {
+    if (!picture) return {};
+    auto w = static_cast<float>(picture.width), h = static_cast<float>(picture.height);
     float x = item.dest.x + (item.dest.width - w) * share(item.hAlign);
     float y = item.dest.y + (item.dest.height - h) * share(item.vAlign);
-    // Glyphs land on whole pixels unless turned, so filtering does not blur them.
     if (item.rotation == 0) {
         x = std::round(x);
         y = std::round(y);
     }
-    blit(texture, {x, y, static_cast<float>(w), static_cast<float>(h)}, item, item.color);
+    return {x, y, w, h};
+}
+
+Picture DrawListPainter::textPicture(const DrawItem& item, Color& color) {
+    float wrapWidth = item.wrap ? std::max(item.dest.width, 1.0f) : 0;
+    return textTexture(item.text, item.fontSize, item.bold, wrapWidth, item.hAlign, color);
 }
 
 void DrawListPainter::drawBars(const Rect& viewport, const Color& color, int width, int height) {
@@ -239,19 +239,76 @@ void DrawListPainter::drawBars(const Rect& viewport, const Color& color, int wid
         if (bar.w > 0 && bar.h > 0) SDL_RenderFillRectF(renderer_, &bar);
 }
 
-bool DrawListPainter::applyClip(const DrawItem& item) {
-    if (!item.clip) return SDL_RenderSetClipRect(renderer_, nullptr) == 0;
-    const Rect& c = *item.clip;
-    int left = static_cast<int>(std::floor(c.x)), top = static_cast<int>(std::floor(c.y));
-    SDL_Rect rect{left, top, static_cast<int>(std::ceil(c.x + c.width)) - left,
-                  static_cast<int>(std::ceil(c.y + c.height)) - top};
-    // SDL reads an empty clip rectangle as "no clipping"; an empty clip shows nothing.
-    if (rect.w <= 0 || rect.h <= 0) return false;
+SDL_Rect DrawListPainter::pixelsOf(const Rect& r) {
+    int left = static_cast<int>(std::floor(r.x)), top = static_cast<int>(std::floor(r.y));
+    return {left, top, static_cast<int>(std::ceil(r.x + r.width)) - left, static_cast<int>(std::ceil(r.y + r.height)) - top};
+}
+
+// The item's own clip within the region being drawn; false when nothing of it shows there.
+bool DrawListPainter::applyClip(const DrawItem& item, const SDL_Rect& region) {
+    SDL_Rect rect = region;
+    if (item.clip) {
+        SDL_Rect own = pixelsOf(*item.clip);
+        // SDL reads an empty clip rectangle as "no clipping"; an empty clip shows nothing.
+        if (!SDL_IntersectRect(&own, &region, &rect)) return false;
+    }
     return SDL_RenderSetClipRect(renderer_, &rect) == 0;
 }
 
-void DrawListPainter::blit(SDL_Texture* texture, SDL_FRect box, const DrawItem& item, const Color& color) {
-    if (!texture) return;
+// Where each item lands on screen, a little wider for rounding and smoothing; empty for one
+// that draws nothing.
+std::vector<DirtyRegions::Box> DrawListPainter::boxesOf(const DrawList& list) {
+    std::vector<DirtyRegions::Box> out;
+    out.reserve(list.items.size());
+    for (const DrawItem& item : list.items)
+        out.push_back({boundsOf(item), splits(item)});
+    return out;
+}
+
+// Only a picture copied as it is (see copyAsIs) gives the same pixels when drawn in parts.
+bool DrawListPainter::splits(const DrawItem& item) const {
+    if (item.kind == DrawItem::Kind::Text) return item.rotation == 0 && !item.flipX && !item.flipY;
+    bool asIs = item.rotation == 0 && !item.flipX && !item.flipY && item.vertices.empty() &&
+                item.dest.width >= 0 && item.dest.height >= 0;
+    bool solid = item.kind == DrawItem::Kind::Rect && item.cornerRadius <= 0 &&
+                 !(item.outline.a > 0 && item.outlineWidth > 0);
+    return asIs && !solid && std::fabs(item.dest.width - static_cast<float>(clampSize(item.dest.width))) < 1 &&
+           std::fabs(item.dest.height - static_cast<float>(clampSize(item.dest.height))) < 1;
+}
+
+SDL_Rect DrawListPainter::boundsOf(const DrawItem& item) {
+    constexpr float MARGIN = 2;
+    Rect box = item.dest;
+    if (item.kind == DrawItem::Kind::Text) {
+        Color color = item.color;
+        box = item.text.empty() ? Rect{} : textBox(item, textPicture(item, color));
+    }
+    if (box.width < 0) box = {box.x + box.width, box.y, -box.width, box.height};
+    if (box.height < 0) box = {box.x, box.y + box.height, box.width, -box.height};
+    if (item.rotation != 0) {
+        // Turned about the pivot: within the circle through the box's farthest corner.
+        Vector2 pivot{item.dest.x + item.pivot.x * item.dest.width, item.dest.y + item.pivot.y * item.dest.height};
+        float r = 0;
+        for (float x : {box.x, box.x + box.width})
+            for (float y : {box.y, box.y + box.height})
+                r = std::max(r, std::hypot(x - pivot.x, y - pivot.y));
+        box = {pivot.x - r, pivot.y - r, 2 * r, 2 * r};
+    }
+    for (const DrawItem::Vertex& v : item.vertices) {
+        float left = std::min(box.x, v.position.x), top = std::min(box.y, v.position.y);
+        box = {left, top, std::max(box.x + box.width, v.position.x) - left, std::max(box.y + box.height, v.position.y) - top};
+    }
+    SDL_Rect pixels = pixelsOf({box.x - MARGIN, box.y - MARGIN, box.width + 2 * MARGIN, box.height + 2 * MARGIN});
+    if (item.clip) {
+        SDL_Rect clip = pixelsOf(*item.clip), both{};
+        return SDL_IntersectRect(&pixels, &clip, &both) ? both : SDL_Rect{};
+    }
+    return pixels;
+}
+
+void DrawListPainter::blit(const Picture& picture, SDL_FRect box, const DrawItem& item, const Color& color) {
+    SDL_Texture* texture = picture.texture;
+    if (!texture || !drawing_) return;
     int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
     // A negative size mirrors the box.
     if (box.w < 0) {
@@ -268,41 +325,96 @@ void DrawListPainter::blit(SDL_Texture* texture, SDL_FRect box, const DrawItem& 
                      item.dest.y + item.pivot.y * item.dest.height - box.y};
     SDL_SetTextureColorMod(texture, channel(color.r), channel(color.g), channel(color.b));
     SDL_SetTextureAlphaMod(texture, channel(color.a));
+    if (software_ && item.rotation == 0 && flip == 0 && copyAsIs(picture, box, color.a >= 1)) return;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     // SDL turns clockwise; the list's angles are counter-clockwise.
     SDL_RenderCopyExF(renderer_, texture, nullptr, &box, -item.rotation, &pivot,
                       static_cast<SDL_RendererFlip>(flip));
+}
+
+// A picture made for the box's size is copied pixel for pixel at the nearest whole pixel, only
+// the part that is not fully transparent, and without blending when nothing of it shows through:
+// the software renderer scales anything else by a slower path, and blends what it is told to.
+bool DrawListPainter::copyAsIs(const Picture& picture, const SDL_FRect& box, bool solid) {
+    if (std::fabs(box.w - static_cast<float>(picture.width)) >= 1 ||
+        std::fabs(box.h - static_cast<float>(picture.height)) >= 1)
+        return false;
+    const SDL_Rect& part = picture.content;
+    if (part.w <= 0 || part.h <= 0) return true;
+    SDL_SetTextureBlendMode(picture.texture, picture.opaque && solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_Rect at{static_cast<int>(std::lround(box.x)) + part.x, static_cast<int>(std::lround(box.y)) + part.y, part.w,
+                part.h};
+    return SDL_RenderCopy(renderer_, picture.texture, &part, &at) == 0;
 }
 
 std::string DrawListPainter::spriteKey(const std::string& file, int width, int height) {
     return "svg|" + std::to_string(width) + "x" + std::to_string(height) + "|" + file;
 }
 
-SDL_Texture* DrawListPainter::spriteTexture(const std::string& file, int width, int height) {
-    return cache_.get(spriteKey(file, width, height), [&]() -> SDL_Texture* {
-        SDL_Surface* surface = rasteriseSvg(file, width, height);
+Picture DrawListPainter::spriteTexture(const std::string& file, int width, int height, Color* color) {
+    std::string key = spriteKey(file, width, height);
+    auto raster = [&] { return SvgRasteriser::rasterise(file, width, height); };
+    auto failed = [&] { warn_("cannot draw the sprite " + file + ": " + SDL_GetError()); };
+    return coloured(key, color, raster, failed);
+}
+
+template <class Mask>
+Picture DrawListPainter::maskTexture(const std::string& key, int width, int height, Mask mask, Color& color) {
+    auto surface = [&]() -> SDL_Surface* {
+        std::vector<uint8_t> alpha = mask();
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!s) return nullptr;
+        for (int y = 0; y < height; ++y) {
+            auto* pixel = static_cast<uint8_t*>(s->pixels) + y * s->pitch;
+            for (int x = 0; x < width; ++x, pixel += 4) {
+                pixel[0] = pixel[1] = pixel[2] = 255;
+                pixel[3] = alpha[static_cast<size_t>(y) * width + x];
+            }
+        }
+        return s;
+    };
+    return coloured(key, &color, surface, [] {});
+}
+
+// On a software renderer, a picture drawn in one colour for a while is drawn from a copy with the
+// colour baked in, and the colour left to draw it with becomes white: SDL's software renderer
+// modulates a texture pixel by pixel in plain C, several times slower than it draws a plain one.
+// The bake multiplies as that modulation does. Without a colour to bake, the plain picture.
+template <class Make, class Failed>
+Picture DrawListPainter::coloured(const std::string& key, Color* color, Make make, Failed failed) {
+    if (Picture baked = color ? bakedTexture(key, *color, make) : Picture{}) return baked;
+    return cache_.get(key, [&]() -> Picture {
+        SDL_Surface* surface = make();
         if (!surface) {
-            warn_("cannot draw the sprite " + file + ": " + SDL_GetError());
-            return nullptr;
+            failed();
+            return {};
         }
         return fromSurface(surface);
     });
 }
 
-template <class Mask>
-SDL_Texture* DrawListPainter::maskTexture(const std::string& key, int width, int height, Mask mask) {
-    return cache_.get(key, [&]() -> SDL_Texture* {
-        std::vector<uint8_t> alpha = mask();
-        std::vector<uint8_t> pixels(alpha.size() * 4, 255);
-        for (size_t i = 0; i < alpha.size(); ++i)
-            pixels[i * 4 + 3] = alpha[i];
-        SDL_Texture* texture =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
-        if (!texture) return nullptr;
-        SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-        return texture;
+template <class Make>
+Picture DrawListPainter::bakedTexture(const std::string& key, Color& color, Make& make) {
+    if (!software_) return {};
+    // The alpha stays a modulation: baked in, it would be blended by another path, a shade apart.
+    const uint8_t tint[3] = {channel(color.r), channel(color.g), channel(color.b)};
+    uint32_t packed = (uint32_t(tint[0]) << 16) | (uint32_t(tint[1]) << 8) | tint[2];
+    if (packed == 0xFFFFFF || !tints_.steady(key, packed, frame_)) return {};
+    Picture baked = cache_.get("tint|" + std::to_string(packed) + "|" + key, [&]() -> Picture {
+        SDL_Surface* surface = rgba(make());
+        if (!surface) return {};
+        for (int y = 0; y < surface->h; ++y) {
+            auto* pixel = static_cast<uint8_t*>(surface->pixels) + y * surface->pitch;
+            for (int x = 0; x < surface->w; ++x, pixel += 4)
+                for (int c = 0; c < 3; ++c)
+                    pixel[c] = static_cast<uint8_t>(pixel[c] * tint[c] / 255);
+        }
+        // The picture without the colour is no longer drawn.
+        cache_.erase(key);
+        return fromSurface(surface);
     });
+    if (baked) color = {1, 1, 1, color.a};
+    return baked;
 }
 
 int DrawListPainter::wrapPixels(float wrapWidth) {
@@ -325,25 +437,26 @@ SDL_Surface* DrawListPainter::renderText(const std::string& text, float fontSize
     return surface;
 }
 
-SDL_Texture* DrawListPainter::textTexture(const std::string& text, float fontSize, bool bold, float wrapWidth,
-                                          DrawItem::Align align) {
+Picture DrawListPainter::textTexture(const std::string& text, float fontSize, bool bold, float wrapWidth,
+                                     DrawItem::Align align, Color& color) {
     int wrap = wrapPixels(wrapWidth);
     // Alignment only changes the picture when there is more than one line.
     bool lines = wrap > 0 || text.find('\n') != std::string::npos;
     std::string key = textKey(text, fontSize, bold, wrap, lines ? wrappedAlign(align) : 0);
-    return cache_.get(key, [&]() -> SDL_Texture* {
-        SDL_Surface* surface = renderText(text, fontSize, bold, wrap, align);
-        return surface ? fromSurface(surface) : nullptr;
-    });
+    // renderText says itself what failed.
+    return coloured(key, &color, [&] { return renderText(text, fontSize, bold, wrap, align); }, [] {});
 }
 
-SDL_Texture* DrawListPainter::fromSurface(SDL_Surface* surface) {
+Picture DrawListPainter::fromSurface(SDL_Surface* made) {
+    SDL_Surface* surface = rgba(made);
+    if (!surface) return {};
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    Picture picture = texture ? Picture::of(texture, *surface) : Picture{};
     SDL_FreeSurface(surface);
-    if (!texture) return nullptr;
+    if (!texture) return {};
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return texture;
+    return picture;
 }
 
 int DrawListPainter::clampSize(float pixels) const {

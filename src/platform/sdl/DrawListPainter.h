@@ -3,8 +3,10 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/backend/DrawList.h"
+#include "platform/sdl/DirtyRegions.h"
 #include "platform/sdl/FontCache.h"
 #include "platform/sdl/TextSizeCache.h"
 #include "platform/sdl/TextureCache.h"
@@ -21,32 +23,50 @@ public:
 
     DrawListPainter(SDL_Renderer* renderer, FontCache& fonts, Warn warn);
 
-    void paint(const DrawList& list, int width, int height);
+    // Draws the list onto the renderer's target. Into the window of a software renderer, which
+    // keeps the last frame's pixels, only what changed is drawn again; false when nothing had to be.
+    bool paint(const DrawList& list, int width, int height, bool toWindow = false);
+    // The window lost its pixels: the next paint draws everything.
+    void invalidate() { dirty_.invalidate(); }
     Vector2 measureText(const std::string& text, float fontSize, float wrapWidth, bool bold);
     // The renderer lost its textures (a graphics device reset).
     void forgetTextures() { cache_.clear(); }
     size_t cachedTextures() const { return cache_.size(); }
 
 private:
+    void paintRegion(const DrawList& list, const SDL_Rect& region, const SDL_Rect& screen, std::vector<bool>& drawn);
+    void drawItem(const DrawItem& item);
     void drawSprite(const DrawItem& item);
     void drawMesh(SDL_Texture* texture, const DrawItem& item);
     void drawRect(const DrawItem& item);
     void drawText(const DrawItem& item);
+    Rect textBox(const DrawItem& item, const Picture& picture);
+    Picture textPicture(const DrawItem& item, Color& color);
+    std::vector<DirtyRegions::Box> boxesOf(const DrawList& list);
+    SDL_Rect boundsOf(const DrawItem& item);
+    bool splits(const DrawItem& item) const;
+    static SDL_Rect pixelsOf(const Rect& r);
     void drawBars(const Rect& viewport, const Color& color, int width, int height);
-    bool applyClip(const DrawItem& item);
-    void blit(SDL_Texture* texture, SDL_FRect box, const DrawItem& item, const Color& color);
+    bool applyClip(const DrawItem& item, const SDL_Rect& region);
+    void blit(const Picture& picture, SDL_FRect box, const DrawItem& item, const Color& color);
+    bool copyAsIs(const Picture& picture, const SDL_FRect& box, bool solid);
 
-    SDL_Texture* spriteTexture(const std::string& file, int width, int height);
-    SDL_Texture* bakedTint(const std::string& file, int width, int height, Color& color);
+    // The textures of each kind; a colour given may be baked in (and then turns white).
+    Picture spriteTexture(const std::string& file, int width, int height, Color* color);
     static std::string spriteKey(const std::string& file, int width, int height);
+    template <class Make, class Failed>
+    Picture coloured(const std::string& key, Color* color, Make make, Failed failed);
+    template <class Make>
+    Picture bakedTexture(const std::string& key, Color& color, Make& make);
     template <class Mask>
-    SDL_Texture* maskTexture(const std::string& key, int width, int height, Mask mask);
-    SDL_Texture* textTexture(const std::string& text, float fontSize, bool bold, float wrapWidth,
-                             DrawItem::Align align);
+    Picture maskTexture(const std::string& key, int width, int height, Mask mask, Color& color);
+    Picture textTexture(const std::string& text, float fontSize, bool bold, float wrapWidth, DrawItem::Align align,
+                        Color& color);
     SDL_Surface* renderText(const std::string& text, float fontSize, bool bold, int wrap, DrawItem::Align align);
     static int wrapPixels(float wrapWidth);
     static std::string textKey(const std::string& text, float fontSize, bool bold, int wrap, int align);
-    SDL_Texture* fromSurface(SDL_Surface* surface);
+    // Takes the surface; the texture in the renderer and what its pixels let it skip.
+    Picture fromSurface(SDL_Surface* surface);
     int clampSize(float pixels) const;
 
     SDL_Renderer* renderer_;
@@ -55,6 +75,9 @@ private:
     TextureCache cache_;
     TextSizeCache sizes_;
     TintBaker tints_;
+    DirtyRegions dirty_;
+    // Off while only keeping the textures of what stays on screen in use.
+    bool drawing_ = true;
     uint64_t frame_ = 0;
     bool software_ = false;
     int maxTextureSize_;

@@ -41,6 +41,11 @@ bool RendererChoice::isSoftwareRasteriser(std::string_view rendererName) {
 std::string RendererChoice::driverName(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return "";
+    return glRendererName();
+}
+
+// Of the GL context current on this thread.
+std::string RendererChoice::glRendererName() {
     using GetString = const unsigned char* (*)(unsigned);
     auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
     const unsigned char* name = getString ? getString(GL_RENDERER_NAME) : nullptr;
@@ -69,13 +74,13 @@ void RendererChoice::startProbe() {
 }
 
 // In the child: the driver's name on the pipe, then out without running any of the parent's
-// exit handlers.
+// exit handlers. A bare GL context names the same driver as the renderer's would, without the
+// shaders a renderer compiles first.
 void RendererChoice::answerProbe(int fd) {
     std::string name;
     if (SDL_Init(SDL_INIT_VIDEO) == 0) {
         SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
-        SDL_Renderer* renderer = window ? accelerated(window) : nullptr;
-        if (renderer) name = driverName(renderer);
+        if (window && SDL_GL_CreateContext(window)) name = glRendererName();
     }
     ssize_t written = write(fd, name.data(), name.size());
     _exit(written == static_cast<ssize_t>(name.size()) ? 0 : 1);

@@ -35,6 +35,7 @@ class RendererChoice {
   private:
     // GL_RENDERER of the renderer's context; empty for a renderer not on OpenGL.
     static std::string driverName(SDL_Renderer* renderer);
+    static std::string glRendererName();
     static void answerProbe(int fd);
     std::string probeAnswer();
 

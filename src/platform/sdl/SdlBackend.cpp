@@ -49,6 +49,15 @@ void setHints(bool offscreen) {
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
 }
 
+// After these the window must be drawn whole again.
+bool losesPixels(const SDL_Event& event) {
+    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) return true;
+    if (event.type != SDL_WINDOWEVENT) return false;
+    Uint8 what = event.window.event;
+    return what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SIZE_CHANGED || what == SDL_WINDOWEVENT_SHOWN ||
+           what == SDL_WINDOWEVENT_RESTORED;
+}
+
 }  // namespace
 
 SdlBackend::SdlBackend(SdlBackendOptions options)
@@ -134,6 +143,7 @@ void SdlBackend::pollEvents(Input& input, AppEvents& events) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_RENDER_DEVICE_RESET) painter_->forgetTextures();
+        if (losesPixels(event)) painter_->invalidate();
         events_->translate(event, input, events);
     }
 }
@@ -141,8 +151,7 @@ void SdlBackend::pollEvents(Input& input, AppEvents& events) {
 void SdlBackend::render(const DrawList& list) {
     if (offscreen_) return;
     Vector2 size = screenSize();
-    painter_->paint(list, static_cast<int>(size.x), static_cast<int>(size.y));
-    SDL_RenderPresent(renderer_);
+    if (painter_->paint(list, static_cast<int>(size.x), static_cast<int>(size.y), true)) SDL_RenderPresent(renderer_);
 }
 
 SDL_Surface* SdlBackend::drawToSurface(const DrawList& list, std::string& error) {

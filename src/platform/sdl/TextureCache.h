@@ -5,6 +5,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/sdl/Picture.h"
+
 namespace platform {
 
 // Textures by key, made on first use. A texture not used for a while is freed, so sizes that
@@ -18,21 +20,22 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
 
     template <class Make>
-    SDL_Texture* get(const std::string& key, Make&& make) {
-        if (SDL_Texture** found = find(key)) return *found;
+    Picture get(const std::string& key, Make&& make) {
+        if (const Picture* found = find(key)) return *found;
         return insert(key, make());
     }
+    void erase(const std::string& key);
     // Frees what was not used in the last keepFrames frames.
     void endFrame();
     void clear();
     size_t size() const { return entries_.size(); }
 
-private:
-    SDL_Texture** find(const std::string& key);
-    SDL_Texture* insert(const std::string& key, SDL_Texture* texture);
+  private:
+    const Picture* find(const std::string& key);
+    Picture insert(const std::string& key, const Picture& picture);
 
     struct Entry {
-        SDL_Texture* texture;
+        Picture picture;
         uint64_t lastUsed;
     };
     std::unordered_map<std::string, Entry> entries_;

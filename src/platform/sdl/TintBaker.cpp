@@ -8,10 +8,10 @@ namespace {
 constexpr uint64_t FORGET_AFTER = 120;
 }  // namespace
 
-bool TintBaker::steady(const std::string& sprite, uint32_t rgb, uint64_t frame) {
-    auto [it, added] = seen_.try_emplace(sprite, Seen{rgb, frame, frame});
+bool TintBaker::steady(const std::string& picture, uint32_t rgb, uint64_t frame) {
+    auto [it, added] = seen_.try_emplace(std::to_string(rgb) + "|" + picture, Seen{frame, frame});
     Seen& seen = it->second;
-    if (seen.rgb != rgb || frame > seen.last + 1) seen = {rgb, frame, frame};
+    if (frame > seen.last + 1) seen.since = frame;
     seen.last = frame;
     return frame - seen.since >= STEADY_FRAMES;
 }

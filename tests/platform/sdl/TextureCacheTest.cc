@@ -7,9 +7,9 @@ namespace {
 // Counts rasterisations; a failed one (null) is what a missing file gives.
 struct CountingMake {
     int* calls;
-    SDL_Texture* operator()() const {
+    platform::Picture operator()() const {
         ++*calls;
-        return nullptr;
+        return {};
     }
 };
 

@@ -63,23 +63,23 @@ DrawList tinted(const std::string& file, Color color) {
 }
 
 // A sprite drawn in one tint for a while is drawn from a texture with the tint baked in, pixel for
-// pixel as colour modulation draws it; a tint that keeps changing is never baked.
+// pixel as colour modulation draws it, and its untinted picture is let go (drawn untinted again,
+// it is made anew); a tint that keeps changing is never baked.
 TEST_F(OffscreenBackendTest, ALastingTintIsBakedWithTheSamePixels) {
     std::string file = scratch("picture.svg");
     std::ofstream(file) << PICTURE;
     SoftwarePainter painter;
     DrawList list = tinted(file, {0.6f, 1, 0.3f, 0.8f});
     std::vector<uint8_t> modulated = painter.paint(list);
-    EXPECT_EQ(painter.textures(), 1u);
-    std::vector<uint8_t> baked;
     for (uint64_t frame = 0; frame <= platform::TintBaker::STEADY_FRAMES; ++frame)
-        baked = painter.paint(list);
+        EXPECT_EQ(painter.paint(list), modulated) << frame;
+    painter.paint(tinted(file, Color::white()));
     EXPECT_EQ(painter.textures(), 2u);
-    EXPECT_EQ(baked, modulated);
 
     SoftwarePainter animated;
     for (int frame = 0; frame < 60; ++frame)
         animated.paint(tinted(file, {0.2f + frame / 100.0f, 1, 1, 1}));
+    animated.paint(tinted(file, Color::white()));
     EXPECT_EQ(animated.textures(), 1u);
 }
 

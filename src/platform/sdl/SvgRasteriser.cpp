@@ -1,0 +1,22 @@
+#include "platform/sdl/SvgRasteriser.h"
+
+#include <SDL_image.h>
+
+namespace platform {
+
+// SDL_image keeps the aspect ratio, so this scales by the width first and by the height if that
+// falls short.
+SDL_Surface* SvgRasteriser::rasterise(const std::string& file, int width, int height) {
+    SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
+    if (!source) return nullptr;
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, width, 0);
+    if (surface && surface->h + 1 < height) {
+        SDL_FreeSurface(surface);
+        SDL_RWseek(source, 0, RW_SEEK_SET);
+        surface = IMG_LoadSizedSVG_RW(source, 0, height);
+    }
+    SDL_RWclose(source);
+    return surface;
+}
+
+}  // namespace platform
