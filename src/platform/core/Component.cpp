@@ -4,6 +4,8 @@
 
 #include "platform/core/Context.h"
 #include "platform/core/Fault.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
 
 namespace platform {
 
@@ -18,6 +20,7 @@ Context& Component::context() const {
 void Component::setEnabled(bool e) {
     if (enabled_ == e) return;
     enabled_ = e;
+    if (e) object_->scene().startsMayBeDue();
     if (!awoken_ || destroyed_ || !object_->activeInHierarchy()) return;
     Fault::guard(*this, e ? "onEnable" : "onDisable", [&] { e ? onEnable() : onDisable(); });
 }

@@ -114,6 +114,7 @@ void Scene::TypeList::offer(Component& c) {
 void Scene::registerComponent(Component& c) {
     components_.push_back(&c);
     unstarted_.push_back(&c);
+    startsDue_ = true;
     if (c.updates_) updating_.push_back(&c);
     for (auto& [type, list] : byType_)
         list.offer(c);
@@ -124,6 +125,9 @@ bool Scene::usable(const Component& c) const {
 }
 
 void Scene::runStarts() {
+    // Components that could not start stay so until something changes.
+    if (!startsDue_) return;
+    startsDue_ = false;
     // Index loop: starts may add components, which start next frame.
     size_t n = unstarted_.size();
     for (size_t i = 0; i < n; ++i) {

@@ -71,8 +71,13 @@ public:
     // Shared with every handle into this scene.
     std::shared_ptr<const Generations> generations() const { return generations_; }
     // An object was activated, deactivated, destroyed or moved to another parent: what objects
-    // keep of their place in the hierarchy is out of date.
-    void hierarchyChanged() { ++hierarchyRevision_; }
+    // keep of their place in the hierarchy is out of date, and a component may be able to start.
+    void hierarchyChanged() {
+        ++hierarchyRevision_;
+        startsDue_ = true;
+    }
+    // A component was enabled: it may be able to start.
+    void startsMayBeDue() { startsDue_ = true; }
 
     // Frame phases.
     void runStarts();
@@ -125,6 +130,8 @@ private:
     std::vector<uint32_t> kept_;
     SceneObject* prototypes_ = nullptr;
     uint64_t hierarchyRevision_ = 1;
+    // Whether anything since the last look could let an unstarted component start.
+    bool startsDue_ = false;
 };
 
 }  // namespace platform
