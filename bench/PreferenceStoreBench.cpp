@@ -104,29 +104,21 @@ void writeEach(benchmark::State& state, Store& store) {
         store.setFloat(keyName(7), value += 0.5f);
 }
 
-void PreferenceStoreWriteSurvivingAppKill(benchmark::State& state) {
-    FilledStore filled;
-    writeEach(state, filled.store);
-}
-BENCHMARK(PreferenceStoreWriteSurvivingAppKill);
+using Durability = platform::PreferenceFile::Durability;
 
-void WholeFileWriteSurvivingAppKill(benchmark::State& state) {
-    FilledWholeFile filled(false);
+void PreferenceStoreWrite(benchmark::State& state, Durability durability) {
+    FilledStore filled(durability);
     writeEach(state, filled.store);
 }
-BENCHMARK(WholeFileWriteSurvivingAppKill);
+BENCHMARK_CAPTURE(PreferenceStoreWrite, SurvivingAppKill, Durability::AppKill);
+BENCHMARK_CAPTURE(PreferenceStoreWrite, SurvivingPowerLoss, Durability::PowerLoss);
 
-void PreferenceStoreWriteSurvivingPowerLoss(benchmark::State& state) {
-    FilledStore filled(platform::PreferenceFile::Durability::PowerLoss);
+void WholeFileWrite(benchmark::State& state, bool fsync) {
+    FilledWholeFile filled(fsync);
     writeEach(state, filled.store);
 }
-BENCHMARK(PreferenceStoreWriteSurvivingPowerLoss);
-
-void WholeFileWriteSurvivingPowerLoss(benchmark::State& state) {
-    FilledWholeFile filled(true);
-    writeEach(state, filled.store);
-}
-BENCHMARK(WholeFileWriteSurvivingPowerLoss);
+BENCHMARK_CAPTURE(WholeFileWrite, SurvivingAppKill, false);
+BENCHMARK_CAPTURE(WholeFileWrite, SurvivingPowerLoss, true);
 
 // The same write while another program holds the file's write lock: it waits briefly, keeps the
 // value in memory, and the frame goes on.

@@ -242,7 +242,7 @@ def window_figures(marlo, probe, display, tmp, runs):
 # --- one build, every figure ----------------------------------------------------------------------------
 
 BENCH_PATTERN = ("BM_ContactSearch|BM_NoFoodFrame|BM_GameFrameWithFood/50$|BM_EngineFrame|BM_GrowModel|"
-                 "PreferenceStoreWriteSurviving|WholeFileWriteSurviving")
+                 "PreferenceStoreWrite/Surviving|WholeFileWrite/Surviving")
 
 
 def measure(build, probe, display, runs, label):
@@ -319,9 +319,9 @@ def comparisons(f):
     """The side-by-side benchmark ratios."""
     out = []
     pairs = (("store vs whole file, surviving an app kill (WAL+NORMAL vs rename without fsync)",
-              "PreferenceStoreWriteSurvivingAppKill", "WholeFileWriteSurvivingAppKill"),
+              "PreferenceStoreWrite/SurvivingAppKill", "WholeFileWrite/SurvivingAppKill"),
              ("store vs whole file, surviving power loss (FULL vs fsync and rename)",
-              "PreferenceStoreWriteSurvivingPowerLoss", "WholeFileWriteSurvivingPowerLoss"),
+              "PreferenceStoreWrite/SurvivingPowerLoss", "WholeFileWrite/SurvivingPowerLoss"),
              ("50-food frame with its draw list vs the engine frame", "BM_GameFrameWithFood/50", "BM_EngineFrame"))
     for what, a, b in pairs:
         ta, tb = bench_time(f, a), bench_time(f, b)

@@ -413,17 +413,11 @@ TEST_F(AudioControllerTest, MutedEffectsNeitherPlayNorLoadNorLog) {
 
 // In the window nobody reads the sounds started: they still play, and are not piled up.
 TEST(AudioControllerRecordsTest, EffectsAreRecordedOnlyForAReader) {
-    platform::NullBackend backend;
-    platform::ContextOptions o;
-    o.backend = &backend;
-    o.assetRoots = {MARLO_ASSET_DIR, MARLO_GEN_ASSET_DIR};
-    o.echoLog = false;
-    o.keepRecords = false;
-    platform::Context ctx(o);
+    marlo::test::TestContext t("en", false);
     AudioController& player = AudioController::createInstance();
     player.PlaySe("C", 1);
-    ASSERT_EQ(backend.voiceCalls.size(), 1u);
-    EXPECT_EQ(backend.voiceCalls[0].what, "play");
+    ASSERT_EQ(t.backend().voiceCalls.size(), 1u);
+    EXPECT_EQ(t.backend().voiceCalls[0].what, "play");
     EXPECT_TRUE(player.takePlayedSe().empty());
 }
 

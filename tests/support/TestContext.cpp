@@ -22,7 +22,8 @@ fs::path freshDataDir() {
 constexpr int64_t TEST_EPOCH = platform::DeviceClock::UNIX_EPOCH_TICKS + 1767225600LL * 10'000'000;
 }  // namespace
 
-TestContext::TestContext(const std::string& language) : dataDir_(freshDataDir()), language_(language) {
+TestContext::TestContext(const std::string& language, bool keepRecords)
+    : dataDir_(freshDataDir()), language_(language), keepRecords_(keepRecords) {
     ctx_ = std::make_unique<platform::Context>(options());
     ctx_->clock().setManual(TEST_EPOCH);
     ctx_->clock().setFixedOffset(0);
@@ -42,6 +43,7 @@ platform::ContextOptions TestContext::options() const {
     o.language = language_;
     o.seed = 1;
     o.echoLog = false;
+    o.keepRecords = keepRecords_;
     return o;
 }
 

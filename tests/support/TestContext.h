@@ -12,7 +12,8 @@ namespace marlo::test {
 // A run on the null backend with a fixed seed, a fixed clock and a data folder of its own.
 class TestContext {
 public:
-    explicit TestContext(const std::string& language = "en");
+    // keepRecords off: a run nobody reads the driver's records of, as in the window.
+    explicit TestContext(const std::string& language = "en", bool keepRecords = true);
     ~TestContext();
 
     platform::Context& ctx() { return *ctx_; }
@@ -33,6 +34,7 @@ private:
     platform::NullBackend backend_;
     std::filesystem::path dataDir_;
     std::string language_;
+    bool keepRecords_;
     std::unique_ptr<platform::Context> ctx_;
 };
 

@@ -1,25 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 #include "platform/core/Context.h"
-#include "platform/null/NullBackend.h"
+#include "support/TestContext.h"
 
 namespace {
-
-using platform::Context;
 
 // What the run records for the driver is kept only when someone reads it; the run works alike.
 TEST(KeptRecordsTest, LogLinesAndAddressesAreKeptOnlyForAReader) {
     for (bool keep : {true, false}) {
         SCOPED_TRACE(keep);
-        platform::NullBackend backend;
-        platform::ContextOptions o;
-        o.backend = &backend;
-        o.echoLog = false;
-        o.keepRecords = keep;
-        Context ctx(o);
+        marlo::test::TestContext t("en", keep);
+        platform::Context& ctx = t.ctx();
         EXPECT_EQ(ctx.keepsRecords(), keep);
         ctx.log().info("hello");
         EXPECT_TRUE(ctx.device().openURL("https://example.com/"));

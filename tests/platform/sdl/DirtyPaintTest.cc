@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "DrawItems.h"
 #include "OffscreenBackendTest.h"
 #include "platform/sdl/DrawListPainter.h"
 #include "platform/sdl/FontCache.h"
@@ -40,22 +41,8 @@ class SurfacePainter {
     platform::DrawListPainter painter_;
 };
 
-DrawItem sprite(const std::string& file, platform::Rect dest, Color color) {
-    DrawItem item;
-    item.file = file;
-    item.dest = dest;
-    item.color = color;
-    return item;
-}
-
-DrawItem rect(platform::Rect dest, Color color, float radius) {
-    DrawItem item;
-    item.kind = DrawItem::Kind::Rect;
-    item.dest = dest;
-    item.color = color;
-    item.cornerRadius = radius;
-    return item;
-}
+using drawitems::rect;
+using drawitems::sprite;
 
 // Frame after frame, drawing only what changed leaves the same pixels as drawing everything:
 // a sprite that swims, turns and is tinted, text that changes, a panel that fades, items that

@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "DrawItems.h"
 #include "OffscreenBackendTest.h"
 
 using platform::Color;
@@ -24,22 +25,10 @@ DrawList listOf(std::vector<DrawItem> items) {
     return list;
 }
 
-DrawItem rect(Rect dest, Color color, float radius = 0) {
-    DrawItem item;
-    item.kind = DrawItem::Kind::Rect;
-    item.dest = dest;
-    item.color = color;
-    item.cornerRadius = radius;
-    return item;
-}
+using drawitems::rect;
 
 DrawItem sprite(const std::string& file, Rect dest, Color color = Color::white()) {
-    DrawItem item;
-    item.kind = DrawItem::Kind::Sprite;
-    item.file = OffscreenBackendTest::fixture(file);
-    item.dest = dest;
-    item.color = color;
-    return item;
+    return drawitems::sprite(OffscreenBackendTest::fixture(file), dest, color);
 }
 
 DrawItem text(const std::string& value, Rect dest, DrawItem::Align align = DrawItem::Align::Start) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "DrawItems.h"
 #include "OffscreenBackendTest.h"
 #include "platform/sdl/DrawListPainter.h"
 #include "platform/sdl/FontCache.h"
@@ -50,11 +51,7 @@ const char* PICTURE = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" hei
 </svg>)";
 
 DrawList tinted(const std::string& file, Color color) {
-    DrawItem item;
-    item.kind = DrawItem::Kind::Sprite;
-    item.file = file;
-    item.dest = {10, 10, 100, 100};
-    item.color = color;
+    DrawItem item = drawitems::sprite(file, {10, 10, 100, 100}, color);
     DrawList list;
     list.clearColor = {0.1f, 0.2f, 0.4f};
     list.viewport = {0, 0, 120, 120};
