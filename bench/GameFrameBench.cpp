@@ -23,7 +23,6 @@ void BM_GameFrameWithFood(benchmark::State& state) {
 }
 BENCHMARK(BM_GameFrameWithFood)->Arg(0)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-
 // The idle tank's frame as the loop runs it (no drawing), and the part the UI's pointer handling
 // takes of it while the pointer rests: where the UI tree used to be rebuilt every frame.
 void BM_NoFoodFrame(benchmark::State& state) {

@@ -48,7 +48,8 @@ void BM_GrowModelRecomputation(benchmark::State& state) {
             ctx.clock().advance(0.5);
             model.update();
         }
-        state.counters["commits"] = benchmark::Counter(ctx.prefs().commits() - before, benchmark::Counter::kAvgIterations);
+        state.counters["commits"] =
+            benchmark::Counter(ctx.prefs().commits() - before, benchmark::Counter::kAvgIterations);
         benchmark::DoNotOptimize(model.param.fullness);
     }
     fs::remove_all(dir);

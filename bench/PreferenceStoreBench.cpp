@@ -63,7 +63,8 @@ private:
         temp += ".new";
         int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (fd < 0) throw std::runtime_error("cannot write " + temp.string());
-        bool ok = ::write(fd, xml.data(), xml.size()) == static_cast<ssize_t>(xml.size()) && (!fsync_ || ::fsync(fd) == 0);
+        bool ok = ::write(fd, xml.data(), xml.size()) == static_cast<ssize_t>(xml.size()) &&
+                  (!fsync_ || ::fsync(fd) == 0);
         ::close(fd);
         if (!ok || ::rename(temp.c_str(), file_.c_str()) != 0)
             throw std::runtime_error("cannot commit " + file_.string());
@@ -76,7 +77,8 @@ private:
 
 // The game's store in a fresh folder, holding KEYS floats.
 struct FilledStore {
-    explicit FilledStore(platform::PreferenceFile::Durability durability = platform::PreferenceFile::Durability::AppKill)
+    explicit FilledStore(
+        platform::PreferenceFile::Durability durability = platform::PreferenceFile::Durability::AppKill)
         : store(dir.path / "prefs.db", log, durability) {
         log.setEcho(false);
         for (int i = 0; i < KEYS; ++i)

@@ -25,7 +25,8 @@ std::unique_ptr<platform::Backend> BackendFactory::make(bool offscreen) {
     try {
         // Headless runs play nothing: opening (and closing) even the dummy audio device costs a
         // run most of its time, and the game records the sounds it starts itself.
-        return std::make_unique<platform::SdlBackend>(platform::SdlBackendOptions{offscreen, !offscreen, warn});
+        return std::make_unique<platform::SdlBackend>(
+            platform::SdlBackendOptions{offscreen, !offscreen, warn});
     } catch (const std::runtime_error& e) {
         // Headless runs still work without a display driver; they only lose screenshots.
         if (!offscreen) throw;

@@ -27,7 +27,7 @@ public:
         // The window's reminders go to the desktop (the user's service manager); headless runs
         // keep them in the game and never touch the user's session.
         bool desktopNotifications = false;
-        bool keepRecords = true;   // the driver reads log lines, sounds and addresses
+        bool keepRecords = true;  // the driver reads log lines, sounds and addresses
     };
 
     explicit GameSession(Settings settings);

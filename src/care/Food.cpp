@@ -11,7 +11,8 @@ void Food::awake() {
     platform::Context& ctx = context();
     // Only the animal eats: other pieces are never even tested.
     hearContactsWith(ANIMAL_TAG);
-    if (platform::SceneObject* animal = ctx.scene().findWithTag(ANIMAL_TAG)) mouse = animal->findChild("Mouse");
+    if (platform::SceneObject* animal = ctx.scene().findWithTag(ANIMAL_TAG))
+        mouse = animal->findChild("Mouse");
     if (platform::SceneObject* manager = ctx.scene().find("FoodManager"))
         foodManager = manager->get<FoodManager>();
     param.speed = SPEED;

@@ -30,12 +30,14 @@ bool Component::isActiveAndEnabled() const {
 }
 
 void Component::hearContactsWith(const std::string& tag) {
-    if (std::find(contactTags_.begin(), contactTags_.end(), tag) == contactTags_.end()) contactTags_.push_back(tag);
+    if (std::find(contactTags_.begin(), contactTags_.end(), tag) == contactTags_.end())
+        contactTags_.push_back(tag);
 }
 
 bool Component::hearsContactWith(const std::string& tag) const {
     if (!hearsContacts_) return false;
-    return contactTags_.empty() || std::find(contactTags_.begin(), contactTags_.end(), tag) != contactTags_.end();
+    return contactTags_.empty() ||
+           std::find(contactTags_.begin(), contactTags_.end(), tag) != contactTags_.end();
 }
 
 void Component::deliver(const Notification& n) {

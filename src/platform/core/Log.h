@@ -34,7 +34,7 @@ public:
     std::vector<std::string> take();
     const std::vector<std::string>& pending() const { return pending_; }
 
-  private:
+private:
     void append(const std::string& line);
     void rotate();
 

@@ -90,7 +90,10 @@ private:
     template <class T>
     static constexpr bool overridesTriggers() {
         using Call = void (Component::*)(BoxCollider2D&);
-        if constexpr (requires { &T::onTriggerEnter2D; &T::onTriggerExit2D; }) {
+        if constexpr (requires {
+                          &T::onTriggerEnter2D;
+                          &T::onTriggerExit2D;
+                      }) {
             return !std::is_same_v<decltype(&T::onTriggerEnter2D), Call> ||
                    !std::is_same_v<decltype(&T::onTriggerExit2D), Call>;
         } else {

@@ -105,7 +105,8 @@ struct HttpWorker::Transfer {
 };
 
 HttpWorker::HttpWorker() {
-    if (!CurlLibrary::load()) throw std::runtime_error("cannot start the HTTP client: libcurl cannot be loaded");
+    if (!CurlLibrary::load())
+        throw std::runtime_error("cannot start the HTTP client: libcurl cannot be loaded");
     multi_ = curl().multi_init();
     if (!multi_) throw std::runtime_error("cannot start the HTTP client");
     thread_ = std::thread([this] { run(); });

@@ -47,7 +47,8 @@ uint64_t ContactGrid::keyOf(int32_t x, int32_t y) {
     return (uint64_t(uint32_t(x)) << 32) | uint32_t(y);
 }
 
-std::pair<const ContactGrid::Entry*, const ContactGrid::Entry*> ContactGrid::cellEntries(int32_t x, int32_t y) const {
+std::pair<const ContactGrid::Entry*, const ContactGrid::Entry*> ContactGrid::cellEntries(int32_t x,
+                                                                                         int32_t y) const {
     uint64_t key = keyOf(x, y);
     auto from = std::lower_bound(entries_.begin(), entries_.end(), key,
                                  [](const Entry& e, uint64_t k) { return e.cell < k; });

@@ -10,7 +10,7 @@ namespace platform {
 // tested only against the boxes that share a cell with it. A box spread over very many cells
 // is kept aside and offered to every query instead.
 class ContactGrid {
-  public:
+public:
     explicit ContactGrid(float cellSize) : cell_(cellSize) {}
 
     void setCellSize(float side) { cell_ = side; }
@@ -23,7 +23,7 @@ class ContactGrid {
     template <class Visit>
     void query(const Rect& bounds, Visit&& visit) const;
 
-  private:
+private:
     struct Span {
         int32_t x0, y0, x1, y1;
         int64_t cells() const { return (int64_t(x1) - x0 + 1) * (int64_t(y1) - y0 + 1); }

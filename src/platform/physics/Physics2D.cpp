@@ -147,10 +147,10 @@ void Physics2D::step(Scene&) {
     auto byKey = [](const Contact& a, const Contact& b) { return a.key < b.key; };
     // Both lists are sorted by key: what only the old one has ended, what only the new one has began.
     std::vector<Contact> ended, begun;
-    std::set_difference(contacts_.begin(), contacts_.end(), found_.begin(), found_.end(), std::back_inserter(ended),
-                        byKey);
-    std::set_difference(found_.begin(), found_.end(), contacts_.begin(), contacts_.end(), std::back_inserter(begun),
-                        byKey);
+    std::set_difference(contacts_.begin(), contacts_.end(), found_.begin(), found_.end(),
+                        std::back_inserter(ended), byKey);
+    std::set_difference(found_.begin(), found_.end(), contacts_.begin(), contacts_.end(),
+                        std::back_inserter(begun), byKey);
     for (const Contact& c : ended)
         both(c, false);
     for (const Contact& c : begun)

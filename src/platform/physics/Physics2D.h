@@ -23,7 +23,7 @@ class Scene;
 // both get onTriggerExit2D. A destroyed collider leaves its contacts without any call. Exits
 // come before enters, each in the order the pairs' colliders joined.
 class Physics2D {
-  public:
+public:
     // Cells of about the size of the usual body: a tank is a few units across.
     static constexpr float DEFAULT_CELL_SIZE = 1;
 
@@ -41,7 +41,7 @@ class Physics2D {
     // The side of the broad phase's square cells, in world units. Contacts do not depend on it.
     void setCellSize(float side) { grid_.setCellSize(side); }
 
-  private:
+private:
     struct Entry {
         BoxCollider2D* collider;
         uint64_t id;  // joining order: keeps contact events in a fixed order

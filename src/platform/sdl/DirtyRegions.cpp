@@ -47,7 +47,8 @@ void DirtyRegions::takeWhole(const std::vector<Box>& boxes) {
             if (box.splits || box.rect.w <= 0 || box.rect.h <= 0) continue;
             for (const SDL_Rect& region : regions_) {
                 SDL_Rect both{};
-                if (!SDL_IntersectRect(&region, &box.rect, &both) || SDL_RectEquals(&both, &box.rect)) continue;
+                if (!SDL_IntersectRect(&region, &box.rect, &both) || SDL_RectEquals(&both, &box.rect))
+                    continue;
                 add(box.rect);
                 grew = true;
                 break;

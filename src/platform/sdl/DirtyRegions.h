@@ -11,7 +11,7 @@ namespace platform {
 // software renderer draws into the window's own surface): only the boxes of the items that
 // changed, where they were and where they are, need drawing again.
 class DirtyRegions {
-  public:
+public:
     // Where an item lands on screen, and whether drawing a part of it gives the same pixels as
     // drawing it whole there (a scaled copy samples its picture from where the part begins).
     struct Box {
@@ -26,7 +26,7 @@ class DirtyRegions {
     // The window lost its pixels (a resize, an expose, another target drawn in between).
     void invalidate() { valid_ = false; }
 
-  private:
+private:
     void add(const SDL_Rect& box);
     // Regions that cut into an item that does not split grow to take it whole.
     void takeWhole(const std::vector<Box>& boxes);

@@ -1,6 +1,5 @@
 #include "platform/sdl/DrawListPainter.h"
 
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -241,7 +240,8 @@ void DrawListPainter::drawBars(const Rect& viewport, const Color& color, int wid
 
 SDL_Rect DrawListPainter::pixelsOf(const Rect& r) {
     int left = static_cast<int>(std::floor(r.x)), top = static_cast<int>(std::floor(r.y));
-    return {left, top, static_cast<int>(std::ceil(r.x + r.width)) - left, static_cast<int>(std::ceil(r.y + r.height)) - top};
+    return {left, top, static_cast<int>(std::ceil(r.x + r.width)) - left,
+            static_cast<int>(std::ceil(r.y + r.height)) - top};
 }
 
 // The item's own clip within the region being drawn; false when nothing of it shows there.
@@ -272,7 +272,8 @@ bool DrawListPainter::splits(const DrawItem& item) const {
                 item.dest.width >= 0 && item.dest.height >= 0;
     bool solid = item.kind == DrawItem::Kind::Rect && item.cornerRadius <= 0 &&
                  !(item.outline.a > 0 && item.outlineWidth > 0);
-    return asIs && !solid && std::fabs(item.dest.width - static_cast<float>(clampSize(item.dest.width))) < 1 &&
+    return asIs && !solid &&
+           std::fabs(item.dest.width - static_cast<float>(clampSize(item.dest.width))) < 1 &&
            std::fabs(item.dest.height - static_cast<float>(clampSize(item.dest.height))) < 1;
 }
 
@@ -287,7 +288,8 @@ SDL_Rect DrawListPainter::boundsOf(const DrawItem& item) {
     if (box.height < 0) box = {box.x, box.y + box.height, box.width, -box.height};
     if (item.rotation != 0) {
         // Turned about the pivot: within the circle through the box's farthest corner.
-        Vector2 pivot{item.dest.x + item.pivot.x * item.dest.width, item.dest.y + item.pivot.y * item.dest.height};
+        Vector2 pivot{item.dest.x + item.pivot.x * item.dest.width,
+                      item.dest.y + item.pivot.y * item.dest.height};
         float r = 0;
         for (float x : {box.x, box.x + box.width})
             for (float y : {box.y, box.y + box.height})
@@ -296,9 +298,11 @@ SDL_Rect DrawListPainter::boundsOf(const DrawItem& item) {
     }
     for (const DrawItem::Vertex& v : item.vertices) {
         float left = std::min(box.x, v.position.x), top = std::min(box.y, v.position.y);
-        box = {left, top, std::max(box.x + box.width, v.position.x) - left, std::max(box.y + box.height, v.position.y) - top};
+        box = {left, top, std::max(box.x + box.width, v.position.x) - left,
+               std::max(box.y + box.height, v.position.y) - top};
     }
-    SDL_Rect pixels = pixelsOf({box.x - MARGIN, box.y - MARGIN, box.width + 2 * MARGIN, box.height + 2 * MARGIN});
+    SDL_Rect pixels =
+        pixelsOf({box.x - MARGIN, box.y - MARGIN, box.width + 2 * MARGIN, box.height + 2 * MARGIN});
     if (item.clip) {
         SDL_Rect clip = pixelsOf(*item.clip), both{};
         return SDL_IntersectRect(&pixels, &clip, &both) ? both : SDL_Rect{};
@@ -341,9 +345,10 @@ bool DrawListPainter::copyAsIs(const Picture& picture, const SDL_FRect& box, boo
         return false;
     const SDL_Rect& part = picture.content;
     if (part.w <= 0 || part.h <= 0) return true;
-    SDL_SetTextureBlendMode(picture.texture, picture.opaque && solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_Rect at{static_cast<int>(std::lround(box.x)) + part.x, static_cast<int>(std::lround(box.y)) + part.y, part.w,
-                part.h};
+    SDL_SetTextureBlendMode(picture.texture,
+                            picture.opaque && solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_Rect at{static_cast<int>(std::lround(box.x)) + part.x, static_cast<int>(std::lround(box.y)) + part.y,
+                part.w, part.h};
     return SDL_RenderCopy(renderer_, picture.texture, &part, &at) == 0;
 }
 
@@ -421,9 +426,10 @@ int DrawListPainter::wrapPixels(float wrapWidth) {
     return wrapWidth > 0 ? std::max(1, static_cast<int>(wrapWidth)) : 0;
 }
 
-std::string DrawListPainter::textKey(const std::string& text, float fontSize, bool bold, int wrap, int align) {
-    return "text|" + std::to_string(std::lround(fontSize)) + "|" + (bold ? "b" : "r") + "|" + std::to_string(wrap) +
-           "|" + std::to_string(align) + "|" + text;
+std::string DrawListPainter::textKey(const std::string& text, float fontSize, bool bold, int wrap,
+                                     int align) {
+    return "text|" + std::to_string(std::lround(fontSize)) + "|" + (bold ? "b" : "r") + "|" +
+           std::to_string(wrap) + "|" + std::to_string(align) + "|" + text;
 }
 
 SDL_Surface* DrawListPainter::renderText(const std::string& text, float fontSize, bool bold, int wrap,
@@ -444,7 +450,8 @@ Picture DrawListPainter::textTexture(const std::string& text, float fontSize, bo
     bool lines = wrap > 0 || text.find('\n') != std::string::npos;
     std::string key = textKey(text, fontSize, bold, wrap, lines ? wrappedAlign(align) : 0);
     // renderText says itself what failed.
-    return coloured(key, &color, [&] { return renderText(text, fontSize, bold, wrap, align); }, [] {});
+    return coloured(
+        key, &color, [&] { return renderText(text, fontSize, bold, wrap, align); }, [] {});
 }
 
 Picture DrawListPainter::fromSurface(SDL_Surface* made) {

@@ -34,7 +34,8 @@ public:
     size_t cachedTextures() const { return cache_.size(); }
 
 private:
-    void paintRegion(const DrawList& list, const SDL_Rect& region, const SDL_Rect& screen, std::vector<bool>& drawn);
+    void paintRegion(const DrawList& list, const SDL_Rect& region, const SDL_Rect& screen,
+                     std::vector<bool>& drawn);
     void drawItem(const DrawItem& item);
     void drawSprite(const DrawItem& item);
     void drawMesh(SDL_Texture* texture, const DrawItem& item);
@@ -60,9 +61,10 @@ private:
     Picture bakedTexture(const std::string& key, Color& color, Make& make);
     template <class Mask>
     Picture maskTexture(const std::string& key, int width, int height, Mask mask, Color& color);
-    Picture textTexture(const std::string& text, float fontSize, bool bold, float wrapWidth, DrawItem::Align align,
-                        Color& color);
-    SDL_Surface* renderText(const std::string& text, float fontSize, bool bold, int wrap, DrawItem::Align align);
+    Picture textTexture(const std::string& text, float fontSize, bool bold, float wrapWidth,
+                        DrawItem::Align align, Color& color);
+    SDL_Surface* renderText(const std::string& text, float fontSize, bool bold, int wrap,
+                            DrawItem::Align align);
     static int wrapPixels(float wrapWidth);
     static std::string textKey(const std::string& text, float fontSize, bool bold, int wrap, int align);
     // Takes the surface; the texture in the renderer and what its pixels let it skip.

@@ -22,7 +22,7 @@ public:
     // Font files open now.
     int openFiles() const;
 
-  private:
+private:
     struct File {
         TTF_Font* font = nullptr;
         bool tried = false;

@@ -1,7 +1,7 @@
 #pragma once
+#include <sys/types.h>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -16,7 +16,7 @@ namespace platform {
 // Which driver the accelerated renderer gets is asked in a child process started before SDL
 // (startProbe), so this process never loads a CPU rasteriser's libraries only to drop them.
 class RendererChoice {
-  public:
+public:
     // By the name the graphics driver gives its renderer (OpenGL's GL_RENDERER string).
     static bool isSoftwareRasteriser(std::string_view rendererName);
 
@@ -32,7 +32,7 @@ class RendererChoice {
     // Presents wait for the display.
     bool vsync() const { return vsync_; }
 
-  private:
+private:
     // GL_RENDERER of the renderer's context; empty for a renderer not on OpenGL.
     static std::string driverName(SDL_Renderer* renderer);
     static std::string glRendererName();

@@ -54,8 +54,8 @@ bool losesPixels(const SDL_Event& event) {
     if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) return true;
     if (event.type != SDL_WINDOWEVENT) return false;
     Uint8 what = event.window.event;
-    return what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SIZE_CHANGED || what == SDL_WINDOWEVENT_SHOWN ||
-           what == SDL_WINDOWEVENT_RESTORED;
+    return what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SIZE_CHANGED ||
+           what == SDL_WINDOWEVENT_SHOWN || what == SDL_WINDOWEVENT_RESTORED;
 }
 
 }  // namespace
@@ -151,7 +151,8 @@ void SdlBackend::pollEvents(Input& input, AppEvents& events) {
 void SdlBackend::render(const DrawList& list) {
     if (offscreen_) return;
     Vector2 size = screenSize();
-    if (painter_->paint(list, static_cast<int>(size.x), static_cast<int>(size.y), true)) SDL_RenderPresent(renderer_);
+    if (painter_->paint(list, static_cast<int>(size.x), static_cast<int>(size.y), true))
+        SDL_RenderPresent(renderer_);
 }
 
 SDL_Surface* SdlBackend::drawToSurface(const DrawList& list, std::string& error) {

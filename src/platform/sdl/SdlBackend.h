@@ -29,8 +29,8 @@ struct SdlBackendOptions {
 };
 
 // The desktop backend on SDL2: a 540x960 portrait window (resizable, high-DPI), SVG sprites
-// through SDL_image, text through SDL_ttf, sound (when asked for) through SDL_mixer. One at a time per process.
-// Throws std::runtime_error when SDL has no video driver or no renderer.
+// through SDL_image, text through SDL_ttf, sound (when asked for) through SDL_mixer. One at a time per
+// process. Throws std::runtime_error when SDL has no video driver or no renderer.
 class SdlBackend : public Backend {
 public:
     explicit SdlBackend(SdlBackendOptions options = {});

@@ -7,7 +7,7 @@ namespace platform {
 
 // SVG sprites rasterised to surfaces at the size they are drawn (SDL_image).
 class SvgRasteriser {
-  public:
+public:
     // The SVG at a size covering width x height, the caller's to free; null when it cannot be read.
     static SDL_Surface* rasterise(const std::string& file, int width, int height);
 };

@@ -10,7 +10,7 @@ namespace platform {
 // Measured text sizes by key, so a layout asking every frame measures each text once. Bounded:
 // once LIMIT keys are recent, they become the older set and the set before is dropped.
 class TextSizeCache {
-  public:
+public:
     static constexpr size_t LIMIT = 512;
 
     template <class Measure>
@@ -27,7 +27,7 @@ class TextSizeCache {
     }
     size_t size() const { return recent_.size() + older_.size(); }
 
-  private:
+private:
     void remember(const std::string& key, Vector2 size);
 
     std::unordered_map<std::string, Vector2> recent_, older_;

@@ -30,7 +30,7 @@ public:
     void clear();
     size_t size() const { return entries_.size(); }
 
-  private:
+private:
     const Picture* find(const std::string& key);
     Picture insert(const std::string& key, const Picture& picture);
 

@@ -11,7 +11,7 @@ namespace platform {
 // been drawn in the same colour in every frame for a while: animated colours keep being
 // modulated.
 class TintBaker {
-  public:
+public:
     // Frames a colour must last before it is baked.
     static constexpr uint64_t STEADY_FRAMES = 30;
 
@@ -22,7 +22,7 @@ class TintBaker {
     void endFrame(uint64_t frame);
     size_t tracked() const { return seen_.size(); }
 
-  private:
+private:
     struct Seen {
         uint64_t since;
         uint64_t last;

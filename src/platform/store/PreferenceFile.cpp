@@ -54,7 +54,8 @@ void PreferenceFile::openWritable(const std::filesystem::path& file, Durability 
     // Taken by a new file only.
     conn_->exec("PRAGMA page_size = " + std::to_string(PAGE_SIZE));
     conn_->exec("PRAGMA journal_mode = WAL");
-    conn_->exec(durability == Durability::PowerLoss ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
+    conn_->exec(durability == Durability::PowerLoss ? "PRAGMA synchronous = FULL"
+                                                    : "PRAGMA synchronous = NORMAL");
     // No declared type on value: it keeps the kind it was written with.
     conn_->exec(
         "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID");
@@ -106,8 +107,9 @@ struct PreferenceFile::Statements {
         : begin(conn.prepare("BEGIN IMMEDIATE")),
           commit(conn.prepare("COMMIT")),
           clear(conn.prepare("DELETE FROM prefs")),
-          upsert(conn.prepare("INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET "
-                              "value = excluded.value")),
+          upsert(
+              conn.prepare("INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET "
+                           "value = excluded.value")),
           remove(conn.prepare("DELETE FROM prefs WHERE key = ?1")) {}
     SqliteStatement begin, commit, clear, upsert, remove;
 };

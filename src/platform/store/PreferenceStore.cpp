@@ -29,7 +29,8 @@ bool isLock(const SqliteError& e) {
 }
 }  // namespace
 
-PreferenceStore::PreferenceStore(const std::filesystem::path& file, Log& log, PreferenceFile::Durability durability)
+PreferenceStore::PreferenceStore(const std::filesystem::path& file, Log& log,
+                                 PreferenceFile::Durability durability)
     : log_(log), durability_(durability) {
     // A file that is plainly no database goes aside before SQLite opens it and resets its journal.
     if (auto why = UnreadableFile::headerProblem(file)) moveAside(file, *why);

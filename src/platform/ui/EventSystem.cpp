@@ -89,10 +89,13 @@ void EventSystem::processPointer(Context& ctx) {
 
 bool EventSystem::pointerActive(Context& ctx) const {
     const Input& input = ctx.input();
-    if (input.pointerDown() || input.pointerHeld() || input.pointerUp() || input.pointerPosition() != lastPointer_)
+    if (input.pointerDown() || input.pointerHeld() || input.pointerUp() ||
+        input.pointerPosition() != lastPointer_)
         return true;
     // A resting pointer still enters what comes under it, if anything listens for that.
-    auto hears = [](const PointerTrigger& t) { return !t.onPointerEnter.empty() || !t.onPointerExit.empty(); };
+    auto hears = [](const PointerTrigger& t) {
+        return !t.onPointerEnter.empty() || !t.onPointerExit.empty();
+    };
     return press_.active || pressedLook_ || ctx.scene().findOf<PointerTrigger>(hears);
 }
 

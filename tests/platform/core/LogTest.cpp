@@ -20,7 +20,7 @@ std::string contents(const fs::path& file) {
 }
 
 class LogTest : public ::testing::Test {
-  protected:
+protected:
     LogTest() {
         std::random_device rd;
         dir = fs::temp_directory_path() / ("marlo-log-" + std::to_string(rd()));
@@ -45,9 +45,10 @@ TEST_F(LogTest, ALogAtItsSizeMovesAsideKeepingOneOlderFile) {
     for (int i = 0; i < 23; ++i)
         log.info(line(i));
     EXPECT_LT(fs::file_size(file()), 100u);
-    EXPECT_EQ(contents(older()), "[INFO] " + line(15) + "\n[INFO] " + line(16) + "\n[INFO] " + line(17) + "\n[INFO] " +
-                                     line(18) + "\n[INFO] " + line(19) + "\n");
-    EXPECT_EQ(contents(file()), "[INFO] " + line(20) + "\n[INFO] " + line(21) + "\n[INFO] " + line(22) + "\n");
+    EXPECT_EQ(contents(older()), "[INFO] " + line(15) + "\n[INFO] " + line(16) + "\n[INFO] " + line(17) +
+                                     "\n[INFO] " + line(18) + "\n[INFO] " + line(19) + "\n");
+    EXPECT_EQ(contents(file()),
+              "[INFO] " + line(20) + "\n[INFO] " + line(21) + "\n[INFO] " + line(22) + "\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
 }
 

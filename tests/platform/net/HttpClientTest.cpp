@@ -160,7 +160,8 @@ TEST(HttpClientTest, FormEncodingKeepsOrderAndEscapes) {
     EXPECT_EQ(HttpClient::encodeForm({}), "");
     EXPECT_EQ(HttpClient::encodeForm({{"cd1", ""}, {"a", "x+y/z"}}), "cd1=&a=x%2By%2Fz");
     // Only letters, digits and "-._~" stay as they are; every other byte of UTF-8 is escaped.
-    EXPECT_EQ(HttpClient::encodeForm({{"n&m", "もも Az09-._~=%"}}), "n%26m=%E3%82%82%E3%82%82%20Az09-._~%3D%25");
+    EXPECT_EQ(HttpClient::encodeForm({{"n&m", "もも Az09-._~=%"}}),
+              "n%26m=%E3%82%82%E3%82%82%20Az09-._~%3D%25");
 }
 
 }  // namespace

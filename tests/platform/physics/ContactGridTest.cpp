@@ -17,8 +17,9 @@ bool meet(const Rect& a, const Rect& b) {
 // Boxes of every kind: small ones on and across cell edges, negative places, one spread over
 // very many cells, and a point.
 std::vector<Rect> boxes() {
-    std::vector<Rect> out = {{0, 0, 1, 1},      {1, 1, 0.5f, 0.5f}, {-1, -1, 1, 1},   {-0.25f, 2, 0.5f, 0.5f},
-                             {-50, -3, 100, 6}, {3, 3, 0, 0},       {0.999f, 0, 0.001f, 3}};
+    std::vector<Rect> out = {
+        {0, 0, 1, 1},      {1, 1, 0.5f, 0.5f}, {-1, -1, 1, 1},        {-0.25f, 2, 0.5f, 0.5f},
+        {-50, -3, 100, 6}, {3, 3, 0, 0},       {0.999f, 0, 0.001f, 3}};
     std::mt19937 random(7);
     std::uniform_real_distribution<float> place(-6, 6), size(0, 1.5f);
     for (int i = 0; i < 200; ++i)
@@ -39,8 +40,10 @@ TEST(ContactGridTest, OffersEveryMeetingBoxExactlyOnce) {
             std::map<uint32_t, int> offered;
             grid.query(q, [&](uint32_t item) { ++offered[item]; });
             for (uint32_t i = 0; i < all.size(); ++i) {
-                if (meet(q, all[i])) ASSERT_EQ(offered[i], 1) << i;
-                else ASSERT_LE(offered[i], 1) << i;
+                if (meet(q, all[i]))
+                    ASSERT_EQ(offered[i], 1) << i;
+                else
+                    ASSERT_LE(offered[i], 1) << i;
             }
         }
     }

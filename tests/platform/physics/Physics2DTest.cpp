@@ -251,7 +251,8 @@ TEST_F(Physics2DTest, TheCellSizeChangesNoContact) {
         std::vector<SceneObject*> made;
         for (int i = 0; i < 24; ++i) {
             float x = -3 + 0.25f * i, y = (i % 5) * 0.5f - 1;
-            BoxCollider2D& c = box("b" + std::to_string(i), {x, y, 0}, {0.3f + 0.1f * (i % 3), 0.4f}, i % 2 == 0);
+            BoxCollider2D& c =
+                box("b" + std::to_string(i), {x, y, 0}, {0.3f + 0.1f * (i % 3), 0.4f}, i % 2 == 0);
             c.object().transform().setRotation(15.0f * (i % 4));
             probe(c, "b" + std::to_string(i), i % 3 == 0 ? "" : "Player");
             if (i % 4 == 0) c.object().setTag("Player");

@@ -19,7 +19,7 @@ using platform::DrawList;
 
 // A painter on SDL's software renderer drawing into a surface that keeps its pixels, as a window does.
 class SurfacePainter {
-  public:
+public:
     explicit SurfacePainter(platform::FontCache& fonts)
         : surface_(SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_RGBA32)),
           renderer_(SDL_CreateSoftwareRenderer(surface_)),
@@ -35,7 +35,7 @@ class SurfacePainter {
     }
     static constexpr int W = 200, H = 160;
 
-  private:
+private:
     SDL_Surface* surface_;
     SDL_Renderer* renderer_;
     platform::DrawListPainter painter_;
@@ -49,7 +49,8 @@ using drawitems::sprite;
 // come and go, a clipped one, and frames in which nothing changes.
 TEST_F(OffscreenBackendTest, DrawingWhatChangedLeavesWhatDrawingEverythingLeaves) {
     std::string file = scratch("fish.svg");
-    std::ofstream(file) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="24" viewBox="0 0 40 24">
+    std::ofstream(file)
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="24" viewBox="0 0 40 24">
   <ellipse cx="20" cy="12" rx="19" ry="11" fill="#e0607a"/><circle cx="30" cy="9" r="3" fill="#202020"/></svg>)";
     platform::FontCache fonts(platform::FontLocator::find());
     SurfacePainter partial(fonts), whole(fonts);

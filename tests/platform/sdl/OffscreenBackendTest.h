@@ -59,7 +59,7 @@ private:
 };
 
 class OffscreenAudioTest : public OffscreenBackendTest {
-  protected:
+protected:
     void SetUp() override {
         audio = true;
         OffscreenBackendTest::SetUp();

@@ -18,7 +18,7 @@ using platform::DrawList;
 
 // A painter on SDL's software renderer, drawing into a surface that can be read back.
 class SoftwarePainter {
-  public:
+public:
     SoftwarePainter()
         : surface_(SDL_CreateRGBSurfaceWithFormat(0, 120, 120, 32, SDL_PIXELFORMAT_RGBA32)),
           renderer_(SDL_CreateSoftwareRenderer(surface_)),
@@ -36,7 +36,7 @@ class SoftwarePainter {
     }
     size_t textures() const { return painter_.cachedTextures(); }
 
-  private:
+private:
     SDL_Surface* surface_;
     SDL_Renderer* renderer_;
     platform::FontCache fonts_;
@@ -44,7 +44,8 @@ class SoftwarePainter {
 };
 
 // Colours of every kind under the tint: channels apart, half-transparent, and anti-aliased edges.
-const char* PICTURE = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">
+const char* PICTURE =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">
   <rect x="0" y="0" width="50" height="100" fill="#c83c78"/>
   <rect x="50" y="0" width="50" height="100" fill="#3ca0dc"/>
   <circle cx="50" cy="50" r="33" fill="#fff0a0" fill-opacity="0.6"/>

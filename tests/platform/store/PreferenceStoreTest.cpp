@@ -140,7 +140,10 @@ TEST_F(PreferenceStoreTest, FilesGetSmallPagesAndOlderFilesAreRewrittenWithThem)
         EXPECT_TRUE(row.step());
         return row.columnText(0);
     };
-    { PreferenceStore fresh(file(), log); fresh.setInt("a", 1); }
+    {
+        PreferenceStore fresh(file(), log);
+        fresh.setInt("a", 1);
+    }
     EXPECT_EQ(pragma("page_size"), std::to_string(PreferenceFile::PAGE_SIZE));
     fs::remove_all(dir);
     fs::create_directories(dir);

@@ -78,7 +78,9 @@ TEST_F(EventSystemTest, ARestingPointerWalksNoTreeButStillFindsWhatIsUnderIt) {
 
     std::vector<std::string> heard;
     SceneObject& area = panel("Area", root, {0, 0}, {50, 50});
-    area.add<PointerTrigger>([&](PointerTrigger& p) { p.onPointerEnter.add({p, [&](Vector2) { heard.push_back("enter"); }}); });
+    area.add<PointerTrigger>([&](PointerTrigger& p) {
+        p.onPointerEnter.add({p, [&](Vector2) { heard.push_back("enter"); }});
+    });
     t.frames(1);
     EXPECT_EQ(heard, std::vector<std::string>{"enter"});
     EXPECT_EQ(rt.sizeDelta, arranged);
