@@ -14,8 +14,8 @@
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/MixerVoices.h"
 #include "platform/sdl/PngMemoryWriter.h"
-#include "platform/sdl/SdlClipboard.h"
 #include "platform/sdl/RendererChoice.h"
+#include "platform/sdl/SdlClipboard.h"
 #include "platform/sdl/SdlSystem.h"
 
 namespace platform {
