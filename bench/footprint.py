@@ -230,9 +230,23 @@ def window_run(marlo, probe, display, data, measure_idle):
     return result
 
 
+def past_first_dialogs(marlo, data):
+    """Answers the dialogs a first start shows (the welcome), so the window opens on the tank."""
+    for _ in range(5):
+        proc = subprocess.run([str(marlo), "--headless", "--script", "-", "--data-dir", str(data), "--lang", "ja"],
+                              input="frames 1\ndump\n", text=True, capture_output=True, check=True)
+        dialog = json.loads(proc.stdout.splitlines()[-1]).get("dialog")
+        if not dialog:
+            return
+        subprocess.run([str(marlo), "--headless", "--script", "-", "--data-dir", str(data), "--lang", "ja"],
+                       input=f'frames 1\ndialog "{dialog["buttons"][0]}"\nadvance 1\n', text=True,
+                       capture_output=True, check=True)
+
+
 def window_figures(marlo, probe, display, tmp, runs):
-    # The window runs on the real clock: so does the boot before it.
+    # The window runs on the real clock: so does the boot before it, past its first dialogs.
     data = booted_folder(marlo, tmp, "window", clock=())
+    past_first_dialogs(marlo, data)
     idle = window_run(marlo, probe, display, data, True)
     firsts = [idle["first_ms"]] + [window_run(marlo, probe, display, data, False)["first_ms"] for _ in range(runs - 1)]
     firsts = [f for f in firsts if f is not None]

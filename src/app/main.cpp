@@ -1,5 +1,8 @@
 #include <fstream>
 #include <iostream>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <memory>
 #include <nlohmann/json.hpp>
 
@@ -84,6 +87,11 @@ int runWindow(const CommandLine& cl, const std::filesystem::path& assets,
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // Pictures of megabytes come and go (the background again for each tint of the water); from
+    // the heap, each would leave a hole the process keeps.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     std::string error;
     auto cl = CommandLine::parse(argc, argv, error);
     if (!cl) {
