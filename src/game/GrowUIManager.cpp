@@ -37,8 +37,7 @@ bool freePlay() {
 
 template <class T>
 Ref<T> componentAt(const Ref<SceneObject>& root, const char* path) {
-    SceneObject* obj = root ? root->findChild(path) : nullptr;
-    return Ref<T>(obj ? obj->get<T>() : nullptr);
+    return Ref<T>(root ? root->getInChild<T>(path) : nullptr);
 }
 
 std::string percent(float value) {

@@ -7,8 +7,7 @@
 
 void Badge::awake() {
     badge = platform::Ref<platform::SceneObject>(object().findChild(BADGE));
-    platform::SceneObject* label = badge ? badge->findChild(TEXT) : nullptr;
-    text = platform::Ref<platform::Text>(label ? label->get<platform::Text>() : nullptr);
+    text = platform::Ref<platform::Text>(badge ? badge->getInChild<platform::Text>(TEXT) : nullptr);
 }
 
 void Badge::setBadge(int n) {

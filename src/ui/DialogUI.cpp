@@ -23,8 +23,7 @@ namespace {
 
 template <class T>
 platform::Ref<T> partBelow(SceneObject* parent, const std::string& name) {
-    SceneObject* obj = parent ? parent->findChild(name) : nullptr;
-    return platform::Ref<T>(obj ? obj->get<T>() : nullptr);
+    return platform::Ref<T>(parent ? parent->getInChild<T>(name) : nullptr);
 }
 
 }  // namespace

@@ -49,8 +49,7 @@ const char* Ticker::stateName(STATE state) {
 }
 
 std::string Ticker::text() const {
-    platform::SceneObject* label = object().findChild(LABEL_PATH);
-    auto* t = label ? label->get<platform::Text>() : nullptr;
+    auto* t = object().getInChild<platform::Text>(LABEL_PATH);
     return t ? t->text : "";
 }
 

@@ -86,9 +86,7 @@ platform::Routine TickerManager::_checkQue() {
     if (!strip) co_return;
     attachShowingCount(+1);
     if (platform::SceneObject* parent = canvas.get()) strip->transform().setParent(&parent->transform());
-    if (platform::SceneObject* label = strip->findChild(Ticker::LABEL_PATH)) {
-        if (auto* text = label->get<platform::Text>()) text->text = message;
-    }
+    if (auto* text = strip->getInChild<platform::Text>(Ticker::LABEL_PATH)) text->text = message;
     co_await platform::nextFrame();
 }
 

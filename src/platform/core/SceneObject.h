@@ -81,6 +81,12 @@ public:
 
     // A descendant by name or by path ("Panel/Text"), skipping destroyed ones.
     SceneObject* findChild(const std::string& path) const;
+    // The T on the child at this path; none when either is missing.
+    template <class T>
+    T* getInChild(const std::string& path) const {
+        SceneObject* child = findChild(path);
+        return child ? child->get<T>() : nullptr;
+    }
 
 private:
     friend class Scene;

@@ -26,10 +26,9 @@ void HouseAdCard::_showNextTip() {
 
 void HouseAdCard::awake() {
     _showNextTip();
-    platform::SceneObject* fill = object().findChild(PROGRESS_FILL_PATH);
-    _fill = platform::Ref<platform::RectTransform>(fill ? fill->get<platform::RectTransform>() : nullptr);
-    platform::SceneObject* close = object().findChild(CLOSE_BUTTON_PATH);
-    auto* button = close ? close->get<platform::Button>() : nullptr;
+    _fill = platform::Ref<platform::RectTransform>(
+        object().getInChild<platform::RectTransform>(PROGRESS_FILL_PATH));
+    auto* button = object().getInChild<platform::Button>(CLOSE_BUTTON_PATH);
     if (!button) {
         context().log().error("HouseAdCard: no " + std::string(CLOSE_BUTTON));
         return;

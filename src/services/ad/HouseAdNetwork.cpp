@@ -77,8 +77,7 @@ void HouseAdNetwork::hideBanner() {
 }
 
 void HouseAdNetwork::_placeBanner() {
-    platform::SceneObject* strip = banner_ ? banner_->findChild(BANNER_STRIP) : nullptr;
-    auto* rt = strip ? strip->get<platform::RectTransform>() : nullptr;
+    auto* rt = banner_ ? banner_->getInChild<platform::RectTransform>(BANNER_STRIP) : nullptr;
     if (!rt) return;
     bool bottom = position_ == BannerPosition::BottomCenter;
     rt->setAnchor({0.5f, bottom ? 0.0f : 1.0f});
