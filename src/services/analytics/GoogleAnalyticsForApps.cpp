@@ -1,5 +1,6 @@
 #include "services/analytics/GoogleAnalyticsForApps.h"
 
+#include <set>
 #include <stdexcept>
 
 #include "core/Define.h"
@@ -27,7 +28,7 @@ GoogleAnalyticsForApps::GoogleAnalyticsForApps(std::string _profileId, std::stri
     platform::Context& ctx = platform::Context::current();
     m_screenResolution = sizeText(ctx.backend().screenSize());
     m_viewportSize = sizeText(ctx.backend().displaySize());
-    m_userLanguage = _languageName(ctx.device().language);
+    m_userLanguage = _languageName(ctx.device().systemLanguage);
 }
 
 std::string GoogleAnalyticsForApps::m_googleURL() {
@@ -55,12 +56,12 @@ uint32_t GoogleAnalyticsForApps::_hash32(const std::string& text) {
     return h;
 }
 
-std::string GoogleAnalyticsForApps::_languageName(const std::string& language) {
-    static const std::map<std::string, std::string> NAMES{
-        {"ja", "Japanese"}, {"en", "English"}, {"zh", "Chinese"}, {"ko", "Korean"},     {"fr", "French"},
-        {"de", "German"},   {"es", "Spanish"}, {"it", "Italian"}, {"pt", "Portuguese"}, {"ru", "Russian"}};
-    auto it = NAMES.find(language.substr(0, 2));
-    return it != NAMES.end() ? it->second : "Unknown";
+// The system's language among the ten the reports name; both scripts of Chinese are one.
+std::string GoogleAnalyticsForApps::_languageName(const std::string& systemLanguage) {
+    static const std::set<std::string> NAMES{"Japanese", "English", "Chinese", "Korean",     "French",
+                                             "German",   "Spanish", "Italian", "Portuguese", "Russian"};
+    std::string name = systemLanguage.starts_with("Chinese") ? "Chinese" : systemLanguage;
+    return NAMES.contains(name) ? name : "Unknown";
 }
 
 void GoogleAnalyticsForApps::TrackEvent(const std::string& _category, const std::string& _label,

@@ -63,7 +63,7 @@ public:
 private:
     void _send(const Form& fields);
     static std::string _loadCustomerId();
-    static std::string _languageName(const std::string& language);
+    static std::string _languageName(const std::string& systemLanguage);
     static uint32_t _hash32(const std::string& text);
 };
 

@@ -83,6 +83,23 @@ TEST(AnalyticsTest, OneEventIsASessionStartTheEventAndASessionEnd) {
     EXPECT_EQ(run.collector.receivedCount(), 3u);
 }
 
+// "ul" names the system's language, whatever language the game shows itself in.
+TEST(AnalyticsTest, TheUserLanguageIsTheSystemsOneOfTenNames) {
+    struct Case {
+        const char* system;
+        const char* ul;
+    };
+    for (const Case& c :
+         {Case{"French", "French"}, Case{"Japanese", "Japanese"}, Case{"ChineseTraditional", "Chinese"},
+          Case{"Dutch", "Unknown"}, Case{"Unknown", "Unknown"}}) {
+        SCOPED_TRACE(c.system);
+        AnalyticsRun run;
+        run.t.ctx().device().language = "en";
+        run.t.ctx().device().systemLanguage = c.system;
+        EXPECT_EQ(run.boot().m_ga->m_userLanguage, c.ul);
+    }
+}
+
 TEST(AnalyticsTest, TheStoredClientIdIsSentOnTheNextRun) {
     AnalyticsRun run;
     std::string first = run.boot().m_ga->m_customerId;
