@@ -45,6 +45,11 @@ void GameSession::boot(float dt) {
     frame(dt);
 }
 
+void GameSession::frame(float dt) {
+    if (settings_.paceRequests) pacing_.beforeFrame(ctx_->requestsInFlight(), dt);
+    ctx_->runFrame(dt);
+}
+
 void GameSession::leave() {
     if (!ctx_->paused()) ctx_->setPaused(true);
 }

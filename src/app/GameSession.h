@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/RequestPacing.h"
 #include "platform/core/Context.h"
 
 namespace marlo {
@@ -28,6 +29,8 @@ public:
         // keep them in the game and never touch the user's session.
         bool desktopNotifications = false;
         bool keepRecords = true;  // the driver reads log lines, sounds and addresses
+        // Headless: frames no faster than real time while a request is in flight.
+        bool paceRequests = false;
     };
 
     explicit GameSession(Settings settings);
@@ -38,7 +41,7 @@ public:
     void boot(float dt);
     // The game is killed (no pause call) and booted again with the same clock.
     void relaunch(float dt);
-    void frame(float dt) { ctx_->runFrame(dt); }
+    void frame(float dt);
     // The player closes or quits the game: that is going to the background, so the pause
     // handlers run (unless the app is already paused) before the run ends.
     void leave();
@@ -48,6 +51,7 @@ private:
 
     Settings settings_;
     std::unique_ptr<platform::Context> ctx_;
+    RequestPacing pacing_;
 };
 
 }  // namespace marlo

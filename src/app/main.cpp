@@ -59,6 +59,7 @@ int runHeadless(const CommandLine& cl, const std::filesystem::path& assets,
     s.nowTicks = cl.nowTicks;
     s.tzOffsetMinutes = cl.tzOffsetMinutes;
     s.manualClock = true;
+    s.paceRequests = true;
     GameSession session(s);
     session.boot(1.0f / cl.fps);
     ScriptDriver driver(session, cl.fps, std::cout);

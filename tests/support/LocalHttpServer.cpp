@@ -34,6 +34,10 @@ LocalHttpServer::LocalHttpServer() : server_(std::make_unique<httplib::Server>()
 }
 
 LocalHttpServer::~LocalHttpServer() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
     release();
     server_->stop();
     thread_.join();
@@ -47,6 +51,11 @@ void LocalHttpServer::reply(int status, std::string body) {
     std::lock_guard lock(mutex_);
     status_ = status;
     body_ = std::move(body);
+}
+
+void LocalHttpServer::delay(std::chrono::milliseconds wait) {
+    std::lock_guard lock(mutex_);
+    delay_ = wait;
 }
 
 void LocalHttpServer::hold() {
@@ -84,6 +93,8 @@ void LocalHttpServer::handle(const std::string& method, const std::string& path,
     ++held_;
     released_.wait(lock, [this] { return !holding_; });
     --held_;
+    // Released early when the server stops.
+    if (delay_.count() > 0) released_.wait_for(lock, delay_, [this] { return stopping_; });
     status = status_;
     reply = body_;
 }

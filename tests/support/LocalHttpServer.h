@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -28,6 +29,8 @@ public:
 
     std::string url(const std::string& path) const;
     void reply(int status, std::string body);
+    // Requests from now on are answered this long after they arrive (a slow server).
+    void delay(std::chrono::milliseconds wait);
     // Requests from now on wait unanswered.
     void hold();
     void release();
@@ -49,7 +52,9 @@ private:
     std::vector<Received> received_;
     int status_ = 200;
     std::string body_ = "ok";
+    std::chrono::milliseconds delay_{0};
     bool holding_ = false;
+    bool stopping_ = false;
     size_t held_ = 0;
 };
 

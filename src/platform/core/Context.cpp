@@ -89,6 +89,10 @@ HttpClient& Context::http() {
     return *http_;
 }
 
+bool Context::requestsInFlight() const {
+    return http_ && http_->inFlight() > 0;
+}
+
 sdk::LocalNotificationScheduler& Context::localNotifications() {
     if (!notifications_) {
         notifications_ =

@@ -89,6 +89,8 @@ public:
     PreferenceStore& prefs();
     // The HTTP client of the run, made on first use and polled by every frame after that.
     HttpClient& http();
+    // Whether a request's result is still awaited (no client made yet: none).
+    bool requestsInFlight() const;
     // The device's local notification scheduler, polled by every frame once it exists. Until the
     // app installs another, one that keeps them in the game and logs each when it comes due.
     sdk::LocalNotificationScheduler& localNotifications();

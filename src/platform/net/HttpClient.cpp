@@ -10,27 +10,28 @@ HttpClient::HttpClient() = default;
 
 HttpClient::~HttpClient() = default;
 
-void HttpClient::get(const std::string& url, Done done, long timeoutMs) {
+HttpClient::Id HttpClient::get(const std::string& url, Done done, long timeoutMs) {
     HttpRequest r;
     r.url = url;
     r.timeoutMs = timeoutMs;
-    send(std::move(r), std::move(done));
+    return send(std::move(r), std::move(done));
 }
 
-void HttpClient::postForm(const std::string& url, const Form& form, Done done, long timeoutMs) {
+HttpClient::Id HttpClient::postForm(const std::string& url, const Form& form, Done done, long timeoutMs) {
     HttpRequest r;
     r.method = HttpRequest::Method::Post;
     r.url = url;
     r.formBody = encodeForm(form);
     r.timeoutMs = timeoutMs;
-    send(std::move(r), std::move(done));
+    return send(std::move(r), std::move(done));
 }
 
-void HttpClient::send(HttpRequest request, Done done) {
+HttpClient::Id HttpClient::send(HttpRequest request, Done done) {
     if (!worker_) worker_ = std::make_unique<HttpWorker>();
-    uint64_t id = nextId_++;
+    Id id = nextId_++;
     pending_.emplace(id, std::move(done));
     worker_->submit(id, std::move(request));
+    return id;
 }
 
 void HttpClient::poll() {

@@ -22,17 +22,21 @@ class HttpClient {
 public:
     using Form = std::vector<std::pair<std::string, std::string>>;
     using Done = Callback<const HttpResponse&>;
+    using Id = uint64_t;
 
     HttpClient();
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
-    void get(const std::string& url, Done done, long timeoutMs = HttpRequest::DEFAULT_TIMEOUT_MS);
+    Id get(const std::string& url, Done done, long timeoutMs = HttpRequest::DEFAULT_TIMEOUT_MS);
     // Posts the fields, in their order, as an HTML form.
-    void postForm(const std::string& url, const Form& form, Done done,
-                  long timeoutMs = HttpRequest::DEFAULT_TIMEOUT_MS);
-    void send(HttpRequest request, Done done);
+    Id postForm(const std::string& url, const Form& form, Done done,
+                long timeoutMs = HttpRequest::DEFAULT_TIMEOUT_MS);
+    Id send(HttpRequest request, Done done);
+    // The caller no longer waits for it: its result is dropped unheard and it stops counting as
+    // in flight.
+    void cancel(Id id) { pending_.erase(id); }
 
     // Delivers the results that arrived since the last poll. Never blocks.
     void poll();
@@ -45,8 +49,8 @@ public:
 
 private:
     std::unique_ptr<HttpWorker> worker_;
-    std::unordered_map<uint64_t, Done> pending_;
-    uint64_t nextId_ = 1;
+    std::unordered_map<Id, Done> pending_;
+    Id nextId_ = 1;
 };
 
 }  // namespace platform

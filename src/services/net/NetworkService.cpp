@@ -20,6 +20,8 @@ platform::Routine NetworkService::_call(std::string url, ResponseCallback callba
         if (transfer->finished) break;
         if (session.time >= TIMEOUT) {
             context().log().info("timeout");
+            // Nobody waits for it any more, so it no longer holds a headless run to real time.
+            if (transfer->id) context().http().cancel(*transfer->id);
             break;
         }
         co_await platform::nextFrame();
@@ -43,7 +45,7 @@ std::shared_ptr<NetworkService::Transfer> NetworkService::_start(const std::stri
     request.url = url;
     request.timeoutMs = TRANSFER_LIMIT_MS;
     request.maxBodyBytes = MAX_BODY_BYTES;
-    context().http().send(std::move(request), std::move(done));
+    transfer->id = context().http().send(std::move(request), std::move(done));
     return transfer;
 }
 

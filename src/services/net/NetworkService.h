@@ -44,6 +44,7 @@ private:
     struct Transfer {
         bool finished = false;
         platform::HttpResponse response;
+        std::optional<platform::HttpClient::Id> id;  // none when a test's fetch carries it
     };
 
     platform::Routine _call(std::string url, ResponseCallback callback);

@@ -121,6 +121,22 @@ TEST(HttpClientTest, ACallbackWhoseOwnerDiedIsDropped) {
     EXPECT_FALSE(x.result);
 }
 
+// A cancelled request is no longer in flight and its late answer is never heard.
+TEST(HttpClientTest, ACancelledRequestIsDroppedUnheard) {
+    LocalHttpServer server;
+    server.hold();
+    Exchange x;
+    HttpClient::Id id = x.t.ctx().http().get(server.url("/"), x.done());
+    x.t.ctx().http().get(server.url("/other"), {x.owner, [](const HttpResponse&) {}});
+    ASSERT_TRUE(x.t.framesUntil([&] { return server.heldCount() == 2; }));
+    x.t.ctx().http().cancel(id);
+    EXPECT_EQ(x.t.ctx().http().inFlight(), 1u);
+    EXPECT_TRUE(x.t.ctx().requestsInFlight());
+    server.release();
+    ASSERT_TRUE(x.t.framesUntil([&] { return !x.t.ctx().requestsInFlight(); }));
+    EXPECT_FALSE(x.result);
+}
+
 // The frame loop goes on while a server keeps a request open: if a frame waited on it, the
 // frames below could never run, since only the test lets the server answer.
 TEST(HttpClientTest, FramesRunWhileAServerHoldsARequest) {
