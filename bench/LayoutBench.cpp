@@ -5,9 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchGame.h"
-#include "items/LayoutManager.h"
-#include "items/UserItemDataConvert.h"
-#include "items/UserItemModel.h"
+#include "catalog/UserItemDataConvert.h"
+#include "catalog/UserItemModel.h"
+#include "layout/LayoutManager.h"
 #include "platform/core/Context.h"
 
 namespace {

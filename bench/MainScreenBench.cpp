@@ -10,11 +10,11 @@
 #include <filesystem>
 #include <memory>
 
-#include "game/GrowUIManager.h"
 #include "growth/GrowModel.h"
 #include "platform/core/Context.h"
 #include "platform/sdl/SdlBackend.h"
 #include "scene/GameScene.h"
+#include "screens/GrowUIManager.h"
 
 namespace {
 

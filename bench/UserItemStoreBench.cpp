@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "items/UserItemModel.h"
+#include "catalog/UserItemModel.h"
 #include "platform/core/Context.h"
 #include "platform/notify/NotificationCenter.h"
 #include "platform/null/NullBackend.h"

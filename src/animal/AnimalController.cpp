@@ -11,7 +11,7 @@
 #include "animal/Reaction.h"
 #include "care/FoodManager.h"
 #include "growth/GrowModel.h"
-#include "items/LayoutManager.h"
+#include "layout/LayoutManager.h"
 #include "platform/core/Context.h"
 #include "platform/core/DumpFields.h"
 #include "platform/math/Mathf.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "items/MasterService.h"
+#include "catalog/MasterService.h"
 #include "platform/core/Context.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"

@@ -1,6 +1,6 @@
 #include "scene/BubbleTemplate.h"
 
-#include "items/MasterService.h"
+#include "catalog/MasterService.h"
 #include "platform/core/Context.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/Sprite.h"

@@ -1,8 +1,8 @@
 #include "scene/DecorationTemplate.h"
 
-#include "items/Focus.h"
-#include "items/LayoutManager.h"
-#include "items/LayoutObject.h"
+#include "layout/Focus.h"
+#include "layout/LayoutManager.h"
+#include "layout/LayoutObject.h"
 #include "platform/core/Context.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/Sprite.h"

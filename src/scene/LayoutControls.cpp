@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include "game/GrowUIManager.h"
-#include "items/LayoutUIManager.h"
-#include "items/ShopManager.h"
+#include "layout/LayoutUIManager.h"
 #include "platform/core/Context.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -13,6 +11,8 @@
 #include "platform/ui/UiStyle.h"
 #include "scene/MainScreen.h"
 #include "scene/UiParts.h"
+#include "screens/GrowUIManager.h"
+#include "shop/ShopManager.h"
 #include "ui/SlideButton.h"
 #include "ui/SlidePanel.h"
 

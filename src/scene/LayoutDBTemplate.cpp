@@ -1,7 +1,7 @@
 #include "scene/LayoutDBTemplate.h"
 
-#include "items/Database.h"
-#include "items/UserItemModel.h"
+#include "catalog/Database.h"
+#include "catalog/UserItemModel.h"
 #include "platform/core/Context.h"
 
 namespace marlo {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "items/LightPulse.h"
-#include "items/MasterService.h"
+#include "catalog/MasterService.h"
+#include "layout/LightPulse.h"
 #include "platform/core/Context.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"

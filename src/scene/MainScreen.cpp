@@ -1,8 +1,5 @@
 #include "scene/MainScreen.h"
 
-#include "game/ConfigMenu.h"
-#include "game/GrowUIManager.h"
-#include "game/MainScreenRewards.h"
 #include "platform/core/Context.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ButtonShortcuts.h"
@@ -12,6 +9,9 @@
 #include "scene/MainScreenButtons.h"
 #include "scene/MainScreenStatus.h"
 #include "scene/UiParts.h"
+#include "screens/ConfigMenu.h"
+#include "screens/GrowUIManager.h"
+#include "screens/MainScreenRewards.h"
 #include "ui/TextStringReplacer.h"
 #include "ui/UIFadeAlpha.h"
 

@@ -1,6 +1,5 @@
 #include "scene/MainScreenButtons.h"
 
-#include "game/GrowUIManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/HorizontalLayout.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiStyle.h"
 #include "scene/UiParts.h"
+#include "screens/GrowUIManager.h"
 #include "ui/Badge.h"
 #include "ui/TextStringReplacer.h"
 #include "ui/UIBeat.h"

@@ -1,6 +1,5 @@
 #include "scene/NameInputPanelTemplate.h"
 
-#include "game/NameInputPanel.h"
 #include "platform/core/Context.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/UiStyle.h"
 #include "scene/DialogViewTemplate.h"
 #include "scene/UiParts.h"
+#include "screens/NameInputPanel.h"
 #include "ui/DialogManager.h"
 #include "ui/DialogUI.h"
 #include "ui/StringManager.h"

@@ -1,6 +1,5 @@
 #include "scene/ShopPanels.h"
 
-#include "items/ShopPointLabel.h"
 #include "platform/core/Context.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/VerticalLayout.h"
 #include "points/MovieButtonWrapper.h"
 #include "scene/UiParts.h"
+#include "shop/ShopPointLabel.h"
 #include "ui/SlideButton.h"
 #include "ui/SlidePanel.h"
 

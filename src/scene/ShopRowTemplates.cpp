@@ -1,8 +1,5 @@
 #include "scene/ShopRowTemplates.h"
 
-#include "items/ShopItemRow.h"
-#include "items/ShopManager.h"
-#include "items/ShopMenuRow.h"
 #include "platform/core/Context.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -11,6 +8,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiStyle.h"
 #include "scene/UiParts.h"
+#include "shop/ShopItemRow.h"
+#include "shop/ShopManager.h"
+#include "shop/ShopMenuRow.h"
 #include "ui/SlideButton.h"
 
 namespace marlo {

@@ -5,7 +5,7 @@
 #include "animal/AnimalController.h"
 #include "care/FoodManager.h"
 #include "growth/GrowModel.h"
-#include "items/LayoutManager.h"
+#include "layout/LayoutManager.h"
 #include "points/PointModel.h"
 #include "support/TestContext.h"
 #include "ui/TickerManager.h"

@@ -6,7 +6,7 @@
 
 #include "animal/FadeFollowAnimation.h"
 #include "animal/TapEffect.h"
-#include "items/Focus.h"
+#include "layout/Focus.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/Sprite.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "items/UserItemModel.h"
+#include "catalog/UserItemModel.h"
 #include "platform/core/Context.h"
 #include "platform/null/NullBackend.h"
 #include "probes/ProbeOptions.h"

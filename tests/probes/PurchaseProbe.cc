@@ -7,14 +7,14 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "items/MasterService.h"
-#include "items/ShopManager.h"
+#include "catalog/MasterService.h"
 #include "platform/core/Context.h"
 #include "platform/notify/NotificationCenter.h"
 #include "platform/null/NullBackend.h"
 #include "points/PointModel.h"
 #include "probes/ProbeOptions.h"
 #include "scene/GameScene.h"
+#include "shop/ShopManager.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include "OffscreenGame.h"
 #include "OffscreenPicture.h"
-#include "items/Anago.h"
-#include "items/MasterService.h"
-#include "items/UserItemModel.h"
+#include "catalog/MasterService.h"
+#include "catalog/UserItemModel.h"
+#include "layout/Anago.h"
 #include "platform/core/Context.h"
 #include "platform/render/Sprite.h"
 #include "save/KeyDefine.h"

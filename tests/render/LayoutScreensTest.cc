@@ -6,9 +6,9 @@
 
 #include "OffscreenGame.h"
 #include "OffscreenPicture.h"
-#include "items/LayoutManager.h"
-#include "items/MasterService.h"
-#include "items/UserItemModel.h"
+#include "catalog/MasterService.h"
+#include "catalog/UserItemModel.h"
+#include "layout/LayoutManager.h"
 #include "platform/core/Context.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "items/ItemTableSchema.h"
+#include "catalog/ItemTableSchema.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -1,0 +1,82 @@
+#include "catalog/SupplyService.h"
+
+#include <charconv>
+#include <cstdint>
+
+#include "catalog/MasterService.h"
+#include "core/Define.h"
+#include "platform/notify/NotificationCenter.h"
+#include "points/PointModel.h"
+#include "save/KeyDefine.h"
+#include "save/SaveWrapper.h"
+#include "ui/StringManager.h"
+#include "ui/TickerManager.h"
+
+namespace Pelk {
+
+namespace {
+
+// Byte length of the first `count` characters (code points) of a UTF-8 text.
+size_t bytesOfFirst(const std::string& s, size_t count) {
+    size_t i = 0;
+    for (size_t seen = 0; i < s.size() && seen < count; ++seen) {
+        do {
+            ++i;
+        } while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80);
+    }
+    return i;
+}
+
+size_t characters(const std::string& s) {
+    size_t n = 0;
+    for (char c : s)
+        n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
+std::optional<int32_t> wholeInt32(const std::string& s) {
+    int32_t value = 0;
+    const char* end = s.data() + s.size();
+    auto [stop, error] = std::from_chars(s.data(), end, value);
+    if (s.empty() || error != std::errc() || stop != end) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+void SupplyService::start() {
+    platform::NotificationCenter::defaultCenter().addObserver(*this, "onNameChanged");
+    handles("onNameChanged", &SupplyService::onNameChanged);
+    platform::SceneObject* model = context().scene().find("PointModel");
+    pointModel = platform::Ref<PointModel>(model ? model->get<PointModel>() : nullptr);
+}
+
+void SupplyService::onNameChanged(const platform::Notification& n) {
+    _exec(n.get<std::string>("input_name").value_or(""));
+}
+
+bool SupplyService::_canSupply(const std::string& master_id) const {
+    return SaveWrapper::getInt(KeyDefine::SUPPLY_MASTER_ID_ + master_id) != 1;
+}
+
+void SupplyService::_exec(const std::string& input_name) {
+    platform::Log& log = context().log();
+    const std::string secret = Define::SECRET_CODE();
+    size_t cut = bytesOfFirst(input_name, characters(secret));
+    std::string prefix = input_name.substr(0, cut), rest = input_name.substr(cut);
+    if (prefix != secret) return log.info(prefix + "は、シークレットコードと不一致");
+    std::optional<int32_t> password = wholeInt32(rest);
+    if (!password) return log.info(input_name + "は、ただの名前");
+    MasterService* master = MasterService::Instance();
+    JsonNode record = master ? master->getSupplyMaster(*password) : JsonNode();
+    if (record.isNone()) return log.info(rest + "に紐づく補填情報は存在しない");
+    std::string master_id = record["master_id"].asString();
+    if (!_canSupply(master_id)) return log.info("すでに補填済みのコードです。");
+    int points = record["point"].asInt();
+    if (auto* ticker = context().scene().findOf<TickerManager>())
+        ticker->add(StringManager::Instance().get("MESSAGE_POINT_DIALOG_TITLE", std::to_string(points)));
+    if (pointModel) pointModel->increasePoint(points);
+    SaveWrapper::setInt(KeyDefine::SUPPLY_MASTER_ID_ + master_id, 1);
+}
+
+}  // namespace Pelk

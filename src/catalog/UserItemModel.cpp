@@ -1,0 +1,193 @@
+#include "catalog/UserItemModel.h"
+
+#include <algorithm>
+
+#include "catalog/ItemTableSchema.h"
+#include "catalog/UserItemDataConvert.h"
+#include "catalog/UserItemDataPrefs.h"
+#include "platform/core/Context.h"
+#include "platform/core/DumpFields.h"
+#include "platform/notify/NotificationCenter.h"
+
+using Convert = UserItemDataConvert;
+
+void UserItemModel::awake() {
+    _openDatabase();
+    if (usePrefs) {
+        UserItemDataPrefs::load();
+        if (UserItemDataPrefs::itemList().empty()) _migrate();
+    }
+    _registerDump();
+}
+
+void UserItemModel::_openDatabase() {
+    platform::SceneObject* instance = context().instantiate(layoutDB);
+    Database* found = instance ? instance->get<Database>() : nullptr;
+    if (!found) {
+        context().log().error("UserItemModel: the template " + layoutDB + " carries no Database");
+        return;
+    }
+    instance->setName("layoutDB");
+    db = platform::Ref<Database>(found);
+    db->setDB(ItemTableSchema::FILE_NAME, ItemTableSchema::TABLE_NAME);
+}
+
+// Items kept in the database by earlier builds become the saved list, ids and all.
+void UserItemModel::_migrate() {
+    if (db) UserItemDataPrefs::itemList() = Convert::toRecordList(db->getList());
+    UserItemDataPrefs::save();
+}
+
+std::vector<ItemRow> UserItemModel::_select(const Database::Values& conditions) {
+    if (!usePrefs) {
+        if (!db) return {};
+        return Convert::toRowList(
+            Convert::toRecordList(conditions.empty() ? db->getList() : db->getList(conditions)));
+    }
+    std::vector<ItemRow> out;
+    for (const UserItem& item : UserItemDataPrefs::itemList()) {
+        ItemRow row = Convert::toRow(item);
+        bool matches = std::all_of(conditions.begin(), conditions.end(), [&](const auto& condition) {
+            return Convert::number(row[condition.first]) == Convert::number(condition.second);
+        });
+        if (matches) out.push_back(std::move(row));
+    }
+    return out;
+}
+
+std::vector<ItemRow> UserItemModel::getItemListAll() {
+    return _select({});
+}
+
+std::vector<ItemRow> UserItemModel::getItemListFromMaster(int master_id) {
+    return _select({{"master_id", master_id}});
+}
+
+std::vector<ItemRow> UserItemModel::getItemListFromMaster(int master_id, STATUS status) {
+    return _select({{"master_id", master_id}, {"status", static_cast<int>(status)}});
+}
+
+int UserItemModel::getCountItemFromMaster(int master_id) {
+    return static_cast<int>(getItemListFromMaster(master_id).size());
+}
+
+std::vector<ItemRow> UserItemModel::getItemListActive() {
+    return _select({{"status", static_cast<int>(STATUS::ACTIVE)}});
+}
+
+std::optional<ItemRow> UserItemModel::getItemData(int id) {
+    if (!usePrefs) {
+        std::optional<ItemRow> row = db ? db->getData({{"id", id}}) : std::nullopt;
+        if (!row) return std::nullopt;
+        return Convert::toRow(Convert::toRecord(*row));
+    }
+    const auto& list = UserItemDataPrefs::itemList();
+    auto it = std::find_if(list.begin(), list.end(), [id](const UserItem& item) { return item.id == id; });
+    if (it == list.end()) return std::nullopt;
+    return Convert::toRow(*it);
+}
+
+void UserItemModel::setItemDataPosition(int id, float x, float y) {
+    _update(id, {{"position_x", x}, {"position_y", y}}, [=](UserItem& item) {
+        item.position_x = x;
+        item.position_y = y;
+    });
+}
+
+void UserItemModel::setItemDataStatus(int id, STATUS status) {
+    _update(id, {{"status", static_cast<int>(status)}},
+            [=](UserItem& item) { item.status = static_cast<int>(status); });
+}
+
+void UserItemModel::setItemDataSortingOrder(int id, int sorting_order) {
+    _update(id, {{"sorting_order", sorting_order}},
+            [=](UserItem& item) { item.sorting_order = sorting_order; });
+}
+
+// The list record is changed in place: a save of many decorations makes thousands of these.
+void UserItemModel::_update(int id, const Database::Values& values,
+                            const std::function<void(UserItem&)>& change) {
+    std::optional<int> master_id;
+    if (usePrefs) {
+        auto& list = UserItemDataPrefs::itemList();
+        auto it =
+            std::find_if(list.begin(), list.end(), [id](const UserItem& item) { return item.id == id; });
+        if (it == list.end()) return;
+        change(*it);
+        master_id = it->master_id;
+        _saveList();
+    } else if (db) {
+        db->setData(values, {{"id", id}});
+        std::optional<ItemRow> changed = getItemData(id);
+        if (changed) master_id = Convert::toInt(*changed, "master_id");
+    }
+    if (!master_id) return;
+    platform::NotificationCenter::defaultCenter().postNotification(
+        this, "onChangeItem", platform::NotificationData{{"master_id", *master_id}});
+}
+
+void UserItemModel::addItemData(int master_id, MasterService::TYPE type) {
+    Database::Values values{{"master_id", master_id},
+                            {"position_x", 0.0f},
+                            {"position_y", 0.0f},
+                            {"status", static_cast<int>(STATUS::NONE)},
+                            {"type", static_cast<int>(type)},
+                            {"sorting_order", 0}};
+    platform::NotificationData data(values.begin(), values.end());
+    if (usePrefs) {
+        UserItem item = Convert::fromValues(data);
+        item.id = getLastInsertId() + 1;
+        UserItemDataPrefs::itemList().push_back(item);
+        _saveList();
+    } else if (db) {
+        db->addData(values);
+    }
+    platform::NotificationCenter::defaultCenter().postNotification(this, "onAddItem", data);
+}
+
+int UserItemModel::getLastInsertId() {
+    if (!usePrefs) return db ? db->getMaxInsertId() : 0;
+    int largest = 0;
+    for (const UserItem& item : UserItemDataPrefs::itemList())
+        largest = std::max(largest, item.id);
+    return largest;
+}
+
+void UserItemModel::group(const std::function<void()>& changes) {
+    if (!usePrefs && db) {
+        db->transaction(changes);
+        return;
+    }
+    ++groupDepth_;
+    // Also when a change throws: what changed so far is in memory and was announced.
+    struct End {
+        UserItemModel& model;
+        ~End() { model._endGroup(); }
+    } end{*this};
+    changes();
+}
+
+void UserItemModel::_endGroup() {
+    if (--groupDepth_ == 0 && unsaved_) _saveList();
+}
+
+void UserItemModel::_saveList() {
+    unsaved_ = groupDepth_ > 0;
+    if (!unsaved_) UserItemDataPrefs::save();
+}
+
+void UserItemModel::_registerDump() {
+    context().dumpFields().add("items", {*this, [this](nlohmann::json& out) {
+                                             out = nlohmann::json::array();
+                                             for (const ItemRow& row : getItemListAll()) {
+                                                 UserItem item = Convert::toRecord(row);
+                                                 out.push_back({{"id", item.id},
+                                                                {"master_id", item.master_id},
+                                                                {"status", item.status},
+                                                                {"type", item.type},
+                                                                {"x", item.position_x},
+                                                                {"y", item.position_y},
+                                                                {"order", item.sorting_order}});
+                                             }
+                                         }});
+}

@@ -1,0 +1,286 @@
+#include "layout/LayoutManager.h"
+
+#include <algorithm>
+#include <climits>
+#include <optional>
+
+#include "catalog/MasterService.h"
+#include "catalog/UserItemDataConvert.h"
+#include "catalog/UserItemModel.h"
+#include "layout/LayoutObject.h"
+#include "platform/core/Context.h"
+#include "platform/core/DumpFields.h"
+#include "platform/math/Mathf.h"
+#include "platform/notify/NotificationCenter.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+#include "services/AudioControlService.h"
+
+using Convert = UserItemDataConvert;
+using STATUS = UserItemModel::STATUS;
+using TYPE = MasterService::TYPE;
+
+namespace {
+
+TYPE typeOf(const ItemRow& row) {
+    return static_cast<TYPE>(Convert::toInt(row, "type"));
+}
+
+JsonNode masterOf(const ItemRow& row) {
+    MasterService* masters = MasterService::Instance();
+    return masters ? masters->getItemMaster(Convert::toInt(row, "master_id")) : JsonNode();
+}
+
+}  // namespace
+
+void LayoutManager::awake() {
+    userItemModel = platform::Ref<UserItemModel>(context().scene().findOf<UserItemModel>());
+    if (!userItemModel) context().log().error("LayoutManager: UserItemModel is nothing");
+    _registerDump();
+}
+
+void LayoutManager::start() {
+    if (!userItemModel) return;
+    _createFirstItems();
+    _buildTank();
+}
+
+void LayoutManager::_createFirstItems() {
+    if (!userItemModel->getItemListAll().empty()) return;
+    MasterService* masters = MasterService::Instance();
+    if (!masters) return;
+    userItemModel->group([&] {
+        int order = 1;
+        for (int master_id : FIRST_ITEMS) {
+            auto type = static_cast<TYPE>(masters->getItemMaster(master_id)["type"].asInt());
+            userItemModel->addItemData(master_id, type);
+            int id = userItemModel->getLastInsertId();
+            userItemModel->setItemDataStatus(id, STATUS::ACTIVE);
+            if (type != TYPE::DECORATION) continue;
+            userItemModel->setItemDataPosition(id, 0, 0);
+            userItemModel->setItemDataSortingOrder(id, order++);
+        }
+    });
+}
+
+void LayoutManager::_buildTank() {
+    for (ObjectData& data : objectList) {
+        if (platform::SceneObject* obj = data.gameObject.get()) context().scene().destroy(*obj);
+    }
+    objectList.clear();
+    for (const Row& row : userItemModel->getItemListActive()) {
+        if (typeOf(row) == TYPE::BGM) {
+            AudioControlService::Instance().PlayBgmCrossFade(masterOf(row)["prefab_name"].asString());
+            continue;
+        }
+        if (platform::SceneObject* obj = _buildObject(row))
+            objectList.push_back({platform::Ref<platform::SceneObject>(obj), row});
+    }
+    _shade();
+}
+
+// A missing template or picture leaves the item without a visible object.
+platform::SceneObject* LayoutManager::_buildObject(const Row& row) {
+    JsonNode master = masterOf(row);
+    if (typeOf(row) == TYPE::DECORATION) return _buildDecoration(row, master);
+    return context().instantiate(MasterService::ITEM_TEMPLATES + master["prefab_name"].asString());
+}
+
+platform::SceneObject* LayoutManager::_buildDecoration(const Row& row, const JsonNode& master) {
+    platform::Context& ctx = context();
+    platform::SceneObject* obj = ctx.instantiate(DECORATION_BASE);
+    if (!obj) return nullptr;
+    // A stable name for scripts that tap a given item.
+    obj->setName("Decoration_" + std::to_string(Convert::toInt(row, "id")));
+    auto* renderer = obj->get<platform::SpriteRenderer>();
+    auto* collider = obj->get<platform::BoxCollider2D>();
+    auto* decoration = obj->get<LayoutObject>();
+    if (!renderer || !collider || !decoration) {
+        ctx.log().error(std::string(DECORATION_BASE) + " lacks a renderer, a collider or a LayoutObject");
+        return obj;
+    }
+    renderer->sprite =
+        platform::Sprite::load(ctx, MasterService::DECORATION_PICTURES + master["prefab_name"].asString());
+    platform::Rect bounds = renderer->bounds();
+    collider->size = {bounds.width / 2, bounds.height / 2};
+    obj->transform().setPosition(
+        {Convert::toFloat(row, "position_x"), Convert::toFloat(row, "position_y"), 0});
+    decoration->setSortingOrder(Convert::toInt(row, "sorting_order"));
+    decoration->setLayoutAnimation(master["animation_type"].asInt());
+    return obj;
+}
+
+// The front half at full brightness, the rearmost darkened down to MIN_SHADE.
+void LayoutManager::_shade() {
+    std::vector<Decoration> decorations = _decorationsInOrder();
+    float n = static_cast<float>(decorations.size());
+    for (auto& [data, decoration] : decorations) {
+        float order = static_cast<float>(decoration->sortingOrder());
+        decoration->setOrderBlurColor(platform::Mathf::clamp(order / n * 2, MIN_SHADE, 1));
+    }
+}
+
+void LayoutManager::save() {
+    if (!userItemModel) return;
+    std::vector<Decoration> decorations = _decorationsInOrder();
+    userItemModel->group([&] {
+        int counter = 0;
+        for (auto& [data, decoration] : decorations) {
+            int id = Convert::toInt(data->row, "id");
+            if (!data->gameObject->activeSelf()) {
+                userItemModel->setItemDataStatus(id, STATUS::NONE);
+                continue;
+            }
+            decoration->setSortingOrder(++counter);
+            platform::Vector3 at = data->gameObject->transform().position();
+            userItemModel->setItemDataPosition(id, at.x, at.y);
+            userItemModel->setItemDataSortingOrder(id, counter);
+        }
+    });
+    _shade();
+}
+
+int LayoutManager::getSortingOrderMin() const {
+    return 0;
+}
+
+int LayoutManager::getSortingOrderMax() const {
+    std::optional<int> highest;
+    for (const ObjectData& data : objectList) {
+        if (_isDecoration(data)) highest = std::max(highest.value_or(INT_MIN), _sortingOrderOf(data));
+    }
+    return highest.value_or(0);
+}
+
+void LayoutManager::setFocusLayoutObject(platform::SceneObject* o) {
+    focusLayoutObject = platform::Ref<platform::SceneObject>(o);
+    platform::NotificationCenter::defaultCenter().postNotification(this, "onFocusLayoutObject");
+}
+
+void LayoutManager::sort(platform::SceneObject& target, const std::string& type) {
+    std::vector<Decoration> decorations = _decorationsInOrder();
+    auto self = std::find_if(decorations.begin(), decorations.end(),
+                             [&](const Decoration& d) { return d.first->gameObject.get() == &target; });
+    if (self == decorations.end()) return;
+    LayoutObject* moved = self->second;
+    int a = moved->sortingOrder();
+    LayoutObject* behind = nullptr;
+    LayoutObject* front = nullptr;
+    for (auto& [data, decoration] : decorations) {
+        if (decoration == moved) continue;
+        if (decoration->sortingOrder() < a) behind = decoration;
+        if (decoration->sortingOrder() > a && !front) front = decoration;
+    }
+    if (type == "MostFront") {
+        moved->setSortingOrder(decorations.back().second->sortingOrder() + 1);
+    } else if (type == "MostBack") {
+        moved->setSortingOrder(std::max(decorations.front().second->sortingOrder() - 1, 0));
+    } else if (type == "Front") {
+        moved->setSortingOrder(a + 1);
+        if (front) front->setSortingOrder(front->sortingOrder() - 1);
+    } else if (type == "Back") {
+        moved->setSortingOrder(std::max(a - 1, 0));
+        if (behind) behind->setSortingOrder(behind->sortingOrder() + 1);
+    }
+}
+
+void LayoutManager::removeDecorationItems() {
+    if (!userItemModel) return;
+    userItemModel->group([&] {
+        for (const Row& row : userItemModel->getItemListActive()) {
+            if (typeOf(row) == TYPE::DECORATION)
+                userItemModel->setItemDataStatus(Convert::toInt(row, "id"), STATUS::NONE);
+        }
+    });
+    setFocusLayoutObject(nullptr);
+    _buildTank();
+}
+
+void LayoutManager::layoutFromShop(int master_id) {
+    if (!userItemModel) return;
+    std::vector<Row> unplaced = userItemModel->getItemListFromMaster(master_id, STATUS::NONE);
+    if (unplaced.empty()) {
+        _takeOut(master_id);
+        return;
+    }
+    userItemModel->group([&] { _placeFromShop(unplaced.front()); });
+    _buildTank();
+}
+
+// One light, one background and one track at a time; bubbles and decorations add up.
+void LayoutManager::_placeFromShop(const Row& record) {
+    int id = Convert::toInt(record, "id");
+    TYPE type = typeOf(record);
+    if (type == TYPE::DECORATION) {
+        userItemModel->setItemDataStatus(id, STATUS::ACTIVE);
+        userItemModel->setItemDataPosition(id, SHOP_PLACE_X, SHOP_PLACE_Y);
+        userItemModel->setItemDataSortingOrder(id, userItemModel->getMaxSotingOrder());
+        return;
+    }
+    if (type != TYPE::BUBBLE) {
+        for (const Row& placed : userItemModel->getItemListActive()) {
+            if (typeOf(placed) == type)
+                userItemModel->setItemDataStatus(Convert::toInt(placed, "id"), STATUS::NONE);
+        }
+    }
+    userItemModel->setItemDataStatus(id, STATUS::ACTIVE);
+}
+
+void LayoutManager::_takeOut(int master_id) {
+    std::vector<Row> placed = userItemModel->getItemListFromMaster(master_id, STATUS::ACTIVE);
+    if (placed.empty()) {
+        context().log().error("Item Not Found");
+        return;
+    }
+    userItemModel->setItemDataStatus(Convert::toInt(placed.front(), "id"), STATUS::NONE);
+    if (typeOf(placed.front()) == TYPE::BGM) AudioControlService::Instance().stopBgm();
+    _buildTank();
+}
+
+std::vector<LayoutManager::Decoration> LayoutManager::_decorationsInOrder() {
+    std::vector<Decoration> out;
+    for (ObjectData& data : objectList) {
+        if (!_isDecoration(data)) continue;
+        if (auto* decoration = data.gameObject->get<LayoutObject>()) out.emplace_back(&data, decoration);
+    }
+    std::stable_sort(out.begin(), out.end(), [](const Decoration& a, const Decoration& b) {
+        return a.second->sortingOrder() < b.second->sortingOrder();
+    });
+    return out;
+}
+
+bool LayoutManager::_isDecoration(const ObjectData& data) {
+    auto it = data.row.find("type");
+    if (it == data.row.end()) return false;
+    const int* type = std::any_cast<int>(&it->second);
+    return type && *type == DECORATION_TYPE && data.gameObject;
+}
+
+int LayoutManager::_sortingOrderOf(const ObjectData& data) {
+    const platform::SpriteRenderer* renderer = data.gameObject->get<platform::SpriteRenderer>();
+    return renderer ? renderer->sortingOrder : 0;
+}
+
+void LayoutManager::_registerDump() {
+    context().dumpFields().add("tank", {*this, [this](nlohmann::json& out) { _writeTank(out); }});
+}
+
+void LayoutManager::_writeTank(nlohmann::json& out) const {
+    out = nlohmann::json::array();
+    for (const ObjectData& data : objectList) {
+        const platform::SceneObject* obj = data.gameObject.get();
+        if (!obj) continue;
+        auto* drawable = obj->get<platform::Drawable>();
+        auto* renderer = obj->get<platform::SpriteRenderer>();
+        platform::Vector3 at = obj->transform().position();
+        out.push_back({{"id", Convert::toInt(data.row, "id")},
+                       {"master_id", Convert::toInt(data.row, "master_id")},
+                       {"type", Convert::toInt(data.row, "type")},
+                       {"x", at.x},
+                       {"y", at.y},
+                       {"order", drawable ? drawable->sortingOrder : 0},
+                       {"shade", renderer ? renderer->color.r : 1.0f},
+                       {"active", obj->activeSelf()}});
+    }
+}

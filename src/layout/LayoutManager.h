@@ -1,0 +1,87 @@
+#pragma once
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "catalog/ItemRow.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+namespace platform {
+class SceneObject;
+}
+class JsonNode;
+class LayoutObject;
+class UserItemModel;
+
+// The tank as the player furnished it: builds an object for every placed item (music plays
+// instead), writes positions, orders and removals back to the item store, places and takes
+// out items for the shop and reorders decorations. Decorations and the animal share one
+// sorting layer; a higher order is drawn in front.
+class LayoutManager : public platform::Component {
+public:
+    using Row = ItemRow;
+
+    struct ObjectData {
+        platform::Ref<platform::SceneObject> gameObject;
+        Row row;
+    };
+
+    // Whether the shop is open over the layout mode (decorations then ignore touches).
+    enum class State { NONE = 0, SHOP = 1 };
+
+    static constexpr const char* DECORATION_BASE = "Prefabs/Items/DecorationBase";
+    // The item type of a decoration; lights, bubbles, backgrounds and music are others.
+    static constexpr int DECORATION_TYPE = 1;
+    // What a new player finds placed on the very first start.
+    static constexpr std::array<int, 2> FIRST_ITEMS = {401, 501};
+    // Where a decoration placed from the shop appears.
+    static constexpr float SHOP_PLACE_X = 0, SHOP_PLACE_Y = 2;
+    // The darkest depth shade, for the rearmost decorations.
+    static constexpr float MIN_SHADE = 0.7f;
+
+    platform::Ref<UserItemModel> userItemModel;
+    std::vector<ObjectData> objectList;
+    platform::Ref<platform::SceneObject> focusLayoutObject;
+    State state = State::NONE;
+
+    void awake() override;
+    // The first items on the very first start, then the tank.
+    void start() override;
+
+    // Stores the decorations' positions and orders, renumbered 1..n, and the removed ones as
+    // not placed: one write of the item list.
+    void save();
+    int getSortingOrderMin() const;
+    // The front-most decoration's order; 0 with none.
+    int getSortingOrderMax() const;
+    platform::SceneObject* getFocusLayoutObject() const { return focusLayoutObject.get(); }
+    // Posts "onFocusLayoutObject", also when the selection does not change.
+    void setFocusLayoutObject(platform::SceneObject* o);
+    void setState(State s) { state = s; }
+    // "MostFront", "MostBack", "Front" or "Back"; nothing is stored until the next save.
+    void sort(platform::SceneObject& target, const std::string& type);
+    void removeDecorationItems();
+    // Places an unplaced copy of the item, or takes a placed one out when none is unplaced.
+    void layoutFromShop(int master_id);
+
+private:
+    using Decoration = std::pair<ObjectData*, LayoutObject*>;
+
+    void _createFirstItems();
+    void _buildTank();
+    platform::SceneObject* _buildObject(const Row& row);
+    platform::SceneObject* _buildDecoration(const Row& row, const JsonNode& master);
+    void _shade();
+    void _placeFromShop(const Row& record);
+    void _takeOut(int master_id);
+    // The built decorations in drawing order, back to front; equal orders keep list order.
+    std::vector<Decoration> _decorationsInOrder();
+    static bool _isDecoration(const ObjectData& data);
+    static int _sortingOrderOf(const ObjectData& data);
+    void _registerDump();
+    void _writeTank(nlohmann::json& out) const;
+};

@@ -1,0 +1,193 @@
+#include "layout/LayoutUIManager.h"
+
+#include <cmath>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "core/ChildComponent.h"
+#include "layout/LayoutManager.h"
+#include "platform/core/Context.h"
+#include "platform/core/DumpFields.h"
+#include "platform/notify/NotificationCenter.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "services/AudioControlService.h"
+#include "services/ad/ADService.h"
+#include "ui/DialogManager.h"
+#include "ui/StringManager.h"
+
+using platform::SceneObject;
+
+namespace {
+
+platform::Ref<SceneObject> ref(SceneObject* obj) {
+    return platform::Ref<SceneObject>(obj);
+}
+
+}  // namespace
+
+void LayoutUIManager::awake() {
+    _findViews();
+    _listen();
+    _wireButtons(layoutMenuView.get(), &LayoutUIManager::onClickButton);
+    _wireButtons(sortContainer.get(), &LayoutUIManager::onClickSortButton);
+    // The menu panel's back button closes the shop; the item panel's only goes back to the menu.
+    if (SceneObject* menu = menuCanvas.get())
+        _wireButtons(menu->findChild("View/HeadContainer/BackButton"), &LayoutUIManager::onClickButton);
+    _registerDump();
+}
+
+void LayoutUIManager::_findViews() {
+    platform::Scene& scene = context().scene();
+    canvas = ref(scene.find("Canvas"));
+    layoutMenuView = ref(canvas ? canvas->findChild("LayoutMenuView") : nullptr);
+    sortCanvas = ref(scene.find("SortCanvas"));
+    sortContainer = ref(sortCanvas ? sortCanvas->findChild("Container") : nullptr);
+    menuCanvas = ref(scene.find("MenuCanvas"));
+    itemCanvas = ref(scene.find("ItemCanvas"));
+    menuHeaderText = childComponent<platform::Text>(menuCanvas.get(), "View/HeadContainer/HeaderText");
+    itemHeaderText = childComponent<platform::Text>(itemCanvas.get(), "View/HeadContainer/HeaderText");
+    layoutManager = platform::Ref<LayoutManager>(scene.findOf<LayoutManager>());
+    dialogManager = platform::Ref<DialogManager>(scene.findOf<DialogManager>());
+    if (!layoutMenuView || !sortContainer)
+        context().log().error("LayoutUIManager: the layout menu or sort panel is missing");
+}
+
+void LayoutUIManager::_listen() {
+    handles("onChangePoint", &LayoutUIManager::onChangePoint);
+    handles("onFocusLayoutObject", &LayoutUIManager::onFocusLayoutObject);
+    handles("onFocusMouseUp", &LayoutUIManager::onFocusMouseUp);
+    auto& center = platform::NotificationCenter::defaultCenter();
+    for (const char* name : {"onChangePoint", "onFocusLayoutObject", "onFocusMouseUp"})
+        center.addObserver(*this, name);
+}
+
+// Every button below root hands itself to the handler.
+void LayoutUIManager::_wireButtons(SceneObject* root, void (LayoutUIManager::*handler)(SceneObject&)) {
+    if (!root) return;
+    if (auto* button = root->get<platform::Button>())
+        button->onClick.add({*this, [this, handler](SceneObject& b) { (this->*handler)(b); }});
+    for (platform::Transform* child : root->transform().children())
+        _wireButtons(&child->object(), handler);
+}
+
+void LayoutUIManager::onClickButton(SceneObject& button) {
+    const std::string& name = button.name();
+    AudioControlService& audio = AudioControlService::Instance();
+    if (name == "SaveButton") {
+        audio.playSe("one23", 1);
+        _clearFocus();
+        if (layoutManager) layoutManager->save();
+        if (!switchLayoutMode(false))
+            context().log().error("LayoutUIManager: no main screen to leave the layout mode");
+        BrellAD::ADService::Instance().showInterstitial(INTERSTITIAL_CHANCE);
+    } else if (name == "UndoButton") {
+        audio.playSe("one26", 1);
+        _askRemoveAll();
+    } else if (name == "ShopButton") {
+        audio.playSe("Menu3A", 1);
+        _clearFocus();
+        if (layoutManager) layoutManager->setState(LayoutManager::State::SHOP);
+        if (layoutManager) layoutManager->save();
+    } else if (name == "BackButton") {
+        audio.playSe("Menu3A", 1);
+        _clearFocus();
+        if (layoutManager) layoutManager->setState(LayoutManager::State::NONE);
+    }
+}
+
+void LayoutUIManager::_askRemoveAll() {
+    if (!dialogManager) return;
+    DialogManager::Param param = DialogManager::createParam();
+    param.message = StringManager::Instance().get("MESSAGE_REMOVE_ITEMS_DIALOG");
+    param.buttonNames = {DialogManager::OK, DialogManager::CANCEL};
+    param.cancel_index = DialogManager::CANCEL_INDEX;
+    param.callback = {*this, [this](const std::string& answer) {
+                          if (answer == DialogManager::OK && layoutManager)
+                              layoutManager->removeDecorationItems();
+                      }};
+    dialogManager->add(std::move(param));
+}
+
+void LayoutUIManager::onClickSortButton(SceneObject& button) {
+    const std::string& name = button.name();
+    AudioControlService& audio = AudioControlService::Instance();
+    if (name == "MostFrontButton" || name == "MostBackButton") {
+        audio.playSe("button35", 1);
+        _sortSelected(name == "MostFrontButton" ? "MostFront" : "MostBack");
+    } else if (name == "FrontButton" || name == "BackButton") {
+        audio.playSe("button34", 1);
+        _sortSelected(name == "FrontButton" ? "Front" : "Back");
+    } else if (name == "DeleteButton") {
+        audio.playSe("one26", 1);
+        _deleteSelected();
+        _closeSortPanel();
+    } else if (name == "OkButton") {
+        audio.playSe("Menu3A", 1);
+        _closeSortPanel();
+    }
+}
+
+void LayoutUIManager::_sortSelected(const char* type) {
+    SceneObject* selected = layoutManager ? layoutManager->getFocusLayoutObject() : nullptr;
+    if (selected) layoutManager->sort(*selected, type);
+}
+
+// It disappears at once and is stored as not placed by the save that follows.
+void LayoutUIManager::_deleteSelected() {
+    if (SceneObject* selected = layoutManager ? layoutManager->getFocusLayoutObject() : nullptr)
+        selected->setActive(false);
+}
+
+void LayoutUIManager::_closeSortPanel() {
+    if (SceneObject* panel = sortContainer.get()) panel->setActive(false);
+    _clearFocus();
+    if (layoutManager) layoutManager->save();
+}
+
+void LayoutUIManager::_clearFocus() {
+    if (layoutManager) layoutManager->setFocusLayoutObject(nullptr);
+}
+
+void LayoutUIManager::onChangePoint(const platform::Notification&) {}
+
+void LayoutUIManager::onFocusLayoutObject(const platform::Notification&) {
+    if (SceneObject* panel = sortContainer.get()) panel->setActive(false);
+}
+
+void LayoutUIManager::onFocusMouseUp(const platform::Notification&) {
+    if (!layoutManager || !layoutManager->getFocusLayoutObject()) return;
+    _showSortPanel();
+    layoutManager->save();
+}
+
+// On the side of the screen away from the decoration, so it never covers it.
+void LayoutUIManager::_showSortPanel() {
+    SceneObject* panel = sortContainer.get();
+    auto* rect = panel ? panel->get<platform::RectTransform>() : nullptr;
+    platform::Camera* camera = platform::Camera::main(context());
+    if (!rect || !camera) return;
+    panel->setActive(true);
+    float x = std::abs(rect->anchoredPosition.x);
+    platform::Vector3 at = layoutManager->getFocusLayoutObject()->transform().position();
+    if (camera->worldToViewportPoint(at).x > 0.5f) x = -x;
+    rect->anchoredPosition.x = x;
+}
+
+void LayoutUIManager::_registerDump() {
+    context().dumpFields().add("layout", {*this, [this](nlohmann::json& out) { _writeDump(out); }});
+}
+
+void LayoutUIManager::_writeDump(nlohmann::json& out) const {
+    SceneObject* focus = layoutManager ? layoutManager->getFocusLayoutObject() : nullptr;
+    SceneObject* panel = sortContainer.get();
+    auto* rect = panel ? panel->get<platform::RectTransform>() : nullptr;
+    out = {{"state", layoutManager ? static_cast<int>(layoutManager->state) : 0},
+           {"focus", focus ? nlohmann::json(focus->name()) : nlohmann::json(nullptr)},
+           {"menu", layoutMenuView && layoutMenuView->activeInHierarchy()},
+           {"sort_panel", panel && panel->activeInHierarchy()},
+           {"sort_x", rect ? rect->anchoredPosition.x : 0.0f}};
+}

@@ -1,0 +1,203 @@
+#include "screens/MainScreenRewards.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/Define.h"
+#include "core/FloatText.h"
+#include "growth/GrowModel.h"
+#include "platform/core/Context.h"
+#include "points/PointModel.h"
+#include "points/RewardManager.h"
+#include "save/DateUtil.h"
+#include "save/KeyDefine.h"
+#include "save/SaveWrapper.h"
+#include "services/ScreenShotService.h"
+#include "services/ad/ADService.h"
+#include "ui/Badge.h"
+#include "ui/DialogManager.h"
+#include "ui/StringManager.h"
+#include "ui/TickerManager.h"
+
+using platform::Ref;
+using platform::SceneObject;
+
+namespace {
+
+constexpr double VIDEO_INTERVAL_SECONDS = Define::VIDEO_REWARD_INTERVAL_HOUR * 3600.0;
+constexpr double REVIEW_REWARD_WAIT_SECONDS = 5;
+
+void setActive(const Ref<SceneObject>& obj, bool active) {
+    if (obj) obj->setActive(active);
+}
+
+// A path under the home folder as "~/...", short enough for a ticker line.
+std::string homeRelative(const std::filesystem::path& path) {
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) return path.string();
+    std::filesystem::path rel = path.lexically_relative(home);
+    bool inside = !rel.empty() && rel.native().rfind("..", 0) != 0;
+    return inside ? "~/" + rel.string() : path.string();
+}
+
+}  // namespace
+
+void MainScreenRewards::awake() {
+    _findViews();
+    platform::Scene& scene = context().scene();
+    growModel = Ref<GrowModel>(scene.findOf<GrowModel>());
+    pointModel = Ref<PointModel>(scene.findOf<PointModel>());
+    tickerManager = Ref<Pelk::TickerManager>(scene.findOf<Pelk::TickerManager>());
+    rewardManager = Ref<RewardManager>(scene.findOf<RewardManager>());
+}
+
+void MainScreenRewards::_findViews() {
+    SceneObject* canvas = context().scene().find("Canvas");
+    auto under = [](SceneObject* parent, const char* name) {
+        return Ref<SceneObject>(parent ? parent->findChild(name) : nullptr);
+    };
+    buttonView = under(canvas, "ButtonView");
+    viewModePanel = under(canvas, "ViewModePanel");
+    reviewButton = under(buttonView.get(), "ReviewButton");
+    adButton = under(buttonView.get(), "ADButton");
+    pictureButton = under(buttonView.get(), "PictureButton");
+    pictureBadge = Ref<Badge>(pictureButton ? pictureButton->get<Badge>() : nullptr);
+}
+
+void MainScreenRewards::start() {
+    _renderButtonView();
+}
+
+void MainScreenRewards::_renderButtonView() {
+    setActive(reviewButton, false);
+    setActive(adButton, false);
+    if (_videoOffered()) setActive(adButton, true);
+    bool pays = growModel && growModel->param.days > 1 && _canPictureReward();
+    if (pictureBadge) pictureBadge->setBadge(pays ? Define::SHARE_REWARD_POINT : 0);
+}
+
+bool MainScreenRewards::_canPictureReward() const {
+    return rewardManager && rewardManager->canPictureReward();
+}
+
+bool MainScreenRewards::_videoOffered() const {
+    std::optional<DateTime> last = SaveWrapper::getDate(KeyDefine::LAST_REWARD_VIDEO_DATE);
+    return !last || DateUtil::getPassedTime(*last) >= VIDEO_INTERVAL_SECONDS;
+}
+
+void MainScreenRewards::_showAdVideo() {
+    auto* dialogs = context().scene().findOf<DialogManager>();
+    if (!dialogs) return context().log().error("DialogManager is nothing");
+    DialogManager::Param p = DialogManager::createParam();
+    p.message = StringManager::Instance().get("MESSAGE_VIDEO_DIALOG_MESSAGE");
+    p.buttonNames = {DialogManager::OK, DialogManager::CANCEL};
+    p.cancel_index = DialogManager::CANCEL_INDEX;
+    p.sprite = "Sprite/UI/video_offer";
+    p.callback = {*this, [this](const std::string& button) { _onVideoAnswer(button); }};
+    dialogs->add(std::move(p));
+}
+
+void MainScreenRewards::_onVideoAnswer(const std::string& button) {
+    if (button != DialogManager::OK) return;
+    BrellAD::ADService::Instance().playMovie({*this, [this](bool watched) { _onVideoResult(watched); }});
+}
+
+void MainScreenRewards::_onVideoResult(bool watched) {
+    if (!watched) return;
+    if (pointModel) pointModel->increasePoint(Define::VIDEO_REWARD_POINT);
+    auto& strings = StringManager::Instance();
+    _show(strings.get("MESSAGE_POINT_DIALOG_MESSAGE", std::to_string(Define::VIDEO_REWARD_INTERVAL_HOUR)),
+          strings.get("MESSAGE_POINT_DIALOG_TITLE", std::to_string(Define::VIDEO_REWARD_POINT)));
+    SaveWrapper::setDate(KeyDefine::LAST_REWARD_VIDEO_DATE, DateUtil::getNow());
+}
+
+// Only the common view stays: the picture shows the tank, not the buttons. The view-mode panel
+// keeps presses off the tank meanwhile, its hint hidden so that it stays out of the picture.
+void MainScreenRewards::_screenShotMode(bool on) {
+    setActive(buttonView, !on);
+    setActive(viewModePanel, on);
+    if (SceneObject* hint = viewModePanel ? viewModePanel->findChild(HINT) : nullptr) hint->setActive(!on);
+}
+
+void MainScreenRewards::_pictureAndTweet() {
+    _screenShotMode(true);
+    bool can_reward = _canPictureReward();
+    std::string message = _shareMessage();
+    Brell::ScreenShotService::Instance().Take({*this, [this, message, can_reward](const std::string& path) {
+                                                   _onPicture(message, can_reward, path);
+                                               }});
+}
+
+std::string MainScreenRewards::shareSize(float size) {
+    return FloatText::defaultText(std::floor(size * 100) / 100);
+}
+
+std::string MainScreenRewards::_shareMessage() const {
+    auto& strings = StringManager::Instance();
+    std::string name = growModel ? growModel->param.name : std::string();
+    float size = growModel ? growModel->param.size : 0;
+    return strings.get("SHARE_MESSAGE", {name, shareSize(size) + strings.get("SIZE_UNIT")});
+}
+
+void MainScreenRewards::_onPicture(const std::string& message, bool can_reward, const std::string& path) {
+    if (path.empty()) {
+        _show(StringManager::Instance().get("SYSTEM_EXCEPTION"));
+    } else {
+        _tellWherePictureWent(Brell::ShareWrapper::share(
+            message, Define::SHARE_URL(), path,
+            {*this, [this, can_reward](bool has_shared) { _onShared(can_reward, has_shared); }}));
+    }
+    _screenShotMode(false);
+}
+
+void MainScreenRewards::_onShared(bool can_reward, bool has_shared) {
+    if (!can_reward || !has_shared || !rewardManager) return;
+    rewardManager->updatePictureRewardDate();
+    rewardManager->addPictureReward();
+}
+
+void MainScreenRewards::_tellWherePictureWent(const Brell::ShareWrapper::Outcome& outcome) {
+    if (!tickerManager) return;
+    auto& strings = StringManager::Instance();
+    if (!outcome.keptPicture.empty())
+        tickerManager->add(strings.get("MESSAGE_PICTURE_SAVED", homeRelative(outcome.keptPicture)));
+    if (outcome.pictureLost) tickerManager->add(strings.get("MESSAGE_PICTURE_NOT_SAVED"));
+    if (context().shareSheet()) tickerManager->add(strings.get("MESSAGE_SHARE_COPIED"));
+}
+
+void MainScreenRewards::_review() {
+    if (SaveWrapper::getBool(KeyDefine::HAS_REVIEW_KEY)) return;
+    auto* dialogs = context().scene().findOf<DialogManager>();
+    if (!dialogs) return context().log().error("DialogManager is nothing");
+    DialogManager::Param p = DialogManager::createParam();
+    p.message =
+        StringManager::Instance().get("MESSAGE_REVIEW_ASK", std::to_string(Define::REVIEW_REWARD_POINT));
+    p.buttonNames = {DialogManager::OK, DialogManager::CANCEL};
+    p.cancel_index = DialogManager::CANCEL_INDEX;
+    p.callback = {*this, [this](const std::string& button) { _onReviewAnswer(button); }};
+    dialogs->add(std::move(p));
+}
+
+void MainScreenRewards::_onReviewAnswer(const std::string& button) {
+    if (button != DialogManager::OK) return;
+    context().device().openURL(Define::REVIEW_URL());
+    SaveWrapper::setBool(KeyDefine::HAS_REVIEW_KEY, true);
+    startRoutine(_reviewReward());
+}
+
+platform::Routine MainScreenRewards::_reviewReward() {
+    co_await platform::waitSeconds(REVIEW_REWARD_WAIT_SECONDS);
+    if (pointModel) pointModel->increasePoint(Define::REVIEW_REWARD_POINT);
+    _show(
+        StringManager::Instance().get("MESSAGE_REVIEW_FINISH", std::to_string(Define::REVIEW_REWARD_POINT)));
+}
+
+void MainScreenRewards::_show(const std::string& message, const std::string& title) {
+    auto* dialogs = context().scene().findOf<DialogManager>();
+    if (!dialogs) return context().log().error("DialogManager is nothing");
+    DialogManager::Param p = DialogManager::createParam();
+    if (!title.empty()) p.title = title;
+    p.message = message;
+    dialogs->add(std::move(p));
+}

@@ -1,0 +1,30 @@
+#include "shop/ShopPointLabel.h"
+
+#include <string>
+
+#include "platform/core/Context.h"
+#include "platform/notify/NotificationCenter.h"
+#include "platform/ui/Text.h"
+#include "points/PointModel.h"
+#include "ui/StringManager.h"
+
+void ShopPointLabel::awake() {
+    handles("onChangePoint", &ShopPointLabel::onChangePoint);
+    platform::NotificationCenter::defaultCenter().addObserver(*this, "onChangePoint");
+    _render();
+}
+
+void ShopPointLabel::onEnable() {
+    _render();
+}
+
+void ShopPointLabel::onChangePoint(const platform::Notification&) {
+    _render();
+}
+
+void ShopPointLabel::_render() {
+    auto* label = object().get<platform::Text>();
+    PointModel* wallet = context().scene().findOf<PointModel>();
+    if (label && wallet)
+        label->text = std::to_string(wallet->param.point) + StringManager::Instance().get("POINT");
+}
