@@ -5,6 +5,7 @@
 
 #include "care/Food.h"
 #include "care/FoodManager.h"
+#include "items/UserItemModel.h"
 #include "scene/GameScene.h"
 
 namespace marlo::bench {
@@ -43,6 +44,33 @@ void BenchGame::topUpFood(int pieces) {
     auto* food = ctx_->scene().findOf<FoodManager>();
     while (food->getFoodCount() < pieces)
         food->postFood();
+}
+
+namespace {
+
+constexpr int BACKGROUND = 401;
+constexpr int STILL_ROCK = 111;
+constexpr int ANEMONE = 106;
+
+void place(UserItemModel& items, int master_id, MasterService::TYPE type, int order) {
+    items.addItemData(master_id, type);
+    int id = items.getLastInsertId();
+    items.setItemDataStatus(id, UserItemModel::STATUS::ACTIVE);
+    items.setItemDataPosition(id, static_cast<float>(order % 7) - 3, -3);
+    items.setItemDataSortingOrder(id, order);
+}
+
+}  // namespace
+
+BenchGame::Setup BenchGame::furnished(int decorations, int wobbling) {
+    return [=](platform::Context& ctx) {
+        UserItemModel& items = *ctx.scene().findOf<UserItemModel>();
+        items.group([&] {
+            place(items, BACKGROUND, MasterService::TYPE::BACKGROUND, 0);
+            for (int i = 0; i < decorations; ++i)
+                place(items, i < wobbling ? ANEMONE : STILL_ROCK, MasterService::TYPE::DECORATION, i + 1);
+        });
+    };
 }
 
 BenchGame::~BenchGame() {

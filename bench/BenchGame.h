@@ -27,6 +27,9 @@ public:
     void dropFoodSpread(int pieces);
     // Drops pieces until this many are in the water (the new ones at the top).
     void topUpFood(int pieces);
+    // A setup that places a background and `decorations` decorations in one saved group,
+    // `wobbling` of them anemones, the rest rocks without an idle animation.
+    static Setup furnished(int decorations, int wobbling);
 
 private:
     std::filesystem::path data_;

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The game's footprint, measured as a player's machine sees it, each figure against its goal.
 
-  bench/footprint.py [--build DIR] [--baseline DIR] [--runs N] [--no-build]
+  bench/footprint.py [--build DIR] [--baseline DIR] [--runs N] [--no-build] [--tank N ...]
 
 Builds the Release tree (build-rel, no sanitizer) unless --no-build, then measures whole runs of
 the game and a few of the benchmarks in bench/:
@@ -13,11 +13,19 @@ the game and a few of the benchmarks in bench/:
   - memory once the first dialog has laid out its text (headless);
   - marlo.log rotation; the benchmarks compared side by side (the preference store against a
     whole-file store at equal durability, the 50-food frame against the engine frame).
+Then, per tank (the default one of a first start, the full one of a player who bought everything
+the shop allows, and N seeded decorations for each --tank N): the headless start, the layout's
+save and what it logs, and the window's first frame, memory and idle CPU, with the SDL anchor
+(bench/probe: a plain SDL program, the same window, run interleaved with the game) beside the
+starts; the window's idle CPU with the first start's dialog open; assets and package sizes.
 With --baseline DIR (another Release build folder, e.g. one of main), every figure is measured on
 both and shown side by side. Times are min / median over the runs.
 """
 import argparse
 import json
+import shutil
+import sqlite3
+import tarfile
 import os
 import re
 import signal
@@ -117,11 +125,6 @@ def benchmarks(bench, pattern, reps):
 
 # --- starts and fast-forward ------------------------------------------------------------------------
 
-def headless_start(marlo, tmp, runs):
-    data = booted_folder(marlo, tmp, "start")
-    return spread([headless(marlo, "frames 1\n", data) * 1000 for _ in range(runs)])
-
-
 def fast_forward(marlo, tmp, script, name, runs):
     times = []
     for i in range(runs):
@@ -152,6 +155,133 @@ def log_rotation(marlo, tmp):
     older = data / "marlo.log.1"
     return {"log": log.stat().st_size, "older": older.stat().st_size if older.exists() else None,
             "files": sorted(p.name for p in data.glob("marlo.log*"))}
+
+
+# --- tanks ---------------------------------------------------------------------------------------------
+
+DECORATION, LIGHT, BUBBLE, BACKGROUND, BGM = 1, 2, 3, 4, 5
+ACTIVE = 11
+
+
+def tank_items(tank):
+    """(master_id, type) of every placed item of a tank: "full" is every copy the shop sells of
+    each decoration, light and bubble set, with a background and a track; a number is that many
+    decorations, the kinds in turn, with a background."""
+    masters = json.loads((ROOT / "assets" / "Jsons" / "item_master.json").read_text())
+    if tank == "full":
+        items = [(m["master_id"], m["type"]) for m in masters if m["type"] in (DECORATION, LIGHT, BUBBLE)
+                 for _ in range(m["max_count"])]
+        first = {t: next(m["master_id"] for m in masters if m["type"] == t) for t in (BACKGROUND, BGM)}
+        return items + [(first[BACKGROUND], BACKGROUND), (first[BGM], BGM)]
+    kinds = [m["master_id"] for m in masters if m["type"] == DECORATION]
+    return [(kinds[i % len(kinds)], DECORATION) for i in range(int(tank))] + [(401, BACKGROUND)]
+
+
+def seeded_folder(marlo, parent, name, tank, clock=("--now", NOW)):
+    """A data folder of a game that has run once with the tank's items placed (the default tank:
+    what a first start makes). The items reach the save the way an older build's item database
+    does: the game takes them over at its first start."""
+    folder = Path(parent) / name
+    folder.mkdir()
+    if tank != "default":
+        db = folder / "layout.db"
+        shutil.copy(marlo.parent / "assets" / "Databases" / "layout.db", db)
+        rows = []
+        for i, (master, kind) in enumerate(tank_items(tank)):
+            x, y = -3 + 6 * (i % 13) / 12, -4.5 + 9 * ((i // 13) % 10) / 9
+            rows.append((i + 1, master, x, y, ACTIVE, kind, i + 1))
+        with sqlite3.connect(db) as c:
+            c.executemany("INSERT INTO items VALUES (?, ?, ?, ?, ?, ?, ?)", rows)
+        c.close()
+    headless(marlo, "frames 1\n", folder, clock)
+    return folder
+
+
+def anchor_env(**extra):
+    env = {k: v for k, v in os.environ.items() if k not in ("SDL_VIDEODRIVER", "SDL_AUDIODRIVER")}
+    env.update(extra)
+    return env
+
+
+def anchor_start(anchor):
+    start = time.monotonic()
+    subprocess.run([str(anchor), "--exit"], env=anchor_env(SDL_VIDEODRIVER="offscreen"), check=True,
+                   capture_output=True)
+    return time.monotonic() - start
+
+
+def headless_starts(marlo, anchor, data, runs):
+    """The game's start to exit beside the anchor's, run in turn."""
+    game, base = [], []
+    for _ in range(runs):
+        game.append(headless(marlo, "frames 1\n", data) * 1000)
+        if anchor:
+            base.append(anchor_start(anchor) * 1000)
+    return {"game": spread(game), "anchor": spread(base) if base else None}
+
+
+LAYOUT = "frames 1\nkey l\nadvance 0.5\n"
+
+
+def layout_save(marlo, data, runs):
+    """The layout mode's save (entering it and leaving with the save button, less entering it
+    alone), and the bytes it adds to marlo.log."""
+    headless(marlo, LAYOUT + "press SaveButton\nframes 1\n", data)  # the mode's first tutorial
+    log = data / "marlo.log"
+    plain, saved, plain_log, saved_log = [], [], [], []
+    for _ in range(runs):
+        for script, wall, grown in ((LAYOUT, plain, plain_log),
+                                    (LAYOUT + "press SaveButton\nframes 1\n", saved, saved_log)):
+            before = log.stat().st_size
+            wall.append(headless(marlo, script, data) * 1000)
+            after = log.stat().st_size
+            grown.append(after - before if after >= before else after)
+    return {"ms": max(0.0, statistics.median(saved) - statistics.median(plain)),
+            "log": max(0, statistics.median(saved_log) - statistics.median(plain_log))}
+
+
+def window_tank(marlo, probe, anchor, display, data, runs):
+    idle = window_run(marlo, probe, display, data, True)
+    firsts, anchors = [idle["first_ms"]], []
+    for _ in range(runs - 1):
+        firsts.append(window_run(marlo, probe, display, data, False)["first_ms"])
+        if anchor:
+            anchors.append(window_run(anchor, probe, display, None, False)["first_ms"])
+    firsts, anchors = [f for f in firsts if f is not None], [a for a in anchors if a is not None]
+    return {"first": spread(firsts) if firsts else None, "anchor": spread(anchors) if anchors else None,
+            "rss": idle.get("rss"), "cpu": idle.get("cpu")}
+
+
+def tank_figures(marlo, probe, anchor, display, tmp, tank, runs):
+    f = {"items": 0 if tank == "default" else len(tank_items(tank))}
+    data = seeded_folder(marlo, tmp, f"tank-{tank}", tank)
+    past_first_dialogs(marlo, data)
+    f["start"] = headless_starts(marlo, anchor, data, runs * 2)
+    f["save"] = layout_save(marlo, data, max(3, runs // 2))
+    if display:
+        window = seeded_folder(marlo, tmp, f"window-{tank}", tank, clock=())
+        past_first_dialogs(marlo, window)
+        f["window"] = window_tank(marlo, probe, anchor, display, window, runs)
+    return f
+
+
+def dialog_cpu(marlo, probe, display, tmp):
+    """Idle CPU of the window with a first start's welcome dialog on screen."""
+    data = booted_folder(marlo, tmp, "window-dialog", clock=())
+    return window_run(marlo, probe, display, data, True).get("cpu")
+
+
+def sizes(build, tmp):
+    """The staged assets and the package's installed files, stripped and gzipped as the .deb's."""
+    assets = sum(p.stat().st_size for p in (build / "assets").rglob("*") if p.is_file())
+    root = Path(tmp) / "install"
+    out = subprocess.run(["cmake", "--install", str(build), "--prefix", str(root), "--strip"], capture_output=True)
+    if out.returncode != 0:
+        return {"assets": assets, "package": None}
+    archive = Path(tmp) / "data.tar.gz"
+    with tarfile.open(archive, "w:gz") as tar:
+        tar.add(root, arcname=".")
+    return {"assets": assets, "package": archive.stat().st_size}
 
 
 # --- the window on a virtual display ----------------------------------------------------------------
@@ -197,11 +327,12 @@ def rss_mib(pid):
 
 
 def window_run(marlo, probe, display, data, measure_idle):
-    env = {k: v for k, v in os.environ.items() if k not in ("SDL_VIDEODRIVER", "SDL_AUDIODRIVER")}
-    env.update(DISPLAY=display, LD_PRELOAD=str(probe))
+    """A window of the game on data (or of the anchor, for no data) until its first frame, then
+    optionally its idle CPU and memory."""
+    env = anchor_env(DISPLAY=display, LD_PRELOAD=str(probe))
+    command = [str(marlo), "--data-dir", str(data), "--lang", "ja"] if data else [str(marlo)]
     start = time.monotonic()
-    proc = subprocess.Popen([str(marlo), "--data-dir", str(data), "--lang", "ja"], env=env, stdout=subprocess.DEVNULL,
-                            stderr=subprocess.PIPE, text=True)
+    proc = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
     first = []
 
     def read():
@@ -243,34 +374,25 @@ def past_first_dialogs(marlo, data):
                        capture_output=True, check=True)
 
 
-def window_figures(marlo, probe, display, tmp, runs):
-    # The window runs on the real clock: so does the boot before it, past its first dialogs.
-    data = booted_folder(marlo, tmp, "window", clock=())
-    past_first_dialogs(marlo, data)
-    idle = window_run(marlo, probe, display, data, True)
-    firsts = [idle["first_ms"]] + [window_run(marlo, probe, display, data, False)["first_ms"] for _ in range(runs - 1)]
-    firsts = [f for f in firsts if f is not None]
-    return {"first": spread(firsts) if firsts else None, "rss": idle.get("rss"), "cpu": idle.get("cpu")}
-
-
 # --- one build, every figure ----------------------------------------------------------------------------
 
 BENCH_PATTERN = ("BM_ContactSearch|BM_NoFoodFrame|BM_GameFrameWithFood/50$|BM_EngineFrame|BM_GrowModel|"
-                 "PreferenceStoreWrite/Surviving|WholeFileWrite/Surviving")
+                 "PreferenceStoreWrite/Surviving|WholeFileWrite/Surviving|BM_PhysicsStepStillDecorations|BM_LayoutSave/(1000|20000)$")
 
 
-def measure(build, probe, display, runs, label):
+def measure(build, probe, anchor, display, runs, tanks, label):
     marlo, bench = build / "marlo", build / "bench" / "marlo_bench"
     print(f"measuring {label} ({build}) ...", file=sys.stderr)
     with tempfile.TemporaryDirectory(prefix="marlo-footprint-") as tmp:
         f = {"disk": disk_per_hour(marlo, tmp)}
         f["bench"] = benchmarks(bench, BENCH_PATTERN, max(3, runs // 2))
-        f["start"] = headless_start(marlo, tmp, runs * 2)
         f["idle_ff"] = fast_forward(marlo, tmp, f"advance {GAME_HOUR}\n", "idle", max(3, runs // 3))
         f["feed_ff"] = fast_forward(marlo, tmp, feeding_script(), "feed", max(3, runs // 3))
         f["dialog"] = dialog_memory(marlo, tmp)
         f["log"] = log_rotation(marlo, tmp)
-        f["window"] = window_figures(marlo, probe, display, tmp, runs) if display else None
+        f["tanks"] = {tank: tank_figures(marlo, probe, anchor, display, tmp, tank, runs) for tank in tanks}
+        f["dialog_cpu"] = dialog_cpu(marlo, probe, display, tmp) if display else None
+        f["sizes"] = sizes(build, tmp)
     return f
 
 
@@ -306,14 +428,6 @@ def rows(f):
     else:
         out.append(("share of a no-food frame in UI pointer handling (pointer resting)", "n/a", "no UI tree built",
                     False))
-    out.append(("headless start to exit (frames 1)", times(f["start"], "ms"), "<= 25 ms", f["start"][1] <= 25))
-    w = f["window"]
-    if w and w["first"]:
-        out.append(("window, no GPU: first frame", times(w["first"], "ms"), "<= 120 ms", w["first"][1] <= 120))
-        out.append(("window, no GPU: memory (resident, idle)", f"{w['rss']:.1f} MiB", "<= 40 MiB", w["rss"] <= 40))
-        out.append(("window, no GPU: idle CPU", f"{w['cpu']:.1f} % of a core", "<= 5 %", w["cpu"] <= 5))
-    else:
-        out.append(("window figures", "skipped: no display (DISPLAY unset and no Xvfb)", "", True))
     for key, what, goal in (("idle_ff", "idle tank", 10000), ("feed_ff", "feeding every 29 s", 5000)):
         median, best = f[key]
         out.append((f"headless fast-forward (advance 3600), {what}", f"{best:,.0f}x / {median:,.0f}x real time",
@@ -347,16 +461,74 @@ def comparisons(f):
     return out
 
 
+def ratio(a, b):
+    return f"{a / b:.2f}x" if a and b else "n/a"
+
+
+def tank_rows(f, tank):
+    """(figure, measured text, goal text, met) of one tank; goals for the default and full tanks."""
+    t, out = f["tanks"][tank], []
+    start, anchor = t["start"]["game"], t["start"]["anchor"]
+    goal = {"default": ("<= 1.3x the anchor", anchor and start[1] <= 1.3 * anchor[1])}.get(
+        tank, ("<= 25 ms", start[1] <= 25) if tank != "full" else ("", True))
+    out.append(("headless start", f"{times(start, 'ms')} (anchor {times(anchor, 'ms')}: "
+                                   f"{ratio(start[1], anchor and anchor[1])})", *goal))
+    save = t["save"]
+    out.append(("layout save", f"{save['ms']:.1f} ms", "", True))
+    out.append(("log bytes per layout save", f"{save['log']:,} B", "<= 1 KiB" if tank != "default" else "",
+                save["log"] <= 1024 or tank == "default"))
+    w = t.get("window")
+    if w and w["first"]:
+        a = w["anchor"]
+        met = bool(a) and w["first"][1] <= 2.5 * a[1]
+        out.append(("window, no GPU: first frame", f"{times(w['first'], 'ms')} (anchor {times(a, 'ms')}: "
+                                                   f"{ratio(w['first'][1], a and a[1])})", "<= 2.5x the anchor", met))
+        out.append(("window, no GPU: memory (resident, idle)", f"{w['rss']:.1f} MiB", "<= 40 MiB", w["rss"] <= 40))
+        cap = {"default": 2, "full": 5}.get(tank)
+        out.append(("window, no GPU: idle CPU", f"{w['cpu']:.1f} % of a core", f"<= {cap} %" if cap else "",
+                    cap is None or w["cpu"] <= cap))
+    return out
+
+
+def other_rows(f):
+    out = []
+    if f["dialog_cpu"] is not None:
+        out.append(("window, no GPU: idle CPU, first start's dialog open", f"{f['dialog_cpu']:.1f} % of a core",
+                    "<= 3 %", f["dialog_cpu"] <= 3))
+    physics = bench_time(f, "BM_PhysicsStepStillDecorations")
+    out.append(("physics step, 200 still decorations + 50 food", times(physics, "us", 2), "<= 10 us",
+                bool(physics) and physics[1] <= 10))
+    saves = [bench_time(f, f"BM_LayoutSave/{n}") for n in (1000, 20000)]
+    out.append(("layout save, 1,000 / 20,000 decorations (benchmark)",
+                " / ".join(f"{t[1] / 1000:.2f}" if t else "n/a" for t in saves) + " ms", "<= 40 ms at 20,000",
+                bool(saves[1]) and saves[1][1] <= 40000))
+    sz = f["sizes"]
+    out.append(("assets", f"{sz['assets'] / 1e6:.2f} MB", "<= 1.2 MB", sz["assets"] <= 1.2e6))
+    pkg = sz["package"]
+    out.append(("package (installed files, stripped, gzipped as the .deb)",
+                f"{pkg / 1e6:.2f} MB" if pkg else "n/a", "<= 2.5 MB", bool(pkg) and pkg <= 2.5e6))
+    return out
+
+
+def print_rows(now_rows, base_rows, width):
+    for i, (what, text, goal, met) in enumerate(now_rows):
+        print(f"{what:<{width}} {text:<44} {goal:<30} {ok(met) if goal else ''}")
+        if base_rows:
+            print(f"{'  baseline':<{width}} {base_rows[i][1]:<44}")
+
+
 def report(now, base):
     width = 66
     print()
     print(f"{'figure':<{width}} {'measured (min / median)':<44} {'goal':<30} ")
     print("-" * (width + 80))
-    base_rows = rows(base) if base else None
-    for i, (what, text, goal, met) in enumerate(rows(now)):
-        print(f"{what:<{width}} {text:<44} {goal:<30} {ok(met) if goal else ''}")
-        if base_rows:
-            print(f"{'  baseline':<{width}} {base_rows[i][1]:<44}")
+    print_rows(rows(now), rows(base) if base else None, width)
+    for tank, t in now["tanks"].items():
+        print()
+        print(f"tank: {tank} ({t['items']} items placed)" if tank != "default" else "tank: default (a first start's)")
+        print_rows(tank_rows(now, tank), tank_rows(base, tank) if base else None, width)
+    print()
+    print_rows(other_rows(now), other_rows(base) if base else None, width)
     print()
     print("side by side")
     base_cmp = comparisons(base) if base else None
@@ -372,18 +544,24 @@ def main():
     parser.add_argument("--baseline", type=Path)
     parser.add_argument("--runs", type=int, default=9)
     parser.add_argument("--no-build", action="store_true")
+    parser.add_argument("--tank", type=int, action="append", default=[],
+                        help="also a tank of N seeded decorations (repeatable)")
     args = parser.parse_args()
+    tanks = ["default", "full", *args.tank]
     if not args.no_build:
         subprocess.run([str(ROOT / "scripts" / "deps.sh"), "--bench"], check=True)
         subprocess.run(["cmake", "-S", str(ROOT), "-B", str(args.build), "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release",
                         "-DMARLO_SANITIZE=OFF", "-DMARLO_BENCH=ON"], check=True, stdout=subprocess.DEVNULL)
         subprocess.run(["cmake", "--build", str(args.build), "-j", os.environ.get("MARLO_BUILD_JOBS", "6"),
-                        "--target", "marlo", "marlo_bench", "marlo_present_probe"], check=True)
+                        "--target", "marlo", "marlo_bench", "marlo_present_probe", "marlo_sdl_anchor"], check=True)
     probe = args.build / "bench" / "libmarlo_present_probe.so"
+    anchor = args.build / "bench" / "marlo_sdl_anchor"
+    anchor = anchor.resolve() if anchor.exists() else None
     display = VirtualDisplay()
     try:
-        now = measure(args.build.resolve(), probe, display.display, args.runs, "this build")
-        base = measure(args.baseline.resolve(), probe, display.display, args.runs, "baseline") if args.baseline else None
+        now = measure(args.build.resolve(), probe, anchor, display.display, args.runs, tanks, "this build")
+        base = (measure(args.baseline.resolve(), probe, anchor, display.display, args.runs, tanks, "baseline")
+                if args.baseline else None)
     finally:
         display.close()
     report(now, base)

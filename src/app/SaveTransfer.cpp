@@ -85,6 +85,7 @@ int SaveTransfer::importFrom(const fs::path& dataDir, const fs::path& file, std:
             return FAILED;
         }
         platform::PreferenceFileReplacer::replace(store, values, backup);
+        platform::DatedPath::keepNewest(store, "before-import", KEPT_BACKUPS);
     } catch (const std::exception& e) {
         err << "Cannot import " << file.string() << " into " << store.string() << ": " << e.what()
             << ". Your save was not changed.\n";

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <ostream>
 
@@ -12,6 +13,8 @@ public:
     static constexpr int DONE = 0;
     static constexpr int FAILED = 1;   // the data folder could not be read or written
     static constexpr int REFUSED = 2;  // the file is not one the game takes; nothing was changed
+    // Saves kept from before imports; older ones are removed, or every import would leave one more.
+    static constexpr size_t KEPT_BACKUPS = 3;
 
     static int exportTo(const std::filesystem::path& dataDir, const std::filesystem::path& file,
                         std::ostream& out, std::ostream& err);

@@ -2,6 +2,7 @@
 // folder to another, files the game must refuse, and imports killed at random instants.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -94,6 +95,30 @@ TEST(SaveTransferScenarioTest, ImportingOverASaveKeepsItUnderADatedName) {
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_NE(imported.out.find(kept[0].string()), std::string::npos) << imported.out;
     EXPECT_EQ(PreferenceFile(kept[0]).takeLoaded(), before);
+}
+
+// Imports in the same second are numbered -2, -3...; of five, the three newest stay, the last of
+// them the save the fifth replaced.
+TEST(SaveTransferScenarioTest, RepeatedImportsKeepTheThreeNewestSaves) {
+    DriverRun home, other;
+    playAndDecorate(home);
+    const std::string file = home.file("momo.marlosave");
+    ASSERT_EQ(transfer(home, {"--export", file}).status, 0);
+    ASSERT_EQ(other.script("advance 1\n").status, 0);
+    std::vector<std::string> reported;
+    for (int i = 0; i < 5; ++i) {
+        Transfer imported = transfer(other, {"--import", file});
+        ASSERT_EQ(imported.status, 0) << imported.err;
+        reported.push_back(imported.out);
+    }
+    auto kept = other.dataFiles("prefs.before-import-");
+    ASSERT_EQ(kept.size(), 3u);
+    for (int i = 2; i < 5; ++i) {
+        auto named = std::count_if(kept.begin(), kept.end(), [&](const fs::path& p) {
+            return reported[i].find(p.string()) != std::string::npos;
+        });
+        EXPECT_EQ(named, 1) << "import " << i << " reported " << reported[i];
+    }
 }
 
 TEST(SaveTransferScenarioTest, FilesTheGameDoesNotTakeAreRefusedAndNothingChanges) {

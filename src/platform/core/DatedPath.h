@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <ctime>
 #include <filesystem>
 #include <string>
@@ -11,6 +12,9 @@ class DatedPath {
 public:
     static std::filesystem::path beside(const std::filesystem::path& file, const std::string& why,
                                         std::time_t when);
+    // Removes all but the `keep` newest copies made beside the file for this reason (by the
+    // time and number in their names), with their journal files.
+    static void keepNewest(const std::filesystem::path& file, const std::string& why, size_t keep);
 };
 
 }  // namespace platform

@@ -35,7 +35,7 @@ Vector3 Transform::position() const {
 }
 
 void Transform::setPosition(const Vector3& p) {
-    localPosition_ = parent_ ? parent_->worldToLocal(p) : p;
+    setLocalPosition(parent_ ? parent_->worldToLocal(p) : p);
 }
 
 float Transform::rotation() const {
@@ -43,13 +43,13 @@ float Transform::rotation() const {
 }
 
 void Transform::setRotation(float degrees) {
-    localRotation_ = degrees - (parent_ ? parent_->rotation() : 0.0f);
+    setLocalRotation(degrees - (parent_ ? parent_->rotation() : 0.0f));
 }
 
 void Transform::setLocalEulerAngles(const Vector3& e) {
     tiltX_ = e.x;
     tiltY_ = e.y;
-    localRotation_ = e.z;
+    setLocalRotation(e.z);
 }
 
 Vector3 Transform::foreshortening() const {
@@ -77,13 +77,14 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
     Vector3 worldScale = lossyScale();
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
+    ++version_;
     if (parent_) parent_->children_.push_back(this);
     if (!keepWorld) return;
     setPosition(world);
     setRotation(worldRot);
     Vector3 ps = parent_ ? parent_->lossyScale() : Vector3::one();
     auto safeDiv = [](float a, float b) { return b == 0 ? 0 : a / b; };
-    localScale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
+    setLocalScale({safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)});
 }
 
 void Transform::setSiblingIndex(int index) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "platform/math/Vector3.h"
@@ -19,16 +20,25 @@ public:
     const std::vector<Transform*>& children() const { return children_; }
 
     Vector3 localPosition() const { return localPosition_; }
-    void setLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void setLocalPosition(const Vector3& p) {
+        localPosition_ = p;
+        ++version_;
+    }
     float localRotation() const { return localRotation_; }
-    void setLocalRotation(float degrees) { localRotation_ = degrees; }
+    void setLocalRotation(float degrees) {
+        localRotation_ = degrees;
+        ++version_;
+    }
     // Degrees about x, y and z; z is the local rotation.
     Vector3 localEulerAngles() const { return {tiltX_, tiltY_, localRotation_}; }
     void setLocalEulerAngles(const Vector3& e);
     // How much of the width (x) and height (y) the tip leaves on screen.
     Vector3 foreshortening() const;
     Vector3 localScale() const { return localScale_; }
-    void setLocalScale(const Vector3& s) { localScale_ = s; }
+    void setLocalScale(const Vector3& s) {
+        localScale_ = s;
+        ++version_;
+    }
 
     Vector3 position() const;
     void setPosition(const Vector3& p);
@@ -47,6 +57,10 @@ public:
     void setParent(Transform* parent, bool keepWorld = false);
     void setSiblingIndex(int index);
 
+    // Changes whenever the local placement or the parent does: what is worked out from the
+    // world placement can be kept while no version on the way to the root changes.
+    uint32_t version() const { return version_; }
+
 private:
     SceneObject& owner_;
     Transform* parent_ = nullptr;
@@ -55,6 +69,7 @@ private:
     float localRotation_ = 0;
     float tiltX_ = 0, tiltY_ = 0;
     Vector3 localScale_ = Vector3::one();
+    uint32_t version_ = 0;
 };
 
 }  // namespace platform

@@ -34,7 +34,7 @@ void NotificationCenter::postNotification(Component* sender, const std::string& 
     }
     auto it = observers_.find(name);
     if (it == observers_.end()) {
-        context().log().info("Notify request sent to " + name + " that has no observers.");
+        _unheard(name);
         return;
     }
     Notification n{sender, name, std::move(data)};
@@ -54,6 +54,18 @@ void NotificationCenter::postNotification(Component* sender, const std::string& 
         }
     }
     if (sawDead) std::erase_if(list, [](const Ref<Component>& r) { return !r; });
+}
+
+void NotificationCenter::_unheard(const std::string& name) {
+    if (unheard_[name]++ == 0)
+        context().log().info("Notify request sent to " + name + " that has no observers.");
+}
+
+void NotificationCenter::onDestroy() {
+    for (const auto& [name, posts] : unheard_)
+        if (posts > 1)
+            context().log().info("Notify requests sent to " + name +
+                                 " without observers in this run: " + std::to_string(posts) + ".");
 }
 
 size_t NotificationCenter::observerCount(const std::string& name) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -12,6 +13,9 @@ namespace platform {
 
 // The named-notification broadcaster: one default centre per run, on a scene object named
 // "Default Notification Center" made on first use (not kept across scene changes).
+//
+// A name nobody registered for is logged the first time it is posted; a layout save posts one
+// per decoration, so later posts are only counted, and the count is logged when the centre ends.
 class NotificationCenter : public Component {
 public:
     static constexpr const char* OBJECT_NAME = "Default Notification Center";
@@ -24,8 +28,13 @@ public:
 
     size_t observerCount(const std::string& name) const;
 
+    void onDestroy() override;
+
 private:
+    void _unheard(const std::string& name);
+
     std::unordered_map<std::string, std::vector<Ref<Component>>> observers_;
+    std::map<std::string, int> unheard_;  // posts of each name without observers
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Context.h"
+#include "platform/core/Transform.h"
 #include "platform/physics/Physics2D.h"
 
 namespace platform {
@@ -43,12 +44,36 @@ bool separated(const Corners& a, const Corners& b) {
 
 }  // namespace
 
-Corners BoxCollider2D::worldCorners() const {
+const Corners& BoxCollider2D::worldCorners() const {
+    if (cornersCurrent()) return corners_;
     Vector2 h = size / 2;
     auto world = [&](float x, float y) {
         return Vector2(transform().localToWorld({offset.x + x, offset.y + y, 0}));
     };
-    return {world(-h.x, -h.y), world(h.x, -h.y), world(h.x, h.y), world(-h.x, h.y)};
+    corners_ = {world(-h.x, -h.y), world(h.x, -h.y), world(h.x, h.y), world(-h.x, h.y)};
+    keepCorners();
+    return corners_;
+}
+
+bool BoxCollider2D::cornersCurrent() const {
+    if (seenDepth_ == 0 || !(size == seenSize_) || !(offset == seenOffset_)) return false;
+    size_t depth = 0;
+    for (const Transform* t = &transform(); t; t = t->parent(), ++depth) {
+        if (depth == seenDepth_ || !(seen_[depth] == Seen{t, t->version()})) return false;
+    }
+    return depth == seenDepth_;
+}
+
+void BoxCollider2D::keepCorners() const {
+    seenDepth_ = 0;
+    size_t depth = 0;
+    for (const Transform* t = &transform(); t; t = t->parent(), ++depth) {
+        if (depth == KEPT_DEPTH) return;
+        seen_[depth] = {t, t->version()};
+    }
+    seenDepth_ = depth;
+    seenSize_ = size;
+    seenOffset_ = offset;
 }
 
 Rect BoxCollider2D::worldBounds() const {

@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <cstddef>
+#include <cstdint>
 
 #include "platform/core/Component.h"
 #include "platform/math/Rect.h"
@@ -9,6 +11,8 @@ namespace platform {
 
 // A box in the object's local space (size and offset in local units). Its world shape follows
 // the transform: position, rotation and scale, parents included.
+class Transform;
+
 class BoxCollider2D final : public Component {
 public:
     Vector2 size{1, 1};
@@ -19,8 +23,9 @@ public:
 
     using Corners = std::array<Vector2, 4>;
 
-    // The corners in world space, in order around the box.
-    Corners worldCorners() const;
+    // The corners in world space, in order around the box. Worked out again only after the box
+    // or a transform on the way to the root changed: most colliders of a tank stand still.
+    const Corners& worldCorners() const;
     // The axis-aligned world box around the corners (x, y = lower left).
     Rect worldBounds() const;
     // Edges count as inside. A box of no area contains nothing.
@@ -35,6 +40,23 @@ public:
 
     void awake() override;
     void onDestroy() override;
+
+private:
+    // Deeper hierarchies are worked out every time.
+    static constexpr size_t KEPT_DEPTH = 8;
+    struct Seen {
+        const Transform* transform = nullptr;
+        uint32_t version = 0;
+        bool operator==(const Seen&) const = default;
+    };
+
+    bool cornersCurrent() const;
+    void keepCorners() const;
+
+    mutable Corners corners_{};
+    mutable std::array<Seen, KEPT_DEPTH> seen_{};
+    mutable size_t seenDepth_ = 0;  // 0: nothing kept
+    mutable Vector2 seenSize_, seenOffset_;
 };
 
 }  // namespace platform

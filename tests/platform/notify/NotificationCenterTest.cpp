@@ -78,6 +78,23 @@ TEST_F(NotificationCenterTest, EmptyAndUnknownNamesOnlyLog) {
     EXPECT_NE(lines[2].find("onNobody"), std::string::npos);
 }
 
+// A name posted again and again without observers (a layout save posts one per decoration) is
+// one line when first posted and one count when the centre ends.
+TEST_F(NotificationCenterTest, AnUnheardNameIsLoggedOnceThenCountedAtTheEnd) {
+    for (int i = 0; i < 1000; ++i)
+        center().postNotification(nullptr, "onNobody");
+    center().postNotification(nullptr, "onOnce");
+    auto lines = t.ctx().log().take();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("onNobody"), std::string::npos);
+    EXPECT_NE(lines[1].find("onOnce"), std::string::npos);
+    t.ctx().scene().destroy(*t.ctx().scene().find(NotificationCenter::OBJECT_NAME));
+    t.frames(1);
+    lines = t.ctx().log().take();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "[INFO] Notify requests sent to onNobody without observers in this run: 1000.");
+}
+
 TEST_F(NotificationCenterTest, MissingPayloadKeyReadsAsNone) {
     Notification n{nullptr, "onGesture", NotificationData{{"type", 1}}};
     EXPECT_EQ(n.get<int>("type"), 1);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -216,6 +217,65 @@ TEST_F(Physics2DTest, ChildColliderFollowsTheParentsScale) {
     EXPECT_TRUE(body.overlapsPoint({0.29f, 0.14f}));
     EXPECT_FALSE(body.overlapsPoint({0.31f, 0}));
     EXPECT_EQ(physics().overlapPoint({0.29f, 0.14f}), &body);
+}
+
+// Corners are kept between frames: every change on the way to the root must move them, seen
+// after a first look has kept the old ones: a point outside the box before the change is inside
+// after it.
+TEST_F(Physics2DTest, KeptCornersFollowEveryChangeOnTheWayToTheRoot) {
+    struct Change {
+        const char* what;
+        std::function<void(SceneObject& grand, SceneObject& parent, BoxCollider2D& box, SceneObject& other)>
+            apply;
+        Vector2 inside;
+    };
+    const std::vector<Change> changes = {
+        {"grandparent moved",
+         [](auto& g, auto&, auto&, auto&) {
+             g.transform().setPosition({5, 0, 0});
+         },
+         {5, 0}},
+        {"parent scaled",
+         [](auto&, auto& p, auto&, auto&) {
+             p.transform().setLocalPosition({1, 0, 0});
+             p.transform().setLocalScale({4, 1, 1});
+         },
+         {2.9f, 0}},
+        {"parent turned",
+         [](auto&, auto& p, auto&, auto&) {
+             p.transform().setLocalPosition({0, 1, 0});
+             p.transform().setLocalEulerAngles({0, 0, 90});
+         },
+         {0, 1.4f}},
+        {"box resized",
+         [](auto&, auto&, auto& b, auto&) {
+             b.size = {6, 1};
+         },
+         {2.9f, 0}},
+        {"box offset",
+         [](auto&, auto&, auto& b, auto&) {
+             b.offset = {0, -3};
+         },
+         {0, -3}},
+        {"box re-parented",
+         [](auto&, auto&, auto& b, auto& o) { b.transform().setParent(&o.transform()); },
+         {-4, 0}},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        SceneObject& grand = scene().create("grand");
+        SceneObject& parent = scene().create("parent", &grand);
+        SceneObject& other = scene().create("other");
+        other.transform().setPosition({-4, 0, 0});
+        SceneObject& child = scene().create("child", &parent);
+        BoxCollider2D& b = child.add<BoxCollider2D>();
+        ASSERT_FALSE(b.overlapsPoint(change.inside));
+        change.apply(grand, parent, b, other);
+        EXPECT_TRUE(b.overlapsPoint(change.inside));
+        scene().destroy(grand);
+        scene().destroy(other);
+        t.frames(1);
+    }
 }
 
 // Food hears only the animal: two pieces on each other make no contact, a piece on the animal
