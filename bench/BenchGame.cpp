@@ -5,7 +5,7 @@
 
 #include "care/Food.h"
 #include "care/FoodManager.h"
-#include "items/UserItemModel.h"
+#include "catalog/UserItemModel.h"
 #include "scene/GameScene.h"
 
 namespace marlo::bench {

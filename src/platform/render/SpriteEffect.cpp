@@ -18,6 +18,12 @@ float SpriteEffect::angle(double t, float cyclesPerSpeed) const {
     return static_cast<float>(turns * 2 * std::numbers::pi) + own + phase;
 }
 
+double SpriteEffect::tickTime(double t) {
+    // A frame time a rounding short of a tick still belongs to it.
+    constexpr double SLACK = 1e-6;
+    return std::floor(t * FRAMES_PER_SECOND + SLACK) / FRAMES_PER_SECOND;
+}
+
 float SpriteEffect::heightShare(Vector2 p, Vector2 size) {
     return size.y > 0 ? p.y / size.y + 0.5f : 0;
 }

@@ -16,6 +16,12 @@ public:
     // in lockstep.
     float phase = 0;
 
+    // Idle deformations move 30 times a second, all on the same ticks: in a slow sway the eye
+    // does not tell it from 60, and every other frame of a furnished tank then draws nothing new.
+    static constexpr double FRAMES_PER_SECOND = 30;
+    // The time of the tick at or before game time t.
+    static double tickTime(double t);
+
     // The point p of the sprite (from its centre, y up, before rotation) at game time t, for a
     // sprite of the given size in the same units.
     virtual Vector2 deform(Vector2 p, Vector2 size, double t) const = 0;

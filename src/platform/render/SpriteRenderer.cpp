@@ -44,7 +44,7 @@ void SpriteRenderer::draw(const Camera& camera, std::vector<DrawItem>& out) cons
     std::vector<const SpriteEffect*> effects;
     for (const SpriteEffect* effect : object().getAll<SpriteEffect>())
         if (effect->enabled()) effects.push_back(effect);
-    if (!effects.empty()) SpriteMesh::deform(item, effects, context().time().time());
+    if (!effects.empty()) SpriteMesh::deform(item, effects, SpriteEffect::tickTime(context().time().time()));
     out.push_back(std::move(item));
 }
 

@@ -176,6 +176,10 @@ void DrawListPainter::drawRect(const DrawItem& item) {
     float radius = std::clamp(item.cornerRadius, 0.0f, std::min(w, h) / 2.0f);
     bool outlined = item.outline.a > 0 && item.outlineWidth > 0;
     if (radius <= 0 && !outlined) {
+        if (fillsPlainly(item)) {
+            fill(box, item.color);
+            return;
+        }
         auto solid = [] { return std::vector<uint8_t>{255}; };
         Color color = item.color;
         blit(maskTexture("solid", 1, 1, solid, color), box, item, color);
@@ -194,6 +198,19 @@ void DrawListPainter::drawRect(const DrawItem& item) {
         Color color = item.outline;
         blit(maskTexture("ring|" + size + quarter(item.outlineWidth), w, h, ring, color), box, item, color);
     }
+}
+
+// The software renderer stretches a one-pixel texture over a box through a temporary surface of
+// the box's size, modulated pixel by pixel; it fills a box (blended or not) in one plain pass.
+bool DrawListPainter::fillsPlainly(const DrawItem& item) const {
+    return software_ && item.rotation == 0 && item.dest.width >= 0 && item.dest.height >= 0;
+}
+
+void DrawListPainter::fill(const SDL_FRect& box, const Color& color) {
+    if (!drawing_) return;
+    SDL_SetRenderDrawBlendMode(renderer_, color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, channel(color.r), channel(color.g), channel(color.b), channel(color.a));
+    SDL_RenderFillRectF(renderer_, &box);
 }
 
 void DrawListPainter::drawText(const DrawItem& item) {
@@ -272,8 +289,9 @@ bool DrawListPainter::splits(const DrawItem& item) const {
                 item.dest.width >= 0 && item.dest.height >= 0;
     bool solid = item.kind == DrawItem::Kind::Rect && item.cornerRadius <= 0 &&
                  !(item.outline.a > 0 && item.outlineWidth > 0);
-    return asIs && !solid &&
-           std::fabs(item.dest.width - static_cast<float>(clampSize(item.dest.width))) < 1 &&
+    // A plain fill gives the same pixels in parts; a stretched texture does not.
+    if (solid) return asIs && fillsPlainly(item);
+    return asIs && std::fabs(item.dest.width - static_cast<float>(clampSize(item.dest.width))) < 1 &&
            std::fabs(item.dest.height - static_cast<float>(clampSize(item.dest.height))) < 1;
 }
 

@@ -40,6 +40,8 @@ private:
     void drawSprite(const DrawItem& item);
     void drawMesh(SDL_Texture* texture, const DrawItem& item);
     void drawRect(const DrawItem& item);
+    bool fillsPlainly(const DrawItem& item) const;
+    void fill(const SDL_FRect& box, const Color& color);
     void drawText(const DrawItem& item);
     Rect textBox(const DrawItem& item, const Picture& picture);
     Picture textPicture(const DrawItem& item, Color& color);

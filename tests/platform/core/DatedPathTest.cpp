@@ -31,10 +31,9 @@ TEST(DatedPathTest, KeepNewestRemovesTheOlderCopiesOfOneReasonWithTheirJournals)
                                         "prefs.before-import-2026-01-01-090000-9.db",
                                         "prefs.before-import-notes.db",
                                         "prefs.unreadable-2020-01-01-000000.db"};
-    const std::set<std::string> removed = {"prefs.before-import-2026-01-01-090000-2.db",
-                                           "prefs.before-import-2026-01-01-090000.db",
-                                           "prefs.before-import-2026-01-01-090000.db-wal",
-                                           "prefs.before-import-2025-12-31-235959.db"};
+    const std::set<std::string> removed = {
+        "prefs.before-import-2026-01-01-090000-2.db", "prefs.before-import-2026-01-01-090000.db",
+        "prefs.before-import-2026-01-01-090000.db-wal", "prefs.before-import-2025-12-31-235959.db"};
     for (const auto* set : {&kept, &removed})
         for (const std::string& name : *set)
             std::ofstream(dir / name) << name;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/render/Camera.h"
 #include "platform/render/JellyWobble.h"
@@ -176,6 +177,36 @@ TEST_F(SpriteEffectTest, TwoEffectsAddUpAndObjectsStartApart) {
     EXPECT_NE(sway.deform(p, size, 1.0).x, other.deform(p, size, 1.0).x);
     other.phase = 0.5f;
     EXPECT_NE(other.deform(p, size, 1.0).x, twin.add<WindSway>().deform(p, size, 1.0).x);
+}
+
+// At 60 frames a second the mesh moves every other frame, every plant on the same frames, and
+// each tick shows the plant as it is at the tick's time.
+TEST_F(SpriteEffectTest, IdleDeformationsMoveThirtyTimesASecondOnSharedTicks) {
+    auto& sway = plant->add<WindSway>([](WindSway& w) { w.speed = 0.7f; });
+    SceneObject& other = t.ctx().scene().create("other");
+    other.transform().setPosition({3, 0, 0});
+    other.add<SpriteRenderer>([&](SpriteRenderer& r) { r.sprite = &picture; });
+    other.add<JellyWobble>();
+    Vector2 top{0, 96}, size{96, 192};
+    int moves = 0;
+    std::vector<DrawItem> last;
+    for (int frame = 0; frame < 60; ++frame) {
+        DrawList list = Renderer::build(t.ctx());
+        ASSERT_EQ(list.items.size(), 2u);
+        if (!last.empty()) {
+            bool first = list.items[0].vertices == last[0].vertices,
+                 second = list.items[1].vertices == last[1].vertices;
+            EXPECT_EQ(first, second) << "frame " << frame;
+            moves += first ? 0 : 1;
+        }
+        double tick = std::floor(t.ctx().time().time() * 30 + 1e-6) / 30;
+        const DrawItem& item = list.items[0];
+        float rest = item.dest.x + item.dest.width / 2;
+        EXPECT_NEAR(at(item, COLUMNS / 2, 0).position.x - rest, sway.deform(top, size, tick).x, 0.01f);
+        last = list.items;
+        t.frames(1);
+    }
+    EXPECT_NEAR(moves, 30, 1);
 }
 
 }  // namespace

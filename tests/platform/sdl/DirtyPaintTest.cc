@@ -46,7 +46,7 @@ using drawitems::sprite;
 
 // Frame after frame, drawing only what changed leaves the same pixels as drawing everything:
 // a sprite that swims, turns and is tinted, text that changes, a panel that fades, items that
-// come and go, a clipped one, and frames in which nothing changes.
+// come and go, a clipped one, a dim over everything, and frames in which nothing changes.
 TEST_F(OffscreenBackendTest, DrawingWhatChangedLeavesWhatDrawingEverythingLeaves) {
     std::string file = scratch("fish.svg");
     std::ofstream(file)
@@ -76,6 +76,8 @@ TEST_F(OffscreenBackendTest, DrawingWhatChangedLeavesWhatDrawingEverythingLeaves
         DrawItem clipped = sprite(file, {170, 110, 40, 24}, Color::white());
         clipped.clip = platform::Rect{150, 100, 30, 40};
         list.items.push_back(clipped);
+        // A dialog's dim over the whole screen while things under it still move.
+        if (frame >= 40) list.items.push_back(rect({0, 0, 200, 160}, {0, 0, 0, 0.45f}, 0));
         skipped += partial.paint(list, true) ? 0 : 1;
         whole.paint(list, false);
         ASSERT_EQ(partial.pixels(), whole.pixels()) << "frame " << frame;
