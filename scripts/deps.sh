@@ -13,6 +13,8 @@ PACKAGES=(
   libfontconfig-dev fonts-motoya-l-maruberi fonts-noto-cjk
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   libvorbis-dev
+  # Line breaking and character counting (ICU), and the Unicode data its tests check it against.
+  libicu-dev unicode-data
   # The Debian package and the checks of its desktop file and metadata.
   dpkg-dev desktop-file-utils appstream
   # The desktop's notification command, which the reminders run.

@@ -43,6 +43,10 @@ public:
                            std::string& error) = 0;
     // Size in pixels of a text drawn at fontSize; wrapWidth > 0 wraps at it.
     virtual Vector2 measureText(const std::string& text, float fontSize, float wrapWidth, bool bold) = 0;
+    // Width in pixels of one line of text as drawn, cheaper than its whole size.
+    virtual float textWidth(const std::string& text, float fontSize, bool bold) {
+        return measureText(text, fontSize, 0, bold).x;
+    }
 
     // Sound: a voice plays one clip file at a time; playing on a voice that still sounds
     // replaces its sound.

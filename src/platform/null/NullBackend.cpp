@@ -44,10 +44,19 @@ bool NullBackend::pngOfRect(const DrawList& list, const Rect&, std::vector<uint8
 }
 
 Vector2 NullBackend::measureText(const std::string& text, float fontSize, float wrapWidth, bool) {
-    // Count code points, not bytes, so Japanese measures like the Latin alphabet.
-    size_t glyphs = std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; });
-    float width = glyphs * fontSize * 0.6f;
+    // Count code points, not bytes, so Japanese measures like the Latin alphabet; the widest of
+    // the lines, like a drawn picture of them.
+    size_t glyphs = 0, widest = 0;
     float lines = 1;
+    for (char c : text) {
+        if (c == '\n') {
+            ++lines;
+            glyphs = 0;
+        } else if ((c & 0xC0) != 0x80) {
+            widest = std::max(widest, ++glyphs);
+        }
+    }
+    float width = widest * fontSize * 0.6f;
     if (wrapWidth > 0 && width > wrapWidth) {
         lines = std::ceil(width / wrapWidth);
         width = wrapWidth;

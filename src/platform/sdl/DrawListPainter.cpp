@@ -141,6 +141,20 @@ Vector2 DrawListPainter::measureText(const std::string& text, float fontSize, fl
     });
 }
 
+float DrawListPainter::textWidth(const std::string& text, float fontSize, bool bold) {
+    TTF_Font* font = fonts_.get(fontSize, bold);
+    if (!font || text.empty()) return 0;
+    // The width the picture of one line gets, without drawing it.
+    return sizes_
+        .get("width|" + textKey(text, fontSize, bold, 0, 0),
+             [&] {
+                 int w = 0, h = 0;
+                 if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return Vector2{};
+                 return Vector2{static_cast<float>(w), static_cast<float>(h)};
+             })
+        .x;
+}
+
 void DrawListPainter::drawSprite(const DrawItem& item) {
     int w = clampSize(item.dest.width), h = clampSize(item.dest.height);
     if (w <= 0 || h <= 0 || item.file.empty()) return;

@@ -29,6 +29,7 @@ public:
     // The window lost its pixels: the next paint draws everything.
     void invalidate() { dirty_.invalidate(); }
     Vector2 measureText(const std::string& text, float fontSize, float wrapWidth, bool bold);
+    float textWidth(const std::string& text, float fontSize, bool bold);
     // The renderer lost its textures (a graphics device reset).
     void forgetTextures() { cache_.clear(); }
     size_t cachedTextures() const { return cache_.size(); }

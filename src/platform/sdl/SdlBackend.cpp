@@ -212,6 +212,10 @@ Vector2 SdlBackend::measureText(const std::string& text, float fontSize, float w
     return painter_->measureText(text, fontSize, wrapWidth, bold);
 }
 
+float SdlBackend::textWidth(const std::string& text, float fontSize, bool bold) {
+    return painter_->textWidth(text, fontSize, bold);
+}
+
 void SdlBackend::playVoice(int voice, const std::string& file, float volume, bool loop) {
     if (voices_) voices_->play(voice, file, volume, loop);
 }

@@ -48,6 +48,7 @@ public:
     bool pngOfRect(const DrawList& list, const Rect& rect, std::vector<uint8_t>& png,
                    std::string& error) override;
     Vector2 measureText(const std::string& text, float fontSize, float wrapWidth, bool bold) override;
+    float textWidth(const std::string& text, float fontSize, bool bold) override;
 
     void playVoice(int voice, const std::string& file, float volume, bool loop) override;
     void setVoiceVolume(int voice, float volume) override;

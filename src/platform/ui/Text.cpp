@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/backend/Backend.h"
 #include "platform/core/Context.h"
@@ -38,6 +39,23 @@ DrawItem piece(const DrawItem& box, DrawItem::Kind kind, Rect dest) {
     return item;
 }
 
+std::string joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& line : lines) {
+        if (&line != &lines.front()) out += '\n';
+        out += line;
+    }
+    return out;
+}
+
+bool sameRequest(const TextFitter::Request& a, const TextFitter::Request& b) {
+    return a.width == b.width && a.height == b.height && a.fontSize == b.fontSize &&
+           a.minScale == b.minScale && a.wrap == b.wrap && a.balance == b.balance && a.ellipsis == b.ellipsis;
+}
+
+// Boxes come from layouts in fractions of pixels; a text that fills one exactly still fits.
+constexpr float SLACK = 0.5f;
+
 }  // namespace
 
 Text::Text() : compositionColor(UiStyle::COMPOSITION) {
@@ -47,9 +65,31 @@ Text::Text() : compositionColor(UiStyle::COMPOSITION) {
 
 float Text::preferredHeight(float width, float pixelsPerUnit) const {
     if (pixelsPerUnit <= 0) return 0;
-    Vector2 size = context().backend().measureText(text, fontSize * pixelsPerUnit,
-                                                   wrap ? width * pixelsPerUnit : 0, bold);
-    return size.y / pixelsPerUnit;
+    const auto& set = fit(measured_, width * pixelsPerUnit, std::numeric_limits<float>::infinity(),
+                          fontSize * pixelsPerUnit);
+    return context().backend().measureText(joined(set.lines), set.fontSize, 0, bold).y / pixelsPerUnit;
+}
+
+const TextFitter::Result& Text::fitted(float width, float height, float pixelFontSize) const {
+    return fit(drawn_, width, height, pixelFontSize);
+}
+
+const TextFitter::Result& Text::fit(Fitted& slot, float width, float height, float pixelFontSize) const {
+    TextFitter::Request request{text,     width + SLACK, height + SLACK, pixelFontSize,
+                                minScale, wrap,          balance,        ellipsis};
+    if (sameRequest(slot.request, request) && slot.text == text && slot.bold == bold) return slot.result;
+    Backend& backend = context().backend();
+    TextFitter::Metrics metrics{
+        [&](std::string_view line, float size) { return backend.textWidth(std::string(line), size, bold); },
+        [&](const std::vector<std::string>& lines, float size) {
+            return backend.measureText(joined(lines), size, 0, bold).y;
+        }};
+    slot.result = context().statics<TextFitter>().fit(request, metrics);
+    slot.request = request;
+    slot.request.text = {};  // the text itself is kept beside it
+    slot.text = text;
+    slot.bold = bold;
+    return slot.result;
 }
 
 void Text::appendTo(DrawList& list, const UiNode& node) {
@@ -58,10 +98,11 @@ void Text::appendTo(DrawList& list, const UiNode& node) {
     box.fontSize = fontSize * std::fabs(node.scale.y);
     box.hAlign = hAlign;
     box.vAlign = vAlign;
-    box.wrap = wrap;
     box.bold = bold;
     if (composition.empty() && !caret) {
-        box.text = text;
+        const auto& set = fitted(box.dest.width, box.dest.height, box.fontSize);
+        box.text = joined(set.lines);
+        box.fontSize = set.fontSize;
         list.items.push_back(box);
         return;
     }
