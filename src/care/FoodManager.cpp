@@ -10,6 +10,7 @@
 #include "platform/core/DumpFields.h"
 #include "platform/render/SpriteRenderer.h"
 #include "points/PointModel.h"
+#include "save/SaveWrapper.h"
 #include "ui/StringManager.h"
 #include "ui/TickerManager.h"
 
@@ -103,8 +104,11 @@ void FoodManager::_feed(SceneObject& foodObj) {
     }
     auto* food = foodObj.get<Food>();
     float before = growModel->param.fullness;
-    growModel->attachFullness(food ? food->param.value : 0);
-    if (before < FULL_FULLNESS && growModel->param.fullness >= FULL_FULLNESS) _giveFullPoint();
+    // The meal and its point in one commit, so that a kill cannot keep one without the other.
+    SaveWrapper::transaction([&] {
+        growModel->attachFullness(food ? food->param.value : 0);
+        if (before < FULL_FULLNESS && growModel->param.fullness >= FULL_FULLNESS) _giveFullPoint();
+    });
 }
 
 void FoodManager::_giveFullPoint() {

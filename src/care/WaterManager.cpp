@@ -10,6 +10,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
 #include "points/PointModel.h"
+#include "save/SaveWrapper.h"
 #include "services/AudioControlService.h"
 #include "services/ad/ADService.h"
 #include "ui/StringManager.h"
@@ -94,15 +95,18 @@ void WaterManager::_execClean() {
         return;
     }
     float before = growModel->param.cleaness;
-    growModel->attachClaeness(100);
-    auto& strings = StringManager::Instance();
-    if (before < CLEAN_ENOUGH) {
+    bool pays = before < CLEAN_ENOUGH;
+    // The cleaning and its point in one commit, so that a kill cannot keep one without the other.
+    SaveWrapper::transaction([&] {
+        growModel->attachClaeness(100);
+        if (!pays) return;
         AudioControlService::Instance().playSe("button82", 1);
         if (pointModel) pointModel->increasePoint(CLEAN_POINT);
-        if (tickerManager)
-            tickerManager->add(strings.get("MESSAGE_CLEANED_POINT_GET", {std::to_string(CLEAN_POINT)}));
-    } else if (tickerManager) {
-        tickerManager->add(strings.get("MESSAGE_CLEAN_ENOUGH"));
+    });
+    auto& strings = StringManager::Instance();
+    if (tickerManager) {
+        tickerManager->add(pays ? strings.get("MESSAGE_CLEANED_POINT_GET", {std::to_string(CLEAN_POINT)})
+                                : strings.get("MESSAGE_CLEAN_ENOUGH"));
     }
     platform::NotificationCenter::defaultCenter().postNotification(this, "onClean");
 }

@@ -75,8 +75,11 @@ void SupplyService::_exec(const std::string& input_name) {
     int points = record["point"].asInt();
     if (auto* ticker = context().scene().findOf<TickerManager>())
         ticker->add(StringManager::Instance().get("MESSAGE_POINT_DIALOG_TITLE", std::to_string(points)));
-    if (pointModel) pointModel->increasePoint(points);
-    SaveWrapper::setInt(KeyDefine::SUPPLY_MASTER_ID_ + master_id, 1);
+    // One commit: killed between the pay and the mark, the code would pay again.
+    SaveWrapper::transaction([&] {
+        if (pointModel) pointModel->increasePoint(points);
+        SaveWrapper::setInt(KeyDefine::SUPPLY_MASTER_ID_ + master_id, 1);
+    });
 }
 
 }  // namespace Pelk

@@ -105,11 +105,14 @@ void MainScreenRewards::_onVideoAnswer(const std::string& button) {
 
 void MainScreenRewards::_onVideoResult(bool watched) {
     if (!watched) return;
-    if (pointModel) pointModel->increasePoint(Define::VIDEO_REWARD_POINT);
+    // The pay and its date in one commit: without the date, the button would pay again.
+    SaveWrapper::transaction([this] {
+        if (pointModel) pointModel->increasePoint(Define::VIDEO_REWARD_POINT);
+        SaveWrapper::setDate(KeyDefine::LAST_REWARD_VIDEO_DATE, DateUtil::getNow());
+    });
     auto& strings = StringManager::Instance();
     _show(strings.get("MESSAGE_POINT_DIALOG_MESSAGE", std::to_string(Define::VIDEO_REWARD_INTERVAL_HOUR)),
           strings.get("MESSAGE_POINT_DIALOG_TITLE", std::to_string(Define::VIDEO_REWARD_POINT)));
-    SaveWrapper::setDate(KeyDefine::LAST_REWARD_VIDEO_DATE, DateUtil::getNow());
 }
 
 // Only the common view stays: the picture shows the tank, not the buttons. The view-mode panel
@@ -153,8 +156,10 @@ void MainScreenRewards::_onPicture(const std::string& message, bool can_reward, 
 
 void MainScreenRewards::_onShared(bool can_reward, bool has_shared) {
     if (!can_reward || !has_shared || !rewardManager) return;
-    rewardManager->updatePictureRewardDate();
-    rewardManager->addPictureReward();
+    SaveWrapper::transaction([this] {
+        rewardManager->updatePictureRewardDate();
+        rewardManager->addPictureReward();
+    });
 }
 
 void MainScreenRewards::_tellWherePictureWent(const Brell::ShareWrapper::Outcome& outcome) {
