@@ -88,6 +88,20 @@ void AnimalController::move(const Vector3& targetPos, float speed, bool is_fast_
     if (animator) animator->speed = platform::Mathf::clamp(2 * speed, PLAYBACK_MIN, PLAYBACK_MAX);
 }
 
+bool AnimalController::isInsideTurningCircle(const Vector3& targetPos, bool is_fast_rotation) const {
+    // `move` closes the angle at its rate (the speed, or a share of it) per second, so a right
+    // angle turns at rate × π/2 radians a second: the radius is speed / that, whatever the speed.
+    float share = is_fast_rotation ? 1 : SLOW_ROTATION_RATE;
+    float radius = 1 / (share * platform::Mathf::PI / 2);
+    Vector3 forward = _getForward(), position = transform().position();
+    Vector3 side{-forward.y * radius, forward.x * radius, 0};
+    auto inside = [&](const Vector3& centre) {
+        Vector3 d = targetPos - centre;
+        return Vector3::dot(d, d) < radius * radius;
+    };
+    return inside(position + side) || inside(position - side);
+}
+
 void AnimalController::moveForward(float speed) {
     _step(transform().position() + _getForward(), speed);
 }

@@ -41,6 +41,9 @@ public:
     // Movement.
     bool hasArrived(const platform::Vector3& targetPos) const;
     void move(const platform::Vector3& targetPos, float speed, bool is_fast_rotation);
+    // Whether the point lies inside the circle that `move` swims when the point is square beside
+    // the animal: such a point is circled, never reached.
+    bool isInsideTurningCircle(const platform::Vector3& targetPos, bool is_fast_rotation) const;
     void moveForward(float speed);
     void flip(const platform::Vector3& targetPos);
 
@@ -66,7 +69,8 @@ public:
     void onGrow(const platform::Notification& n);
     void onDie(const platform::Notification& n);
 
-    // The current behaviour's class name; empty before the scene starts.
+    // The current behaviour and its class name; none and empty before the scene starts.
+    const IAnimalState* state() const { return _state.get(); }
     std::string stateName() const;
 
 private:

@@ -77,10 +77,23 @@ void LayoutManager::_buildTank() {
         if (platform::SceneObject* obj = _buildObject(row))
             objectList.push_back({platform::Ref<platform::SceneObject>(obj), row});
     }
+    _buildDefaultBackground();
     _shade();
 }
 
 // A missing template or picture leaves the item without a visible object.
+void LayoutManager::_buildDefaultBackground() {
+    if (platform::SceneObject* old = _defaultBackground.get()) context().scene().destroy(*old);
+    _defaultBackground = {};
+    bool placed = std::any_of(objectList.begin(), objectList.end(),
+                              [](const ObjectData& d) { return typeOf(d.row) == TYPE::BACKGROUND; });
+    MasterService* masters = MasterService::Instance();
+    if (placed || !masters) return;
+    std::string name = masters->getItemMaster(DEFAULT_BACKGROUND)["prefab_name"].asString();
+    _defaultBackground =
+        platform::Ref<platform::SceneObject>(context().instantiate(MasterService::ITEM_TEMPLATES + name));
+}
+
 platform::SceneObject* LayoutManager::_buildObject(const Row& row) {
     JsonNode master = masterOf(row);
     if (typeOf(row) == TYPE::DECORATION) return _buildDecoration(row, master);
@@ -275,6 +288,7 @@ void LayoutManager::_writeTank(nlohmann::json& out) const {
         auto* renderer = obj->get<platform::SpriteRenderer>();
         platform::Vector3 at = obj->transform().position();
         out.push_back({{"id", Convert::toInt(data.row, "id")},
+                       {"name", obj->name()},
                        {"master_id", Convert::toInt(data.row, "master_id")},
                        {"type", Convert::toInt(data.row, "type")},
                        {"x", at.x},

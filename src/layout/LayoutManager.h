@@ -38,6 +38,9 @@ public:
     static constexpr int DECORATION_TYPE = 1;
     // What a new player finds placed on the very first start.
     static constexpr std::array<int, 2> FIRST_ITEMS = {401, 501};
+    // Its water and sand stay in the tank, not as an item, while no background is placed: the
+    // shop lets the last one be put away, and a bare screen would hide the water's dirt.
+    static constexpr int DEFAULT_BACKGROUND = 401;
     // Where a decoration placed from the shop appears.
     static constexpr float SHOP_PLACE_X = 0, SHOP_PLACE_Y = 2;
     // The darkest depth shade, for the rearmost decorations.
@@ -73,6 +76,7 @@ private:
 
     void _createFirstItems();
     void _buildTank();
+    void _buildDefaultBackground();
     platform::SceneObject* _buildObject(const Row& row);
     platform::SceneObject* _buildDecoration(const Row& row, const JsonNode& master);
     void _shade();
@@ -84,4 +88,6 @@ private:
     static int _sortingOrderOf(const ObjectData& data);
     void _registerDump();
     void _writeTank(nlohmann::json& out) const;
+
+    platform::Ref<platform::SceneObject> _defaultBackground;
 };

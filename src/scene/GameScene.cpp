@@ -50,6 +50,7 @@
 #include "services/notice/ServerNotifyModel.h"
 #include "ui/DialogManager.h"
 #include "ui/SaveFailureDialog.h"
+#include "ui/ScreenCoverage.h"
 #include "ui/SettingModel.h"
 #include "ui/TickerManager.h"
 #include "ui/UnreadableSaveDialog.h"
@@ -184,6 +185,7 @@ void GameScene::build(Context& ctx) {
     // The layout's controls and the shop find the dialog queue when they are made.
     ShopPanels::build(ctx);
     LayoutControls::build(ctx);
+    manager<ScreenCoverage>(ctx, "ScreenCoverage");
 }
 
 }  // namespace marlo

@@ -10,6 +10,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiStyle.h"
 #include "scene/MainScreen.h"
+#include "scene/MainScreenButtons.h"
+#include "scene/MainScreenStatus.h"
 #include "scene/UiParts.h"
 #include "screens/GrowUIManager.h"
 #include "shop/ShopManager.h"
@@ -69,25 +71,27 @@ SceneObject* LayoutControls::holder(platform::Context& ctx, const char* parent, 
     return view;
 }
 
-// At the top, below the main screen's name and points, so the sand and what stands on it stay
-// in reach.
+// In the main screen's slim strips, which leave the whole tank to the decorations: wherever one
+// is dragged, a press on it finds it and not a control.
 void LayoutControls::menu(SceneObject& view) {
-    SceneObject& bar = UiParts::pinned(view, "MenuBar", {0.5f, 1}, {0, -MENU_TOP}, {604, 148});
+    SceneObject& bar = UiParts::pinned(view, "MenuBar", {0.5f, 0}, {0, MainScreenButtons::MARGIN},
+                                       {640 - 2 * MainScreenButtons::MARGIN, MainScreenButtons::ROW_HEIGHT});
     UiParts::outlined(bar, platform::UiStyle::PANEL, 30, UiParts::OUTLINE, platform::UiStyle::LINE_WIDTH);
-    SceneObject& hint = UiParts::pinned(view, "HintText", {0.5f, 1}, {0, -MENU_TOP - 160}, {470, 50});
-    UiParts::panel(hint, HINT_BACK, 25);
-    UiParts::localised(UiParts::stretched(hint, "Text", {12, 0}, {12, 0}), "UI_LAYOUT_HINT", 23, true,
+    SceneObject& hint = UiParts::pinned(view, "HintText", {0.5f, 1}, {0, -MainScreenStatus::CARD_TOP},
+                                        {520, MainScreenStatus::CARD_HEIGHT});
+    UiParts::panel(hint, HINT_BACK, MainScreenStatus::CARD_HEIGHT / 2);
+    UiParts::localised(UiParts::stretched(hint, "Text", {12, 0}, {12, 0}), "UI_LAYOUT_HINT", 22, true,
                        Color::white());
-    UiParts::iconButton(bar, "UndoButton", CENTRE, {-200, 0}, {172, 118}, UiParts::SOFT_BLUE,
+    UiParts::iconButton(bar, "UndoButton", CENTRE, {-200, 0}, {172, 80}, UiParts::SOFT_BLUE,
                         "Sprite/UI/icon_clear", "UI_LAYOUT_UNDO", TEXT);
-    platform::Button& shop = UiParts::iconButton(bar, "ShopButton", CENTRE, {0, 0}, {188, 126}, PRIMARY,
+    platform::Button& shop = UiParts::iconButton(bar, "ShopButton", CENTRE, {0, 0}, {188, 84}, PRIMARY,
                                                  "Sprite/UI/icon_shop", "UI_LAYOUT_SHOP", Color::white());
     SceneObject* menuCanvas = view.scene().find("MenuCanvas");
     SceneObject* menuView = menuCanvas ? menuCanvas->findChild("View") : nullptr;
     shop.object().add<SlideButton>([&](SlideButton& s) {
         s.target = platform::Ref<SlidePanel>(menuView ? menuView->get<SlidePanel>() : nullptr);
     });
-    UiParts::iconButton(bar, "SaveButton", CENTRE, {200, 0}, {172, 118}, UiParts::MINT, "Sprite/UI/icon_done",
+    UiParts::iconButton(bar, "SaveButton", CENTRE, {200, 0}, {172, 80}, UiParts::MINT, "Sprite/UI/icon_done",
                         "UI_LAYOUT_SAVE", TEXT);
 }
 

@@ -8,16 +8,14 @@ class SceneObject;
 namespace marlo {
 
 // The layout mode's controls: the menu bar of "Canvas/LayoutMenuView" (clear all, the shop,
-// done) with a hint below it, the sort panel "SortCanvas/Container" (to the very front, one
-// step forward or back, to the very back, put away, done), and the managers that run them and
-// the shop, under "Managers". Both views are hidden until the layout mode shows them.
+// done) where the button row was, a hint where the status card was, the sort panel "SortCanvas/Container" (to
+// the very front, one step forward or back, to the very back, put away, done), and the managers that run them
+// and the shop, under "Managers". Both views are hidden until the layout mode shows them.
 class LayoutControls {
 public:
     // The sort panel stands this far right of the centre, or as far left.
     static constexpr float SORT_PANEL_X = 226;
-    static constexpr float SORT_PANEL_Y = -96;  // below the menu bar
-    // Room left above the menu bar for the main screen's name and points.
-    static constexpr float MENU_TOP = 118;
+    static constexpr float SORT_PANEL_Y = 0;
 
     // After the main screen, whose views it fills and whose mode switch it hands to the layout's
     // controls, and after the shop's panels, which the managers find.

@@ -24,7 +24,7 @@ using UI = GrowUIManager;
 namespace {
 
 // Above the sand, where white reads on the deep water.
-constexpr float HINT_Y = 250;
+constexpr float HINT_Y = 300;
 
 // The whole screen is one button back to free play, with a hint that breathes.
 void buildViewModePanel(SceneObject& canvas) {

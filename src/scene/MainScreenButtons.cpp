@@ -25,7 +25,7 @@ namespace {
 
 constexpr float M = MainScreenButtons::MARGIN;
 constexpr float DISC = MainScreenButtons::DISC;
-constexpr float BADGE = 32;
+constexpr float BADGE = 26;
 constexpr Color BADGE_FILL = Color::hex(0xF0648A);
 
 struct Entry {
@@ -57,7 +57,7 @@ void addBadge(SceneObject& button) {
         b.Size = 0.12f;
     });
     SceneObject& text = UiParts::stretched(badge, Badge::TEXT);
-    UiParts::label(text, 18, true, Color::white()).wrap = false;
+    UiParts::label(text, 15, true, Color::white()).wrap = false;
     badge.setActive(false);
     button.add<Badge>();
 }
@@ -67,13 +67,13 @@ SceneObject& buildButton(SceneObject& row, const Entry& e) {
         UiParts::child(row, e.name, {MainScreenButtons::CELL_WIDTH, MainScreenButtons::CELL_HEIGHT});
     // The whole cell takes the press; the disc shows it.
     button.add<platform::Image>([](platform::Image& i) { i.color = Color::clear(); });
-    SceneObject& icon = UiParts::pinned(button, "Icon", {0.5f, 1}, {0, -4}, {DISC, DISC});
+    SceneObject& icon = UiParts::pinned(button, "Icon", {0.5f, 1}, {0, -3}, {DISC, DISC});
     platform::Image& disc = UiParts::picture(icon, e.icon);
     button.add<platform::Button>(
         [&](platform::Button& b) { b.targetGraphic = platform::Ref<platform::Graphic>(&disc); });
     SceneObject& caption =
-        UiParts::pinned(button, "Text", {0.5f, 0}, {0, 6}, {MainScreenButtons::CELL_WIDTH + 8, 26});
-    UiParts::label(caption, 17, true, platform::UiStyle::TEXT).wrap = false;
+        UiParts::pinned(button, "Text", {0.5f, 0}, {0, 4}, {MainScreenButtons::CELL_WIDTH + 8, 24});
+    UiParts::label(caption, 16, true, platform::UiStyle::TEXT).wrap = false;
     caption.add<TextStringReplacer>([&](TextStringReplacer& r) { r.string_key = e.caption; });
     // Swells under the finger and settles back when let go.
     button.add<UISizeup>([](UISizeup& s) {
@@ -92,7 +92,7 @@ void MainScreenButtons::build(SceneObject& canvas) {
     rt->anchorMin = {0, 0};
     rt->anchorMax = {1, 0};
     rt->sizeDelta = {-2 * M, ROW_HEIGHT};
-    UiParts::panel(row, platform::UiStyle::PANEL, 36);
+    UiParts::panel(row, platform::UiStyle::PANEL, 30);
     row.add<platform::HorizontalLayout>();
     for (const Entry& e : ENTRIES)
         buildButton(row, e);

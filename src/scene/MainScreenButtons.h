@@ -12,11 +12,14 @@ class MainScreenButtons {
 public:
     static void build(platform::SceneObject& canvas);
 
-    static constexpr float MARGIN = 10;
-    static constexpr float ROW_HEIGHT = 128;
+    // Slim, so that the sand and what lies on it show above the row.
+    static constexpr float MARGIN = 8;
+    static constexpr float ROW_HEIGHT = 92;
     static constexpr float CELL_WIDTH = 88;
-    static constexpr float CELL_HEIGHT = 116;
-    static constexpr float DISC = 74;
+    static constexpr float CELL_HEIGHT = 86;
+    static constexpr float DISC = 54;
+    // How far up the screen the row reaches, in canvas units.
+    static constexpr float TOP = MARGIN + ROW_HEIGHT;
 };
 
 }  // namespace marlo

@@ -23,12 +23,16 @@ constexpr float PLATE_H = MainScreenStatus::PLATE_HEIGHT;
 constexpr Vector2 TOP_LEFT{0, 1}, TOP_RIGHT{1, 1}, LEFT{0, 0.5f}, RIGHT{1, 0.5f};
 constexpr float NAME_WIDTH = 404;
 constexpr float POINT_WIDTH = 196;
-constexpr float ICON = 34;
-constexpr float DAYS_WIDTH = 140;
-constexpr float METER_LEFT = 158;
-constexpr float BAR_WIDTH = 300;
-constexpr float BAR_HEIGHT = 18;
-constexpr float PERCENT_WIDTH = 72;
+constexpr float ICON = 28;
+constexpr float DAYS_LEFT = 16;
+constexpr float DAYS_WIDTH = 128;
+// The two meters stand side by side, each icon, bar and percent.
+constexpr float METER_LEFT = 152;
+constexpr float METER_GAP = 10;
+constexpr float METER_WIDTH = 226;
+constexpr float BAR_WIDTH = 128;
+constexpr float BAR_HEIGHT = 14;
+constexpr float PERCENT_WIDTH = 58;
 constexpr Color TRACK = Color::hex(0xDCE8F1);
 constexpr Color TRACK_LINE = Color::hex(0xB9CCDB);
 constexpr Color DIVIDER = Color::hex(0x35405A, 0.14f);
@@ -44,27 +48,27 @@ void buildNamePlate(SceneObject& common) {
     plate(common, "NamePlate", TOP_LEFT, M, NAME_WIDTH);
     SceneObject& name =
         UiParts::pinned(common, "NameText", TOP_LEFT, {M + 24, -M}, {NAME_WIDTH - 42, PLATE_H});
-    UiParts::label(name, 27, true, platform::UiStyle::TEXT, Align::Start).wrap = false;
+    UiParts::label(name, 24, true, platform::UiStyle::TEXT, Align::Start).wrap = false;
 }
 
 void buildPointPlate(SceneObject& common) {
     plate(common, "PointPlate", TOP_RIGHT, -M, POINT_WIDTH);
-    constexpr float shell = 44;
+    constexpr float shell = 36;
     Vector2 at{-M - POINT_WIDTH + 10 + shell, -M - (PLATE_H - shell) / 2};
     UiParts::picture(UiParts::pinned(common, "PointIcon", TOP_RIGHT, at, {shell, shell}),
                      "Sprite/UI/icon_point");
     SceneObject& point =
         UiParts::pinned(common, "PointText", TOP_RIGHT, {-M - 22, -M}, {POINT_WIDTH - 82, PLATE_H});
-    UiParts::label(point, 28, true, platform::UiStyle::TEXT, Align::End).wrap = false;
+    UiParts::label(point, 25, true, platform::UiStyle::TEXT, Align::End).wrap = false;
     // Beats when points come in.
     point.add<UIBeat>([](UIBeat& b) { b.Size = 0.22f; });
 }
 
-// One meter row: icon, bar and percent, its middle `y` below the card's top.
-void buildMeter(SceneObject& card, const char* name, float y, const char* icon, Color fill, Color fillLine) {
-    SceneObject& row = UiParts::pinned(card, name, TOP_LEFT, {METER_LEFT, -y + ICON / 2}, {430, ICON});
+// One meter, `x` from the card's left, in the card's middle.
+void buildMeter(SceneObject& card, const char* name, float x, const char* icon, Color fill, Color fillLine) {
+    SceneObject& row = UiParts::pinned(card, name, LEFT, {x, 0}, {METER_WIDTH, ICON});
     UiParts::picture(UiParts::pinned(row, "Icon", LEFT, {0, 0}, {ICON, ICON}), icon);
-    SceneObject& bar = UiParts::pinned(row, "Slider", LEFT, {ICON + 10, 0}, {BAR_WIDTH, BAR_HEIGHT});
+    SceneObject& bar = UiParts::pinned(row, "Slider", LEFT, {ICON + 6, 0}, {BAR_WIDTH, BAR_HEIGHT});
     platform::Image& track = UiParts::panel(bar, TRACK, BAR_HEIGHT / 2);
     track.outlineColor = TRACK_LINE;
     track.outlineWidth = 2;
@@ -75,15 +79,15 @@ void buildMeter(SceneObject& card, const char* name, float y, const char* icon, 
     fillImage.outlineWidth = 2;
     std::string label = std::string(name) + "Text";
     SceneObject& text = UiParts::pinned(row, label.c_str(), RIGHT, {0, 0}, {PERCENT_WIDTH, ICON});
-    UiParts::label(text, 24, true, platform::UiStyle::TEXT, Align::End).wrap = false;
+    UiParts::label(text, 20, true, platform::UiStyle::TEXT, Align::End).wrap = false;
 }
 
 void buildAge(SceneObject& card) {
-    SceneObject& days = UiParts::pinned(card, "DaysText", TOP_LEFT, {0, -12}, {DAYS_WIDTH, 40});
-    UiParts::label(days, 30, true, platform::UiStyle::TEXT).wrap = false;
-    SceneObject& size = UiParts::pinned(card, "SizeText", TOP_LEFT, {0, -52}, {DAYS_WIDTH, 28});
-    UiParts::label(size, 19, false, platform::UiStyle::TEXT).wrap = false;
-    SceneObject& line = UiParts::pinned(card, "Divider", LEFT, {DAYS_WIDTH + 2, 0}, {3, 58});
+    SceneObject& days = UiParts::pinned(card, "DaysText", TOP_LEFT, {DAYS_LEFT, -3}, {DAYS_WIDTH, 28});
+    UiParts::label(days, 23, true, platform::UiStyle::TEXT, Align::Start).wrap = false;
+    SceneObject& size = UiParts::pinned(card, "SizeText", TOP_LEFT, {DAYS_LEFT, -30}, {DAYS_WIDTH, 20});
+    UiParts::label(size, 15, false, platform::UiStyle::TEXT, Align::Start).wrap = false;
+    SceneObject& line = UiParts::pinned(card, "Divider", LEFT, {METER_LEFT - 12, 0}, {3, 38});
     UiParts::panel(line, DIVIDER, 1.5f);
 }
 
@@ -104,8 +108,10 @@ void MainScreenStatus::buildStatusView(SceneObject& canvas) {
     rt->anchoredPosition = {0, -CARD_TOP};
     UiParts::panel(card, platform::UiStyle::PANEL, platform::UiStyle::PANEL_RADIUS);
     buildAge(card);
-    buildMeter(card, "Fullness", 26, "Sprite/UI/icon_fullness", Color::hex(0xFF9FB2), Color::hex(0xE0788F));
-    buildMeter(card, "Cleaness", 64, "Sprite/UI/icon_cleaness", Color::hex(0x6CC8EE), Color::hex(0x3E9FCB));
+    buildMeter(card, "Fullness", METER_LEFT, "Sprite/UI/icon_fullness", Color::hex(0xFF9FB2),
+               Color::hex(0xE0788F));
+    buildMeter(card, "Cleaness", METER_LEFT + METER_WIDTH + METER_GAP, "Sprite/UI/icon_cleaness",
+               Color::hex(0x6CC8EE), Color::hex(0x3E9FCB));
 }
 
 }  // namespace marlo

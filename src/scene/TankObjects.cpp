@@ -18,7 +18,10 @@ using platform::SceneObject;
 SceneObject& TankObjects::camera(platform::Context& ctx) {
     SceneObject& obj = ctx.scene().create("Main Camera");
     obj.setTag(platform::Camera::MAIN_TAG);
-    obj.add<platform::Camera>([](platform::Camera& c) { c.backgroundColor = Color::hex(0x0E4C7A); });
+    obj.add<platform::Camera>([](platform::Camera& c) {
+        c.backgroundColor = Color::hex(0x0E4C7A);
+        c.orthographicSize = VIEW_HALF_HEIGHT;
+    });
     obj.transform().setPosition({0, 0, -10});
     obj.add<Brell::AspectFitCamera>();
     return obj;

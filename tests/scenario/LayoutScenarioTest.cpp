@@ -5,30 +5,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/Log.h"
-#include "platform/store/PreferenceStore.h"
-#include "save/KeyDefine.h"
-#include "save/SaveWrapper.h"
 #include "support/DriverRun.h"
-#include "support/SeenTutorials.h"
+#include "support/SavedPlayer.h"
 
 namespace {
 
 using marlo::test::DriverRun;
+using marlo::test::savePlayer;
 using nlohmann::json;
 constexpr int NONE = 1, ACTIVE = 11;
-
-// A player who has played before: this balance and these owned items, saved in the data folder,
-// and the first-time explanations seen.
-void saved(const DriverRun& run, int points, const std::vector<UserItem>& items) {
-    platform::Log log;
-    log.setEcho(false);
-    platform::PreferenceStore prefs(run.dataDir() / "prefs.db", log);
-    prefs.setInt(KeyDefine::POINT_KEY, points);
-    prefs.setString(KeyDefine::USER_ITEM_DB, SaveWrapper::serialize(items));
-    for (const std::string& key : marlo::test::seenTutorials())
-        prefs.setInt(key, 1);
-}
 
 // {id, master_id, x, y, status, type, order}
 UserItem placed(int id, int master_id, int type, float x = 0, float y = 0, int order = 0) {
@@ -83,7 +68,7 @@ TEST(LayoutScenarioTest, TheVeryFirstStartPlacesTheBackgroundAndPlaysTheTrack) {
 
 TEST(LayoutScenarioTest, ABoughtDecorationIsPlacedInFrontAndTheSaveGivesItTheNextOrder) {
     DriverRun run;
-    saved(run, 100, fourInARow());
+    savePlayer(run, 100, fourInARow());
     auto out = run.script(SHOP +
                           "press MenuRow_rock\nadvance 0.5\npress ItemRow_111/BuyButton\nadvance 0.5\ndump\n"
                           "press SaveButton\ndump\n");
@@ -104,7 +89,7 @@ TEST(LayoutScenarioTest, ABoughtDecorationIsPlacedInFrontAndTheSaveGivesItTheNex
 
 TEST(LayoutScenarioTest, TheLastAllowedCopyDimsItsBuyButtonAndAnotherIsRefused) {
     DriverRun run;
-    saved(run, 200, {placed(1, 401, 4)});
+    savePlayer(run, 200, {placed(1, 401, 4)});
     auto out = run.script(
         SHOP + "press MenuRow_rock\nadvance 0.5\npress ItemRow_114/BuyButton\nadvance 0.5\ndump\n" +
         "press ShopButton\nadvance 0.5\npress MenuRow_rock\nadvance 0.5\nlog\n"
@@ -123,7 +108,7 @@ TEST(LayoutScenarioTest, TheLastAllowedCopyDimsItsBuyButtonAndAnotherIsRefused) 
 
 TEST(LayoutScenarioTest, TooFewPointsShowsTheDialogAndNothingChanges) {
     DriverRun run;
-    saved(run, 4, {placed(1, 401, 4)});
+    savePlayer(run, 4, {placed(1, 401, 4)});
     auto out = run.script(
         SHOP + "press MenuRow_rock\nadvance 0.5\ndump\npress ItemRow_111/BuyButton\nadvance 0.5\ndump\n");
     ASSERT_EQ(out.status, 0) << out.stderrText;
@@ -135,7 +120,7 @@ TEST(LayoutScenarioTest, TooFewPointsShowsTheDialogAndNothingChanges) {
 
 TEST(LayoutScenarioTest, ASecondBackgroundTakesTheFirstsPlaceAndBothStayOwned) {
     DriverRun run;
-    saved(run, 500, {placed(1, 401, 4), placed(2, 501, 5)});
+    savePlayer(run, 500, {placed(1, 401, 4), placed(2, 501, 5)});
     auto out = run.script(
         SHOP + "press MenuRow_background\nadvance 0.5\npress ItemRow_403/BuyButton\nadvance 0.5\ndump\n");
     ASSERT_EQ(out.status, 0) << out.stderrText;
@@ -148,9 +133,26 @@ TEST(LayoutScenarioTest, ASecondBackgroundTakesTheFirstsPlaceAndBothStayOwned) {
     EXPECT_EQ(d["tank"][0]["master_id"], 403);
 }
 
+// With the only background put away the tank keeps its own water and sand, and dirt still
+// tints the water.
+TEST(LayoutScenarioTest, TheBackgroundPutAwayLeavesTheTanksOwnWater) {
+    DriverRun run;
+    savePlayer(run, 10, {placed(1, 401, 4), placed(2, 501, 5)});
+    auto out =
+        run.script(SHOP +
+                   "press MenuRow_background\nadvance 0.5\npress ItemRow_401/LayoutButton\nadvance 0.5\n"
+                   "press SaveButton\nadvance 1\ndump\n");
+    ASSERT_EQ(out.status, 0) << out.stderrText;
+    const json& d = out.lines[0];
+    EXPECT_EQ(d["items"][0]["status"], NONE);
+    EXPECT_TRUE(d["tank"].empty());
+    ASSERT_TRUE(d["water"].is_array());
+    EXPECT_LT(d["water"][0].get<float>(), 1) << "the saved cleanness tints it";
+}
+
 TEST(LayoutScenarioTest, ATrackTakenOutFadesAndAnotherPlacedCrossFades) {
     DriverRun run;
-    saved(run, 500, {placed(1, 401, 4), placed(2, 501, 5), owned(3, 502, 5)});
+    savePlayer(run, 500, {placed(1, 401, 4), placed(2, 501, 5), owned(3, 502, 5)});
     auto out = run.script(
         SHOP +
         "press MenuRow_bgm\nadvance 0.5\npress ItemRow_501/LayoutButton\nadvance 1\ndump\n"
@@ -166,7 +168,7 @@ TEST(LayoutScenarioTest, ATrackTakenOutFadesAndAnotherPlacedCrossFades) {
 
 TEST(LayoutScenarioTest, DraggingStopsAtTheEdgesOfTheTank) {
     DriverRun run;
-    saved(run, 10, {placed(1, 401, 4), placed(2, 113, 1, 0, 0, 1)});
+    savePlayer(run, 10, {placed(1, 401, 4), placed(2, 113, 1, 0, 0, 1)});
     auto out = run.script("press LayoutButton\ndrag 0 0 6 0\ndump\ndrag 3 0 3 -9\ndump\n");
     ASSERT_EQ(out.status, 0) << out.stderrText;
     EXPECT_NEAR(out.lines[0]["tank"][1]["x"].get<float>(), 3, 1e-4);
@@ -174,9 +176,39 @@ TEST(LayoutScenarioTest, DraggingStopsAtTheEdgesOfTheTank) {
     EXPECT_NEAR(out.lines[1]["items"][1]["y"].get<float>(), -5, 1e-4) << "saved as the press ends";
 }
 
+// Every corner the drag allows stays in reach: no control of the layout mode or of the main
+// screen lies over a decoration's centre, so a tap there picks it up again.
+TEST(LayoutScenarioTest, ADecorationLeftInAnyCornerIsPickedUpAgain) {
+    struct Corner {
+        float x, y;
+    };
+    const Corner corners[] = {{3, 5}, {-3, 5}, {-3, -5}, {3, -5}};
+    DriverRun run;
+    savePlayer(run, 10, {placed(1, 401, 4), placed(2, 111, 1, 0, 0, 1)});
+    std::string script = "press LayoutButton\n";
+    float x = 0, y = 0;
+    for (const Corner& c : corners) {
+        script += "drag " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(c.x * 3) +
+                  " " + std::to_string(c.y * 3) + "\npress OkButton\ndump\n";
+        script += "tap " + std::to_string(c.x) + " " + std::to_string(c.y) + "\ndump\npress OkButton\n";
+        x = c.x;
+        y = c.y;
+    }
+    auto out = run.script(script);
+    ASSERT_EQ(out.status, 0) << out.stderrText;
+    for (size_t i = 0; i < std::size(corners); ++i) {
+        SCOPED_TRACE(i);
+        const json& left = out.lines[2 * i];
+        EXPECT_NEAR(left["items"][1]["x"].get<float>(), corners[i].x, 1e-4);
+        EXPECT_NEAR(left["items"][1]["y"].get<float>(), corners[i].y, 1e-4);
+        EXPECT_TRUE(left["layout"]["focus"].is_null());
+        EXPECT_EQ(out.lines[2 * i + 1]["layout"]["focus"], left["tank"][1]["name"]);
+    }
+}
+
 TEST(LayoutScenarioTest, FrontAndBackSwapNeighboursAndTheSaveKeepsIt) {
     DriverRun run;
-    saved(run, 10, fourInARow());
+    savePlayer(run, 10, fourInARow());
     auto out = run.script(
         "press LayoutButton\ntapobj Decoration_4\npress FrontButton\ndump\npress OkButton\ndump\n"
         "tapobj Decoration_3\npress BackButton\ndump\npress OkButton\ndump\n");
@@ -192,7 +224,7 @@ TEST(LayoutScenarioTest, PutAwayOneAndThenAllDecorationsTheRestStays) {
     std::vector<UserItem> items = fourInARow();
     items.push_back(placed(7, 201, 2));
     items.push_back(placed(8, 301, 3));
-    saved(run, 10, items);
+    savePlayer(run, 10, items);
     auto out = run.script(
         "press LayoutButton\ntapobj Decoration_5\npress DeleteButton\ndump\npress UndoButton\n"
         "advance 0.5\ndialog OK\nadvance 0.5\ndump\n");
@@ -211,7 +243,7 @@ TEST(LayoutScenarioTest, PutAwayOneAndThenAllDecorationsTheRestStays) {
 
 TEST(LayoutScenarioTest, TheRearmostAreShadedAndARelaunchRebuildsTheSameTank) {
     DriverRun run;
-    saved(run, 10, fourInARow());
+    savePlayer(run, 10, fourInARow());
     auto out = run.script("dump\nrelaunch\ndump\n");
     ASSERT_EQ(out.status, 0) << out.stderrText;
     std::vector<float> shades = ofDecorations<float>(out.lines[0], "tank", "shade");
@@ -224,7 +256,7 @@ TEST(LayoutScenarioTest, TheRearmostAreShadedAndARelaunchRebuildsTheSameTank) {
 
 TEST(LayoutScenarioTest, ALeftAndRearrangedTankIsThereAfterARelaunch) {
     DriverRun run;
-    saved(run, 10, fourInARow());
+    savePlayer(run, 10, fourInARow());
     auto out = run.script(
         "press LayoutButton\ndrag 2 -1 1 -3\ntapobj Decoration_3\npress MostFrontButton\n"
         "press SaveButton\ndump\nrelaunch\ndump\n");
@@ -235,7 +267,7 @@ TEST(LayoutScenarioTest, ALeftAndRearrangedTankIsThereAfterARelaunch) {
 
 TEST(LayoutScenarioTest, OutsideTheLayoutModeDecorationsIgnoreThePointer) {
     DriverRun run;
-    saved(run, 10, fourInARow());
+    savePlayer(run, 10, fourInARow());
     auto out = run.script("dump\ndrag 0.7 -1 0 3\ntapobj Decoration_5\ndump\n");
     ASSERT_EQ(out.status, 0) << out.stderrText;
     EXPECT_EQ(out.lines[1]["tank"], out.lines[0]["tank"]);

@@ -43,6 +43,7 @@ TEST(DumpFieldOwnersTest, EachPiecesFieldsGoWithIt) {
         {"Brell.GoogleAnalyticsService", {"analytics"}},
         {"BonusAnimalManager", {"visitors"}},
         {"TreasureManager", {"chests"}},
+        {"ScreenCoverage", {"screen"}},
     };
     std::set<std::string> all;
     for (const auto& c : cases)
