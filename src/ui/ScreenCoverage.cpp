@@ -27,7 +27,8 @@ nlohmann::json asJson(const Rect& r) {
 
 // The world rectangle an object shows: the animal's body box, else its picture.
 std::optional<Rect> worldRect(const SceneObject& obj) {
-    if (auto* box = obj.get<platform::BoxCollider2D>(); box && obj.tag() == "Player") return box->worldBounds();
+    if (auto* box = obj.get<platform::BoxCollider2D>(); box && obj.tag() == "Player")
+        return box->worldBounds();
     if (auto* sprite = obj.get<platform::SpriteRenderer>(); sprite && sprite->sprite) return sprite->bounds();
     return std::nullopt;
 }
@@ -36,8 +37,8 @@ std::optional<Rect> worldRect(const SceneObject& obj) {
 
 const std::vector<std::string>& ScreenCoverage::coveringPanels() {
     static const std::vector<std::string> paths = {
-        "Canvas/CommonView/NamePlate",     "Canvas/CommonView/PointPlate", "Canvas/StatusView",
-        "Canvas/ButtonView",               "Canvas/LayoutMenuView/MenuBar", "Canvas/LayoutMenuView/HintText",
+        "Canvas/CommonView/NamePlate", "Canvas/CommonView/PointPlate",  "Canvas/StatusView",
+        "Canvas/ButtonView",           "Canvas/LayoutMenuView/MenuBar", "Canvas/LayoutMenuView/HintText",
         "SortCanvas/Container",
     };
     return paths;
@@ -48,9 +49,10 @@ float ScreenCoverage::visibleShare(const Rect& rect, const Rect& view, const std
     int seen = 0;
     for (int i = 0; i < SAMPLES; ++i) {
         for (int j = 0; j < SAMPLES; ++j) {
-            platform::Vector2 p{rect.x + rect.width * (i + 0.5f) / SAMPLES, rect.y + rect.height * (j + 0.5f) / SAMPLES};
-            bool hidden = !view.contains(p) ||
-                          std::any_of(covers.begin(), covers.end(), [&](const Rect& c) { return c.contains(p); });
+            platform::Vector2 p{rect.x + rect.width * (i + 0.5f) / SAMPLES,
+                                rect.y + rect.height * (j + 0.5f) / SAMPLES};
+            bool hidden = !view.contains(p) || std::any_of(covers.begin(), covers.end(),
+                                                           [&](const Rect& c) { return c.contains(p); });
             if (!hidden) ++seen;
         }
     }

@@ -62,7 +62,8 @@ TEST(ScreenLayoutScenarioTest, TheWanderingAnimalIsInSightNearlyAllTheTime) {
 TEST(ScreenLayoutScenarioTest, FoodShowsFromItsDrop) {
     DriverRun run;
     savePlayer(run, 0, {placed(1, 401, 4)});
-    auto out = run.script("advance 1\npress FoodButton\ndump\npress FoodButton\n" + repeat("frames 20\ndump\n", 30));
+    auto out =
+        run.script("advance 1\npress FoodButton\ndump\npress FoodButton\n" + repeat("frames 20\ndump\n", 30));
     ASSERT_EQ(out.status, 0) << out.stderrText;
     ASSERT_EQ(objects(out.lines[0], "food").size(), 1u);
     int pieces = 0;
