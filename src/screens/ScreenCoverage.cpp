@@ -1,10 +1,10 @@
-#include "ui/ScreenCoverage.h"
+#include "screens/ScreenCoverage.h"
 
 #include <algorithm>
 
 #include "care/Food.h"
-#include "items/Anago.h"
-#include "items/LayoutObject.h"
+#include "layout/Anago.h"
+#include "layout/LayoutObject.h"
 #include "platform/core/Context.h"
 #include "platform/core/DumpFields.h"
 #include "platform/physics/BoxCollider2D.h"
