@@ -6,6 +6,7 @@
 #include "catalog/MasterService.h"
 #include "core/Define.h"
 #include "platform/notify/NotificationCenter.h"
+#include "platform/text/Utf8.h"
 #include "points/PointModel.h"
 #include "save/KeyDefine.h"
 #include "save/SaveWrapper.h"
@@ -15,24 +16,6 @@
 namespace Pelk {
 
 namespace {
-
-// Byte length of the first `count` characters (code points) of a UTF-8 text.
-size_t bytesOfFirst(const std::string& s, size_t count) {
-    size_t i = 0;
-    for (size_t seen = 0; i < s.size() && seen < count; ++seen) {
-        do {
-            ++i;
-        } while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80);
-    }
-    return i;
-}
-
-size_t characters(const std::string& s) {
-    size_t n = 0;
-    for (char c : s)
-        n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return n;
-}
 
 std::optional<int32_t> wholeInt32(const std::string& s) {
     int32_t value = 0;
@@ -62,7 +45,7 @@ bool SupplyService::_canSupply(const std::string& master_id) const {
 void SupplyService::_exec(const std::string& input_name) {
     platform::Log& log = context().log();
     const std::string secret = Define::SECRET_CODE();
-    size_t cut = bytesOfFirst(input_name, characters(secret));
+    size_t cut = platform::utf8::bytesOfFirst(input_name, platform::utf8::count(secret));
     std::string prefix = input_name.substr(0, cut), rest = input_name.substr(cut);
     if (prefix != secret) return log.info(prefix + "は、シークレットコードと不一致");
     std::optional<int32_t> password = wholeInt32(rest);

@@ -4,38 +4,13 @@
 #include <bit>
 #include <cmath>
 
+#include "platform/text/Utf8.h"
 #include "save/NrbfError.h"
 #include "save/NrbfLayout.h"
 
 namespace {
 using L = NrbfLayout;
 
-size_t sequenceLength(uint8_t lead) {
-    if (lead < 0x80) return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) return 2;
-    if (lead >= 0xE0 && lead <= 0xEF) return 3;
-    if (lead >= 0xF0 && lead <= 0xF4) return 4;
-    return 0;
-}
-
-// Well-formed UTF-8: no over-long forms, no surrogates, nothing past U+10FFFF.
-bool validUtf8(std::string_view text) {
-    for (size_t i = 0; i < text.size();) {
-        auto lead = static_cast<uint8_t>(text[i]);
-        size_t length = sequenceLength(lead);
-        if (length == 0 || i + length > text.size()) return false;
-        for (size_t k = 1; k < length; ++k) {
-            if ((static_cast<uint8_t>(text[i + k]) & 0xC0) != 0x80) return false;
-        }
-        auto second = static_cast<uint8_t>(length > 1 ? text[i + 1] : 0);
-        if (lead == 0xE0 && second < 0xA0) return false;
-        if (lead == 0xED && second > 0x9F) return false;
-        if (lead == 0xF0 && second < 0x90) return false;
-        if (lead == 0xF4 && second > 0x8F) return false;
-        i += length;
-    }
-    return true;
-}
 }  // namespace
 
 std::vector<UserItem> NrbfReader::read(std::span<const uint8_t> bytes) {
@@ -93,7 +68,7 @@ std::string_view NrbfReader::str() {
     need(length);
     std::string_view text(reinterpret_cast<const char*>(bytes_.data() + pos_), length);
     pos_ += length;
-    if (!validUtf8(text)) fail("string is not UTF-8");
+    if (!platform::utf8::valid(text)) fail("string is not UTF-8");
     return text;
 }
 

@@ -1,9 +1,9 @@
 #include "ui/MasterTableBase.h"
 
-#include <algorithm>
 #include <set>
 
 #include "platform/core/Context.h"
+#include "platform/text/Utf8.h"
 
 namespace master_table {
 
@@ -15,42 +15,20 @@ bool isWhiteSpace(char32_t c) {
            c == 0x3000;
 }
 
-size_t sequenceLength(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if ((lead & 0xE0) == 0xC0) return 2;
-    if ((lead & 0xF0) == 0xE0) return 3;
-    return (lead & 0xF8) == 0xF0 ? 4 : 1;
-}
-
-// The code point of a complete UTF-8 sequence, or U+FFFD for anything malformed.
-char32_t decode(std::string_view seq) {
-    auto byte = [&](size_t i) { return static_cast<unsigned char>(seq[i]); };
-    unsigned lead = byte(0);
-    if (sequenceLength(lead) != seq.size()) return 0xFFFD;
-    if (seq.size() == 1) return lead < 0x80 ? lead : 0xFFFD;
-    char32_t c = seq.size() == 2 ? (lead & 0x1F) : seq.size() == 3 ? (lead & 0x0F) : (lead & 0x07);
-    for (size_t i = 1; i < seq.size(); ++i) {
-        if ((byte(i) & 0xC0) != 0x80) return 0xFFFD;
-        c = (c << 6) | (byte(i) & 0x3F);
-    }
-    return c;
-}
-
 std::string_view trimFront(std::string_view s) {
     while (!s.empty()) {
-        size_t n = std::min(sequenceLength(static_cast<unsigned char>(s.front())), s.size());
-        if (!isWhiteSpace(decode(s.substr(0, n)))) break;
-        s.remove_prefix(n);
+        platform::utf8::Decoded first = platform::utf8::decode(s, 0);
+        if (!isWhiteSpace(first.codePoint)) break;
+        s.remove_prefix(first.length);
     }
     return s;
 }
 
 std::string_view trimBack(std::string_view s) {
     while (!s.empty()) {
-        size_t start = s.size() - 1;
-        while (start > 0 && s.size() - start < 4 && (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80)
-            --start;
-        if (!isWhiteSpace(decode(s.substr(start)))) break;
+        size_t start = platform::utf8::lastStart(s);
+        platform::utf8::Decoded last = platform::utf8::decode(s, start);
+        if (start + last.length != s.size() || !isWhiteSpace(last.codePoint)) break;
         s.remove_suffix(s.size() - start);
     }
     return s;

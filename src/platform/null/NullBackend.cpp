@@ -4,6 +4,8 @@
 #include <cmath>
 #include <fstream>
 
+#include "platform/text/Utf8.h"
+
 namespace platform {
 
 namespace {
@@ -52,7 +54,7 @@ Vector2 NullBackend::measureText(const std::string& text, float fontSize, float 
         if (c == '\n') {
             ++lines;
             glyphs = 0;
-        } else if ((c & 0xC0) != 0x80) {
+        } else if (!utf8::isContinuation(c)) {
             widest = std::max(widest, ++glyphs);
         }
     }

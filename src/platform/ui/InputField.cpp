@@ -6,6 +6,7 @@
 #include "platform/core/Context.h"
 #include "platform/input/Input.h"
 #include "platform/sdk/Clipboard.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -14,24 +15,8 @@ namespace platform {
 
 namespace {
 
-bool isContinuation(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
-// The first `limit` code points of a UTF-8 text.
-std::string firstCodePoints(const std::string& s, int limit) {
-    int seen = 0;
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (isContinuation(s[i])) continue;
-        if (seen++ == limit) return s.substr(0, i);
-    }
-    return s;
-}
-
 void dropLastCodePoint(std::string& s) {
-    while (!s.empty() && isContinuation(s.back()))
-        s.pop_back();
-    if (!s.empty()) s.pop_back();
+    s.resize(utf8::lastStart(s));
 }
 
 bool heldAny(const Input& input, std::initializer_list<const char*> names) {
@@ -51,7 +36,7 @@ bool pastePressed(const Input& input) {
 }  // namespace
 
 void InputField::setText(std::string text) {
-    if (characterLimit > 0) text = firstCodePoints(text, characterLimit);
+    if (characterLimit > 0) text.resize(utf8::bytesOfFirst(text, static_cast<size_t>(characterLimit)));
     if (widthLimit > 0) text = fitWidth(std::move(text));
     if (text == text_) return;
     text_ = std::move(text);
