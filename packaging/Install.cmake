@@ -10,11 +10,19 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/${MARLO_APP_ID}.svg
 configure_file(${CMAKE_CURRENT_LIST_DIR}/${MARLO_APP_ID}.metainfo.xml
                ${CMAKE_BINARY_DIR}/${MARLO_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/${MARLO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# Debian's machine-readable copyright file carries the licence text, each line indented.
+file(READ ${CMAKE_SOURCE_DIR}/LICENSE MARLO_LICENSE_TEXT)
+string(STRIP "${MARLO_LICENSE_TEXT}" MARLO_LICENSE_TEXT)
+string(REPLACE "\n\n" "\n.\n" MARLO_LICENSE_TEXT "${MARLO_LICENSE_TEXT}")
+string(REPLACE "\n" "\n " MARLO_LICENSE_TEXT "${MARLO_LICENSE_TEXT}")
+configure_file(${CMAKE_CURRENT_LIST_DIR}/copyright.in ${CMAKE_BINARY_DIR}/copyright @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_PACKAGE_NAME marlo)
 set(CPACK_PACKAGE_VENDOR "The Marlo developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Virtual pet: keep a little sea creature in a tank")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY marlo)
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -20,6 +20,9 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
 scripts/run-installed-game.sh "$root"
+grep -q "^License: Expat" "$root/usr/share/doc/marlo/copyright" || { echo "the package carries no licence"; exit 1; }
+grep -q "<project_license>MIT</project_license>" "$root/usr/share/metainfo/$id.metainfo.xml" ||
+  { echo "the metadata names no licence"; exit 1; }
 
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$root/usr/share/applications/$id.desktop"
