@@ -49,7 +49,8 @@ TextFitter::Result TextFitter::fit(const Request& request, const Metrics& metric
     };
     if (!fitsAt(floor)) return shortened(request, metrics, static_cast<float>(floor));
     // Fitting only gets easier as the size shrinks.
-    return at(static_cast<float>(floor + largest(0, top - floor, [&](size_t k) { return fitsAt(floor + k); })));
+    return at(
+        static_cast<float>(floor + largest(0, top - floor, [&](size_t k) { return fitsAt(floor + k); })));
 }
 
 std::vector<std::string> TextFitter::lines(const Request& request, const Metrics& metrics, float fontSize) {
@@ -97,12 +98,14 @@ std::string TextFitter::shortenEnd(std::string_view line, float width, const Tex
             text.pop_back();
         return text + std::string(ELLIPSIS);
     };
-    size_t n = largest(0, ends.size() - (always ? 0 : 1), [&](size_t k) { return k == 0 || measure(kept(k)) <= width; });
+    size_t n = largest(0, ends.size() - (always ? 0 : 1),
+                       [&](size_t k) { return k == 0 || measure(kept(k)) <= width; });
     return kept(n);
 }
 
 // Both ends stay, so an address keeps its host and a path its file name.
-std::string TextFitter::shortenMiddle(std::string_view line, float width, const TextWrapper::Measure& measure) {
+std::string TextFitter::shortenMiddle(std::string_view line, float width,
+                                      const TextWrapper::Measure& measure) {
     if (measure(line) <= width) return std::string(line);
     std::vector<size_t> ends = wrapper_.graphemes().boundaries(line);
     size_t count = ends.size();

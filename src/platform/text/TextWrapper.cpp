@@ -61,7 +61,8 @@ std::vector<TextWrapper::Paragraph> TextWrapper::paragraphs(std::string_view tex
         bool marked = body.find(PHRASE_MARK) != std::string_view::npos;
         for (Candidate& c : candidates) {
             std::string_view before = body.substr(0, c.offset), tail;
-            c.preferred = !marked || before.ends_with(PHRASE_MARK) || endsWithAny(before, tail, TRAILING_SPACE);
+            c.preferred =
+                !marked || before.ends_with(PHRASE_MARK) || endsWithAny(before, tail, TRAILING_SPACE);
         }
         candidates.push_back({body.size(), true});
         out.push_back({body, std::move(candidates)});

@@ -27,15 +27,23 @@ using Ellipsis = platform::TextFitter::Ellipsis;
 
 TEST(TextFitterTest, ShrinksToTheFloorThenCutsWithAnEllipsis) {
     const Case cases[] = {
-        {"a text that fits keeps its size", {"401 days", 100, 30, 20, 0.7f, false}, {{"401 days"}, 20, false}},
-        {"a wider one shrinks until it fits", {"10000 days", 90, 30, 20, 0.7f, false}, {{"10000 days"}, 18, false}},
-        {"at the floor it ends with an ellipsis", {"999999999 points", 100, 30, 20, 0.7f, false},
+        {"a text that fits keeps its size",
+         {"401 days", 100, 30, 20, 0.7f, false},
+         {{"401 days"}, 20, false}},
+        {"a wider one shrinks until it fits",
+         {"10000 days", 90, 30, 20, 0.7f, false},
+         {{"10000 days"}, 18, false}},
+        {"at the floor it ends with an ellipsis",
+         {"999999999 points", 100, 30, 20, 0.7f, false},
          {{"999999999 poi\u2026"}, 14, true}},
-        {"a path keeps both ends", {"/home/me/Pictures/deep/shot.png", 126, 30, 20, 0.7f, false, false, Ellipsis::Middle},
+        {"a path keeps both ends",
+         {"/home/me/Pictures/deep/shot.png", 126, 30, 20, 0.7f, false, false, Ellipsis::Middle},
          {{"/home/me/\u2026shot.png"}, 14, true}},
-        {"wrapped lines shrink to fit the height", {"aaaa bbbb cccc", 80, 45, 20, 0.5f, true},
+        {"wrapped lines shrink to fit the height",
+         {"aaaa bbbb cccc", 80, 45, 20, 0.5f, true},
          {{"aaaa bbbb", "cccc"}, 17, false}},
-        {"lines past the height end in an ellipsis", {"aaaa bbbb cccc dddd", 40, 30, 20, 0.5f, true},
+        {"lines past the height end in an ellipsis",
+         {"aaaa bbbb cccc dddd", 40, 30, 20, 0.5f, true},
          {{"aaaa", "bbbb\u2026"}, 10, true}},
     };
     platform::TextFitter fitter;
