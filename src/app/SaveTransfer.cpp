@@ -1,12 +1,11 @@
 #include "app/SaveTransfer.h"
 
 #include <ctime>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 
 #include "platform/core/AtomicFile.h"
+#include "platform/core/BoundedFile.h"
 #include "platform/core/DatedPath.h"
 #include "platform/store/DataFolderLock.h"
 #include "platform/store/PreferenceFile.h"
@@ -20,28 +19,26 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The file's bytes; none when it cannot be read or is too large to be a save.
+constexpr const char* BEFORE_IMPORT = "before-import";
+
+// The file's bytes; none when it is no regular file, cannot be read or is too large to be a save.
 std::optional<std::string> readSmallFile(const fs::path& file, std::string& why) {
-    std::error_code ec;
-    auto size = fs::file_size(file, ec);
-    if (ec) {
-        why = ec.message();
-        return std::nullopt;
-    }
-    if (size > SaveArchive::MAX_BYTES) {
+    auto read =
+        platform::BoundedFile::read(file, SaveArchive::MAX_BYTES, platform::BoundedFile::Links::Follow);
+    if (read.tooLarge) {
         why = "it is far too large to be a save";
-        return std::nullopt;
+    } else if (!read.bytes) {
+        why = read.refused.empty() ? "there is no such file" : read.refused;
     }
-    std::ifstream in(file, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) {
-        why = "it cannot be read";
-        return std::nullopt;
-    }
-    return text;
+    return read.bytes;
 }
 
 }  // namespace
+
+void SaveTransfer::removeLeftovers(const fs::path& dataDir) {
+    platform::PreferenceFileReplacer::removeLeftovers(dataDir / platform::PreferenceStore::FILE_NAME,
+                                                      BEFORE_IMPORT);
+}
 
 int SaveTransfer::exportTo(const fs::path& dataDir, const fs::path& file, std::ostream& out,
                            std::ostream& err) {
@@ -49,6 +46,11 @@ int SaveTransfer::exportTo(const fs::path& dataDir, const fs::path& file, std::o
     if (!fs::exists(store)) {
         err << "There is no save to export in " << dataDir.string() << ".\n";
         return FAILED;
+    }
+    // A pipe or a device would be replaced by a plain file, and a link by a copy of the save.
+    if (auto why = platform::BoundedFile::notRegular(file, platform::BoundedFile::Links::Refuse)) {
+        err << "Cannot export to " << file.string() << ": " << *why << ". Nothing was written.\n";
+        return REFUSED;
     }
     try {
         SaveArchive::Values values = platform::PreferenceFile(store).takeLoaded();
@@ -75,7 +77,7 @@ int SaveTransfer::importFrom(const fs::path& dataDir, const fs::path& file, std:
         return REFUSED;
     }
     const fs::path store = dataDir / platform::PreferenceStore::FILE_NAME;
-    const fs::path backup = platform::DatedPath::beside(store, "before-import", std::time(nullptr));
+    const fs::path backup = platform::DatedPath::beside(store, BEFORE_IMPORT, std::time(nullptr));
     try {
         fs::create_directories(dataDir);
         platform::DataFolderLock lock(dataDir);
@@ -84,8 +86,9 @@ int SaveTransfer::importFrom(const fs::path& dataDir, const fs::path& file, std:
                 << ". Close it first. Your save was not changed.\n";
             return FAILED;
         }
+        removeLeftovers(dataDir);
         platform::PreferenceFileReplacer::replace(store, values, backup);
-        platform::DatedPath::keepNewest(store, "before-import", KEPT_BACKUPS);
+        platform::DatedPath::keepNewest(store, BEFORE_IMPORT, KEPT_BACKUPS);
     } catch (const std::exception& e) {
         err << "Cannot import " << file.string() << " into " << store.string() << ": " << e.what()
             << ". Your save was not changed.\n";

@@ -20,6 +20,8 @@ public:
                         std::ostream& out, std::ostream& err);
     // Checks the whole file first; then the current save is kept beside it under a dated name and
     // replaced in one step.
+    // What an import killed half way left in the data folder; only while the folder is locked.
+    static void removeLeftovers(const std::filesystem::path& dataDir);
     static int importFrom(const std::filesystem::path& dataDir, const std::filesystem::path& file,
                           std::ostream& out, std::ostream& err);
 };

@@ -6,6 +6,9 @@
 #include <map>
 #include <sstream>
 
+#include "platform/input/KeyNames.h"
+#include "platform/text/Utf8.h"
+
 namespace marlo {
 
 namespace {
@@ -83,6 +86,14 @@ std::optional<std::string> readNumbers(ScriptCommand& c, const Shape& s) {
     return std::nullopt;
 }
 
+// A key name no key has would hold nothing; a text that is not UTF-8 would be saved as a name.
+std::optional<std::string> badText(const ScriptCommand& c) {
+    if (c.name == "key" && !platform::KeyNames::known(c.args[0])) return "unknown key: " + c.args[0];
+    if ((c.name == "type" || c.name == "paste") && !platform::utf8::valid(c.args[0]))
+        return "not UTF-8 text for " + c.name;
+    return std::nullopt;
+}
+
 std::optional<std::vector<std::string>> tokenize(const std::string& line) {
     std::vector<std::string> out;
     size_t i = 0;
@@ -144,7 +155,7 @@ std::optional<std::vector<ScriptCommand>> ScriptCommand::parseScript(std::istrea
             error = "unknown command: " + c.name;
             return std::nullopt;
         }
-        if (auto bad = readNumbers(c, shape->second)) {
+        if (auto bad = readNumbers(c, shape->second); bad || (bad = badText(c))) {
             error = *bad;
             return std::nullopt;
         }

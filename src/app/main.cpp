@@ -17,6 +17,8 @@
 #include "app/ScriptCommand.h"
 #include "app/ScriptDriver.h"
 #include "app/SignalStop.h"
+#include "app/StartupNotice.h"
+#include "catalog/MasterError.h"
 #include "platform/device/SystemLanguage.h"
 #include "platform/store/DataFolderLock.h"
 
@@ -61,7 +63,13 @@ int runHeadless(const CommandLine& cl, const std::filesystem::path& assets,
     s.manualClock = true;
     s.paceRequests = true;
     GameSession session(s);
-    session.boot(1.0f / cl.fps);
+    try {
+        session.boot(1.0f / cl.fps);
+    } catch (const MasterError& e) {
+        // The log has said why already; a script reads it as the failure of the boot.
+        std::cout << JsonLine::of({{"error", e.what()}, {"line", 0}}) << "\n";
+        return 1;
+    }
     ScriptDriver driver(session, cl.fps, std::cout);
     return driver.run(*commands);
 }
@@ -82,7 +90,13 @@ int runWindow(const CommandLine& cl, const std::filesystem::path& assets,
     s.nowTicks = cl.nowTicks;
     s.tzOffsetMinutes = cl.tzOffsetMinutes;
     GameSession session(s);
-    return DesktopLoop(session).run();
+    try {
+        return DesktopLoop(session).run();
+    } catch (const MasterError& e) {
+        StartupNotice::tell(assets, s.language, {"MASTER_BROKEN_TITLE", "MASTER_BROKEN_MESSAGE", {e.what()}},
+                            false, true);
+        return 1;
+    }
 }
 
 }  // namespace
@@ -120,6 +134,7 @@ int main(int argc, char** argv) {
     if (lock.busy())
         return AlreadyRunning::report(*assets, cl->lang.value_or(BackendFactory::systemLanguage()), dataDir,
                                       !cl->headless);
+    SaveTransfer::removeLeftovers(dataDir);
     try {
         return cl->headless ? runHeadless(*cl, *assets, dataDir) : runWindow(*cl, *assets, dataDir);
     } catch (const std::exception& e) {

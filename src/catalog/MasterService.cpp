@@ -1,5 +1,8 @@
 #include "catalog/MasterService.h"
 
+#include <cstdint>
+#include <optional>
+
 #include "catalog/MasterError.h"
 #include "platform/core/Context.h"
 
@@ -10,9 +13,9 @@ void MasterService::awake() {
     }
     context().scene().keepAcrossScenes(object());
     try {
-        itemMaster = _load(ITEM_MASTER);
-        shopMenuMaster = _load(SHOP_MENU_MASTER);
-        supplyMaster = _load(SUPPLY_MASTER);
+        itemMaster = JsonNode(_sellable(_load(ITEM_MASTER)));
+        shopMenuMaster = JsonNode(_load(SHOP_MENU_MASTER));
+        supplyMaster = JsonNode(_load(SUPPLY_MASTER));
     } catch (const MasterError& e) {
         loadFailure_ = e.what();
         context().log().error(loadFailure_);
@@ -29,7 +32,7 @@ bool MasterService::_anotherInstance() const {
     return false;
 }
 
-JsonNode MasterService::_load(const std::string& resourcePath) const {
+nlohmann::json MasterService::_load(const std::string& resourcePath) const {
     std::optional<std::string> text = context().resources().loadText(resourcePath);
     if (!text) throw MasterError("master " + resourcePath + " is missing");
     nlohmann::json parsed;
@@ -40,7 +43,47 @@ JsonNode MasterService::_load(const std::string& resourcePath) const {
         throw MasterError("master " + resourcePath + " is not valid JSON: " + e.what());
     }
     if (!parsed.is_array()) throw MasterError("master " + resourcePath + " is not a list of records");
-    return JsonNode(std::move(parsed));
+    return parsed;
+}
+
+namespace {
+
+// A whole number as the records are read (a number, or a text of decimal digits), from lo (1 or
+// more: what cannot be read counts as 0) to hi.
+bool wholeIn(const nlohmann::json& v, int64_t lo, int64_t hi) {
+    const int64_t n = JsonNode(nlohmann::json::array({v}))[0].asInt();
+    return n >= lo && n <= hi;
+}
+
+// Why a record cannot be sold as it is; none when it can.
+std::optional<std::string> unsellable(const nlohmann::json& record) {
+    if (!record.is_object()) return std::string("it is not a record");
+    if (!wholeIn(record.value("price", nlohmann::json()), 1, INT32_MAX))
+        return std::string("price must be a whole number above 0");
+    if (!wholeIn(record.value("max_count", nlohmann::json()), MasterService::MIN_MAX_COUNT,
+                 MasterService::MAX_MAX_COUNT))
+        return "max_count must be a whole number from " + std::to_string(MasterService::MIN_MAX_COUNT) +
+               " to " + std::to_string(MasterService::MAX_MAX_COUNT);
+    return std::nullopt;
+}
+
+}  // namespace
+
+// A record the shop could not sell sensibly (free, at a price of "cheap", or never) stays out of
+// it, each with its own log line.
+nlohmann::json MasterService::_sellable(const nlohmann::json& items) const {
+    nlohmann::json kept = nlohmann::json::array();
+    for (size_t i = 0; i < items.size(); ++i) {
+        const nlohmann::json& record = items[i];
+        if (auto why = unsellable(record)) {
+            std::string id = record.is_object() ? record.value("master_id", nlohmann::json()).dump() : "none";
+            context().log().error(std::string("master ") + ITEM_MASTER + ": record " + std::to_string(i) +
+                                  " (master_id " + id + ") refused: " + *why);
+            continue;
+        }
+        kept.push_back(record);
+    }
+    return kept;
 }
 
 std::vector<JsonNode> MasterService::getItemMasterListFromType(TYPE type,

@@ -19,6 +19,9 @@ public:
     static constexpr const char* DECORATION_PICTURES = "Prefabs/DecorationSprites/";
     static constexpr const char* ITEM_TEMPLATES = "Prefabs/Items/";
     static constexpr const char* SHOP_ICONS = "ShopIcon/";
+    // How many of one item a player may own, at most: a record outside these is refused.
+    static constexpr int MIN_MAX_COUNT = 1;
+    static constexpr int MAX_MAX_COUNT = 999;
 
     JsonNode itemMaster;
     JsonNode shopMenuMaster;
@@ -45,7 +48,8 @@ public:
 
 private:
     bool _anotherInstance() const;
-    JsonNode _load(const std::string& resourcePath) const;
+    nlohmann::json _load(const std::string& resourcePath) const;
+    nlohmann::json _sellable(const nlohmann::json& items) const;
     static JsonNode _firstWhere(const JsonNode& list, const std::string& field, int value);
 
     std::string loadFailure_;

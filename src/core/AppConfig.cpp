@@ -1,8 +1,8 @@
 #include "core/AppConfig.h"
 
-#include <fstream>
-
 #include "core/ConfigDepthCheck.h"
+#include "core/ConfigMeaning.h"
+#include "platform/core/BoundedFile.h"
 #include "platform/core/Context.h"
 
 namespace {
@@ -45,14 +45,15 @@ std::optional<std::string> mistyped(const nlohmann::json& shipped, const nlohman
     return std::nullopt;
 }
 
-// At most MAX_USER_FILE_BYTES + 1 bytes: enough to tell that a file is too large.
-std::optional<std::string> readUserFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text(AppConfig::MAX_USER_FILE_BYTES + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<size_t>(in.gcount()));
-    return text;
+// Only a regular file of the data folder itself, not a link to one elsewhere.
+std::optional<std::string> readUserFile(const std::filesystem::path& file, platform::Log& log) {
+    auto read = platform::BoundedFile::read(file, AppConfig::MAX_USER_FILE_BYTES,
+                                            platform::BoundedFile::Links::Refuse);
+    if (!read.refused.empty()) {
+        std::string why = read.tooLarge ? "larger than 64 KiB" : read.refused;
+        log.error(AppConfig::USER_FILE + " refused (" + why + "); the shipped settings stand");
+    }
+    return read.bytes;
 }
 }  // namespace
 
@@ -73,20 +74,26 @@ AppConfig AppConfig::load() {
     } else {
         ctx.log().error("config/app.json is missing");
     }
-    if (auto user = readUserFile(ctx.device().dataFolder / USER_FILE)) {
-        if (auto refused = overlay(config.values_, *user))
+    if (auto user = readUserFile(ctx.device().dataFolder / USER_FILE, ctx.log())) {
+        std::vector<std::string> keys;
+        if (auto refused = overlay(config.values_, *user, &keys))
             ctx.log().error(USER_FILE + " refused (" + *refused + "); the shipped settings stand");
+        for (const std::string& key : keys)
+            ctx.log().error(USER_FILE + ": " + key + " refused; the shipped value stands");
     }
     return config;
 }
 
-std::optional<std::string> AppConfig::overlay(nlohmann::json& values, std::string_view userText) {
+std::optional<std::string> AppConfig::overlay(nlohmann::json& values, std::string_view userText,
+                                              std::vector<std::string>* refusedKeys) {
     if (userText.size() > MAX_USER_FILE_BYTES) return "larger than 64 KiB";
     // Checked before the document is built: its depth would otherwise be the merge's recursion.
     if (auto bad = ConfigDepthCheck::check(userText, MAX_DEPTH)) return bad;
     nlohmann::json user = nlohmann::json::parse(userText);
     if (!user.is_object()) return std::string("not a JSON object");
     if (auto bad = mistyped(values, user, "")) return bad;
+    std::vector<std::string> meaningless = ConfigMeaning::refuse(user, values);
+    if (refusedKeys) *refusedKeys = std::move(meaningless);
     values.merge_patch(user);
     return std::nullopt;
 }

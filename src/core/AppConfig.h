@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The deployed app's own values: assets/config/app.json, overridden key by key by a
 // "config.json" in the data folder. A user file that is too large, nested too deep, not JSON, or
@@ -29,8 +30,10 @@ public:
     // Loads the shipped file and the user's overrides of the current run.
     static AppConfig load();
     // Lays the user's text over the values key by key; when it is refused, returns why and
-    // leaves the values as they were.
-    static std::optional<std::string> overlay(nlohmann::json& values, std::string_view userText);
+    // leaves the values as they were. A value of the right type that means nothing is left out
+    // alone, and named in refusedKeys.
+    static std::optional<std::string> overlay(nlohmann::json& values, std::string_view userText,
+                                              std::vector<std::string>* refusedKeys = nullptr);
 
 private:
     nlohmann::json values_ = nlohmann::json::object();

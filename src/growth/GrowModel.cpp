@@ -154,8 +154,9 @@ float GrowModel::_makeCleaness() {
 
 float GrowModel::_makeDecayed(const std::string& key, const std::string& modified_key, float default_value,
                               int base_time) {
-    // A value that cannot be read (of another kind) counts as never saved, not as 0.
-    std::optional<float> last = SaveWrapper::findFloat(key);
+    // A value that cannot be read (of another kind, or out of range) counts as never saved, not
+    // as 0: a fullness of -1 is no death.
+    std::optional<float> last = SaveWrapper::findFloatIn(key, 0, 100);
     if (!last) {
         _saveWithMoment(key, modified_key, default_value);
         last = default_value;

@@ -118,19 +118,31 @@ int SaveArchive::checkedVersion(std::string_view text) {
     return version;
 }
 
+// Nothing is parsed before the checksum holds: a crafted file costs no more than its hash.
 SaveArchive::Values SaveArchive::read(std::string_view text) {
     if (text.size() > MAX_BYTES) throw SaveArchiveError(Kind::NotOurs, "it is far too large to be a save");
-    int version = checkedVersion(text);
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) damaged("it is cut short or is not whole JSON");
-    if (!doc.contains("sha256") || !doc["sha256"].is_string()) damaged("its checksum is missing");
-    const std::string checksum = doc["sha256"];
-    const std::string head = prefix(version, checksum);
-    if (!text.starts_with(head) || !text.ends_with(SUFFIX) || text.size() < head.size() + SUFFIX.size())
+    const std::string_view body = checkedBody(text, checkedVersion(text));
+    json values = json::parse(body, nullptr, false);
+    if (values.is_discarded()) damaged("it is not laid out as the game writes it");
+    return readValues(values);
+}
+
+// The values' text, once the checksum in front of it is found to be its own.
+std::string_view SaveArchive::checkedBody(std::string_view text, int version) {
+    const std::string lead = prefix(version, "");
+    const std::string_view before = std::string_view(lead).substr(0, lead.find("\"\""));
+    const std::string_view after = std::string_view(lead).substr(before.size() + 1);
+    if (!text.ends_with(SUFFIX)) damaged("it is cut short or is not whole JSON");
+    if (!text.starts_with(before) || text.size() < before.size() + 1 + CHECKSUM_DIGITS + after.size())
+        damaged("its checksum is missing");
+    const std::string_view checksum = text.substr(before.size() + 1, CHECKSUM_DIGITS);
+    const size_t start = before.size() + 1 + CHECKSUM_DIGITS + after.size();
+    if (text.substr(before.size(), 1) != "\"" || text.substr(start - after.size(), after.size()) != after ||
+        text.size() < start + SUFFIX.size())
         damaged("it is not laid out as the game writes it");
-    std::string body(text.substr(head.size(), text.size() - head.size() - SUFFIX.size()));
+    const std::string_view body = text.substr(start, text.size() - start - SUFFIX.size());
     if (Sha256::hex(body) != checksum) damaged("its checksum does not match what it holds");
-    return readValues(doc["values"]);
+    return body;
 }
 
 SaveArchive::Values SaveArchive::readValues(const json& values) {

@@ -19,6 +19,8 @@ public:
     static constexpr int VERSION = 1;
     // Far above any real save; a larger file is not read.
     static constexpr std::size_t MAX_BYTES = 16 << 20;
+    // Hex digits of a SHA-256.
+    static constexpr std::size_t CHECKSUM_DIGITS = 64;
 
     using Values = std::map<std::string, platform::PreferenceValue>;
 
@@ -30,5 +32,6 @@ public:
 private:
     static std::string prefix(int version, const std::string& checksum);
     static int checkedVersion(std::string_view text);
+    static std::string_view checkedBody(std::string_view text, int version);
     static Values readValues(const nlohmann::json& values);
 };

@@ -1,5 +1,7 @@
 #include "save/SaveWrapper.h"
 
+#include <sstream>
+
 #include "platform/core/Context.h"
 #include "platform/store/PreferenceStore.h"
 #include "save/Base64.h"
@@ -41,6 +43,15 @@ std::optional<float> SaveWrapper::findFloat(const std::string& key) {
 }
 std::optional<std::string> SaveWrapper::findString(const std::string& key) {
     return readable(key, prefs().stringValue(key), "a text");
+}
+
+std::optional<float> SaveWrapper::findFloatIn(const std::string& key, float min, float max) {
+    std::optional<float> value = findFloat(key);
+    if (!value || (*value >= min && *value <= max)) return value;
+    std::ostringstream range;
+    range << ", outside " << min << " to " << max;
+    setAside(key, describe(*prefs().find(key)) + range.str());
+    return std::nullopt;
 }
 
 bool SaveWrapper::getBool(const std::string& key) {

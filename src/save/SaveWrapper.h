@@ -23,6 +23,8 @@ public:
     static std::optional<int> findInt(const std::string& key);
     static std::optional<float> findFloat(const std::string& key);
     static std::optional<std::string> findString(const std::string& key);
+    // A float outside [min, max] means nothing either: it is set aside like one of another kind.
+    static std::optional<float> findFloatIn(const std::string& key, float min, float max);
 
     // Absent keys read 0, 0.0, the empty text; a bool is true only when the stored int is 1.
     static bool getBool(const std::string& key);

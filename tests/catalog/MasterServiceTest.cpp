@@ -13,11 +13,12 @@ using TYPE = MasterService::TYPE;
 
 const char* ITEMS = R"([
   {"master_id": 7, "type": 1, "deco_type": "x", "name": "first seven", "price": 10, "max_count": 2},
-  {"master_id": 8, "type": 2, "deco_type": "x", "name": "a light in x"},
-  {"master_id": 7, "type": 1, "deco_type": "x", "name": "second seven"},
-  {"master_id": 9, "type": 1, "deco_type": "X", "name": "capital x", "is_small_icon": false},
+  {"master_id": 8, "type": 2, "deco_type": "x", "name": "a light in x", "price": 5, "max_count": 1},
+  {"master_id": 7, "type": 1, "deco_type": "x", "name": "second seven", "price": 5, "max_count": 1},
+  {"master_id": 9, "type": 1, "deco_type": "X", "name": "capital x", "is_small_icon": false, "price": 5,
+   "max_count": 1},
   {"master_id": 10, "type": "1", "deco_type": "x", "name": "type as text", "is_small_icon": 0,
-   "animation_type": 12}
+   "animation_type": 12, "price": 5, "max_count": 999}
 ])";
 const char* MENU = R"([{"type": 1, "deco_type": "x", "name": "えっくす", "english_name": "X"}])";
 const char* SUPPLY = R"([
@@ -86,6 +87,34 @@ TEST_F(MasterServiceTest, ASecondInstanceRemovesItselfAndTheFirstOutlivesTheScen
     run.scene().changeScene();
     EXPECT_EQ(MasterService::Instance(), &first);
     EXPECT_EQ(first.getItemMaster(8)["type"].asInt(), 2);
+}
+
+// Records the shop could not sell sensibly are left out, each with one log line; the others stay.
+TEST_F(MasterServiceTest, ARecordWithAPriceOrACountThatMeansNothingIsRefused) {
+    writeMasters(R"([
+      {"master_id": 1, "type": 1, "deco_type": "x", "price": "cheap", "max_count": 1},
+      {"master_id": 2, "type": 1, "deco_type": "x", "price": -1000, "max_count": 1},
+      {"master_id": 3, "type": 1, "deco_type": "x", "price": 0, "max_count": 1},
+      {"master_id": 4, "type": 1, "deco_type": "x", "price": 10, "max_count": -1},
+      {"master_id": 5, "type": 1, "deco_type": "x", "price": 10, "max_count": 1e12},
+      {"master_id": 6, "type": 1, "deco_type": "x", "price": 10},
+      {"master_id": 7, "type": 1, "deco_type": "x", "price": "30", "max_count": 999},
+      {"master_id": 8, "type": 1, "deco_type": "x", "price": 1, "max_count": 1}
+    ])");
+    run.ctx().log().take();
+    MasterService& m = run.scene().create("MasterService").add<MasterService>();
+    EXPECT_TRUE(m.loadFailure().empty());
+    ASSERT_EQ(m.getItemMasterList().count(), 2u);
+    EXPECT_EQ(m.getItemMasterList()[0]["master_id"].asInt(), 7);
+    EXPECT_EQ(m.getItemMasterList()[1]["master_id"].asInt(), 8);
+    std::vector<std::string> lines = run.ctx().log().take();
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[0],
+              "[ERR] master Jsons/item_master: record 0 (master_id 1) refused: price must be a whole number "
+              "above 0");
+    EXPECT_NE(lines[3].find("(master_id 4) refused: max_count must be a whole number from 1 to 999"),
+              std::string::npos);
+    EXPECT_NE(lines[5].find("(master_id 6) refused: max_count"), std::string::npos);
 }
 
 struct FieldCase {

@@ -73,4 +73,39 @@ TEST_F(AppConfigTest, ABadUserFileIsRefusedWholeWithOneLine) {
     }
 }
 
+// Of the right type but meaning nothing: that value alone is refused, with one line, and the
+// shipped one stands; the rest of the file still counts.
+TEST_F(AppConfigTest, AValueThatMeansNothingIsRefusedAloneWithOneLine) {
+    struct Case {
+        std::string key, json, why;
+    } cases[] = {
+        {"secret_code", R"("")", "secret_code (it may not be empty)"},
+        {"house_video_seconds", "-5",
+         "house_video_seconds (a video lasts more than 0 and at most 600 seconds)"},
+        {"house_video_seconds", "0", "house_video_seconds (a video lasts"},
+        {"house_video_seconds", "1e30", "house_video_seconds (a video lasts"},
+        {"share_url", R"("ftp://marlo.example/tank")", "share_url (not an http or https address)"},
+        {"privacy_policy_url", "\"javascript:alert(1)\"",
+         "privacy_policy_url (not an http or https address)"},
+        {"privacy_policy_url", R"("https://")", "privacy_policy_url (not an http or https address)"},
+        {"share_url", R"("")", "share_url (it may not be empty)"},
+        {"notice_server", R"("file:///etc/passwd")", "notice_server (not an http or https address)"},
+    };
+    const nlohmann::json shipped = loadWith("{}").values();
+    for (const auto& c : cases) {
+        AppConfig config = loadWith(R"({"analytics_app_name": "Mine", ")" + c.key + "\": " + c.json + "}");
+        EXPECT_EQ(config.values()[c.key], shipped[c.key]) << c.why;
+        EXPECT_EQ(config.text("analytics_app_name"), "Mine") << c.why;
+        auto lines = errors();
+        ASSERT_EQ(lines.size(), 1u) << c.why;
+        EXPECT_EQ(lines[0].rfind("[ERR] config.json: " + c.why, 0), 0u) << lines[0];
+        EXPECT_NE(lines[0].find("the shipped value stands"), std::string::npos) << lines[0];
+    }
+    AppConfig off =
+        loadWith(R"({"notice_server": "", "house_video_seconds": 2.5, "share_url": "http://a.example"})");
+    EXPECT_TRUE(errors().empty())
+        << "empty switches a server off; a short video and a plain address are fine";
+    EXPECT_EQ(off.number("house_video_seconds", 0), 2.5);
+}
+
 }  // namespace

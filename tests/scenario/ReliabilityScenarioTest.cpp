@@ -107,6 +107,29 @@ TEST(ReliabilityScenarioTest, BadInputIsRefusedWithItsLine) {
          "[ERR] config.json refused (larger than 64 KiB)", ""},
         {"", "dump\n", [](DriverRun& r) { userConfig(r, std::string(30000, '[') + std::string(30000, ']')); },
          0, Where::Stderr, "[ERR] config.json refused (nested deeper than 6 levels)", ""},
+        // Files of the data folder that are no regular file: refused or moved aside, never waited on
+        // or followed.
+        {"", "dump\n", [](DriverRun& r) { ::mkfifo((r.dataDir() / "config.json").c_str(), 0600); }, 0,
+         Where::Stderr, "[ERR] config.json refused (it is a named pipe); the shipped settings stand", ""},
+        {"", "dump\n",
+         [](DriverRun& r) { std::filesystem::create_symlink("config.json", r.dataDir() / "config.json"); }, 0,
+         Where::Stderr, "[ERR] config.json refused (it is a symbolic link)", ""},
+        {"", "dump\n", [](DriverRun& r) { ::mkfifo((r.dataDir() / "prefs.db").c_str(), 0600); }, 0,
+         Where::Stderr, "prefs.db cannot be read (it is a named pipe); it was moved to", ""},
+        {"", "dump\n",
+         [](DriverRun& r) {
+             r.presetPrefs("('point_key', 5)");
+             ::mkfifo((r.dataDir() / "prefs.db-wal").c_str(), 0600);
+         },
+         0, Where::Stderr, "prefs.db cannot be read (prefs.db-wal: it is a named pipe)", ""},
+        {"", "dump\n", [](DriverRun& r) { ::mkfifo((r.dataDir() / "layout.db").c_str(), 0600); }, 0,
+         Where::Stderr, "[ERR] database layout.db refused (it is a named pipe); it was moved to", ""},
+        // A config value that means nothing: refused alone.
+        {"", "dump\n", [](DriverRun& r) { userConfig(r, R"({"secret_code": ""})"); }, 0, Where::Stderr,
+         "[ERR] config.json: secret_code (it may not be empty) refused; the shipped value stands", ""},
+        // Script arguments the game has no use for.
+        {"", "key nosuchkey\n", {}, 2, Where::Stdout, "unknown key: nosuchkey", ""},
+        {"", "type \"\xc3\x28\"\n", {}, 2, Where::Stdout, "not UTF-8 text for type", ""},
         // Saved values of the wrong kind or range.
         {"", "dump\n", [](DriverRun& r) { r.presetPrefs("('point_key', 'ten')"); }, 0, Where::Stderr,
          "[ERR] saved value of point_key unreadable (a text, not an int), kept under point_key.corrupt", ""},
@@ -114,6 +137,8 @@ TEST(ReliabilityScenarioTest, BadInputIsRefusedWithItsLine) {
          "saved value of point_key unreadable (the whole number 99999999999, not an int)", ""},
         {"", "dump\n", [](DriverRun& r) { r.presetPrefs("('grow_fullness_key', x'00')"); }, 0, Where::Stderr,
          "saved value of grow_fullness_key unreadable (bytes, not a float)", ""},
+        {"", "dump\n", [](DriverRun& r) { r.presetPrefs("('grow_fullness_key', -1.0)"); }, 0, Where::Stderr,
+         "saved value of grow_fullness_key unreadable (the real number -1.000000, outside 0 to 100)", ""},
         {"", "dump\n", [](DriverRun& r) { r.presetPrefs("('grow_lifetime_key', 5)"); }, 0, Where::Stderr,
          "saved value of grow_lifetime_key unreadable (the whole number 5, not a text)", ""},
     };
@@ -137,9 +162,42 @@ TEST(ReliabilityScenarioTest, BadInputIsRefusedWithItsLine) {
     }
 }
 
+// A fullness saved out of its range is set aside and read as absent: the animal lives on.
+TEST(ReliabilityScenarioTest, AnOutOfRangeFullnessIsNoDeath) {
+    DriverRun run;
+    run.presetPrefs(marlo::test::tutorialsShownRows() +
+                    ", ('grow_fullness_key', -1.0), ('grow_cleaness_key', 150.0)");
+    auto out = run.script("advance 1\ndump\nprefs grow_fullness_key.corrupt\n", CLOCK);
+    ASSERT_EQ(out.status, 0) << out.stderrText;
+    ASSERT_EQ(out.lines.size(), 2u);
+    EXPECT_EQ(out.lines[0]["grow"]["is_dead"], false);
+    EXPECT_NEAR(out.lines[0]["grow"]["fullness"].get<float>(), 70, 0.1);
+    EXPECT_NEAR(out.lines[0]["grow"]["cleaness"].get<float>(), 70, 0.1);
+    EXPECT_TRUE(out.lines[0]["dialog"].is_null());
+    EXPECT_EQ(out.lines[1]["float"], -1.0);
+}
+
+// A broken master stops the boot with its reason once in the log and as the script's error.
+TEST(ReliabilityScenarioTest, ABrokenMasterIsTheBootsErrorOnce) {
+    DriverRun run;
+    const std::filesystem::path assets = run.file("assets");
+    std::filesystem::copy(MARLO_GEN_ASSET_DIR, assets, std::filesystem::copy_options::recursive);
+    std::ofstream(assets / "Jsons" / "item_master.json") << "[{\"master_id\": 1,";
+    run.setCommandPrefix("MARLO_ASSETS='" + assets.string() + "' ");
+    auto out = run.script("dump\n", CLOCK);
+    EXPECT_EQ(out.status, 1);
+    ASSERT_EQ(out.lines.size(), 1u);
+    const std::string why = out.lines[0]["error"];
+    EXPECT_EQ(why.rfind("master Jsons/item_master is not valid JSON", 0), 0u) << why;
+    const std::string& err = out.stderrText;
+    size_t first = err.find(why);
+    EXPECT_NE(first, std::string::npos) << err;
+    EXPECT_EQ(err.find(why, first + 1), std::string::npos) << "said once: " << err;
+}
+
 TEST(ReliabilityScenarioTest, OutputIsValidJsonForAnyBytes) {
     DriverRun run;
-    auto out = run.script("prefs \"\xff\xfe key\"\ntype \"\xc3\x28\"\nfly\xff\n", CLOCK);
+    auto out = run.script("prefs \"\xff\xfe key\"\nfly\xff\ntype \"\xc3\x28\"\n", CLOCK);
     EXPECT_EQ(out.status, 2);
     ASSERT_EQ(out.lines.size(), 1u);
     EXPECT_FALSE(out.lines[0].is_discarded());

@@ -1,6 +1,7 @@
 // `marlo --export` and `marlo --import` as the player runs them: a save carried from one data
 // folder to another, files the game must refuse, and imports killed at random instants.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -157,6 +158,53 @@ TEST(SaveTransferScenarioTest, FilesTheGameDoesNotTakeAreRefusedAndNothingChange
         EXPECT_EQ(bytesOf(other.dataDir() / "prefs.db"), store);
         EXPECT_TRUE(other.dataFiles("prefs.before-import-").empty());
     }
+}
+
+// Only a regular file, or a new one, is written: a pipe, a device or a link stays what it is.
+TEST(SaveTransferScenarioTest, AnExportOntoWhatIsNoRegularFileIsRefused) {
+    DriverRun run;
+    ASSERT_EQ(run.script("advance 1\n").status, 0);
+    const fs::path pipe = run.file("pipe"), device = run.file("null"), link = run.file("link");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    fs::create_symlink("/dev/null", device);
+    fs::create_symlink(run.file("elsewhere"), link);
+    for (const auto& [target, says] :
+         {std::pair{pipe, "it is a named pipe"}, std::pair{device, "it is a symbolic link"},
+          std::pair{link, "it is a symbolic link"}}) {
+        Transfer t = transfer(run, {"--export", target.string()});
+        EXPECT_EQ(t.status, 2) << target;
+        EXPECT_NE(t.err.find(says), std::string::npos) << t.err;
+        EXPECT_TRUE(fs::is_symlink(target) || fs::is_fifo(target)) << target;
+    }
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_FALSE(fs::exists(run.file("elsewhere")));
+    EXPECT_EQ(transfer(run, {"--export", run.file("new.marlosave")}).status, 0);
+    EXPECT_EQ(transfer(run, {"--export", run.file("new.marlosave")}).status, 0) << "over a regular file";
+}
+
+// An import killed half way leaves its new file and a backup copy beside the save; the next
+// import or launch clears them, and the save stays as it was.
+TEST(SaveTransferScenarioTest, WhatAnInterruptedImportLeftIsRemovedLater) {
+    DriverRun run;
+    ASSERT_EQ(run.script("advance 1\n").status, 0);
+    const std::vector<std::string> leftovers = {"prefs.db.import", "prefs.db.import-wal",
+                                                "prefs.before-import-2026-01-01-000000.db.part",
+                                                "prefs.before-import-2026-01-01-000000.db.part-journal"};
+    for (const std::string& name : leftovers)
+        std::ofstream(run.dataDir() / name) << "half";
+    std::ofstream(run.dataDir() / "prefs.before-import-2026-01-01-000000.db") << "a whole backup";
+    ASSERT_EQ(run.script("advance 1\n").status, 0);
+    for (const std::string& name : leftovers)
+        EXPECT_FALSE(fs::exists(run.dataDir() / name)) << name << " after a launch";
+    EXPECT_TRUE(fs::exists(run.dataDir() / "prefs.before-import-2026-01-01-000000.db"));
+
+    std::ofstream(run.dataDir() / leftovers[0]) << "half";
+    std::ofstream(run.file("bad.marlosave")) << "not a save";
+    EXPECT_EQ(transfer(run, {"--import", run.file("bad.marlosave")}).status, 2);
+    const std::string good = run.file("good.marlosave");
+    ASSERT_EQ(transfer(run, {"--export", good}).status, 0);
+    EXPECT_EQ(transfer(run, {"--import", good}).status, 0);
+    EXPECT_FALSE(fs::exists(run.dataDir() / leftovers[0])) << "after an import";
 }
 
 TEST(SaveTransferScenarioTest, BadTransferCommandLinesAreUsageErrors) {

@@ -161,7 +161,9 @@ TEST(ConfigMenuTest, OnlyWebAddressesReachTheBrowser) {
         run.press("ConfigButton");
         run.answer("Privacy Policy");
         run.answer("OK");
-        EXPECT_TRUE(run.ctx().device().takeOpenedURLs().empty());
+        // The setting is refused at boot, so the shipped page opens instead.
+        for (const std::string& url : run.ctx().device().takeOpenedURLs())
+            EXPECT_EQ(url.rfind("https://marlo.example/privacy/", 0), 0u) << url;
         EXPECT_EQ(PlayState::state(), STATE::NONE);
     }
 }

@@ -1,8 +1,9 @@
 #include "platform/device/PicturesFolder.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
+
+#include "platform/core/BoundedFile.h"
 
 namespace platform {
 
@@ -27,11 +28,11 @@ fs::path expand(const std::string& value, const fs::path& home) {
     return {};
 }
 
-std::string readAll(const fs::path& file) {
-    std::ifstream in(file);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+// The file may be a link (dotfiles often are), but only to a regular file of a sane size.
+std::string readUserDirs(const fs::path& file, std::string* refused) {
+    auto read = BoundedFile::read(file, PicturesFolder::MAX_USER_DIRS_BYTES, BoundedFile::Links::Follow);
+    if (!read.refused.empty() && refused) *refused = file.string() + " passed over: " + read.refused;
+    return read.bytes.value_or("");
 }
 
 // The folder named "disabled" by pointing at the home folder itself counts as none.
@@ -59,14 +60,15 @@ fs::path PicturesFolder::fromUserDirs(const std::string& text, const fs::path& h
     return found;
 }
 
-fs::path PicturesFolder::find(Environment env) {
+fs::path PicturesFolder::find(Environment env, std::string* refused) {
     if (!env) env = [](const char* name) -> const char* { return std::getenv(name); };
     const char* homeText = env("HOME");
     if (!homeText || !*homeText) return {};
     fs::path home = homeText;
     const char* config = env("XDG_CONFIG_HOME");
     fs::path configDir = config && *config ? fs::path(config) : home / ".config";
-    if (fs::path dir = usable(fromUserDirs(readAll(configDir / "user-dirs.dirs"), home), home); !dir.empty())
+    if (fs::path dir = usable(fromUserDirs(readUserDirs(configDir / "user-dirs.dirs", refused), home), home);
+        !dir.empty())
         return dir;
     const char* fromEnv = env(KEY);
     if (fs::path dir = usable(fromEnv ? expand(fromEnv, home) : fs::path(), home); !dir.empty()) return dir;

@@ -28,7 +28,7 @@ ShareSheet::Outcome DesktopShareSheet::share(const std::string& message, const s
 ShareSheet::Outcome DesktopShareSheet::keepPicture(const fs::path& imagePath) const {
     Outcome out;
     out.pictureLost = true;
-    fs::path dir = targetFolder();
+    fs::path dir = folder.empty() ? PicturesFolder::find({}, &out.problem) : folder;
     if (dir.empty()) {
         out.problem = "no home folder to keep the picture in";
         return out;
@@ -51,10 +51,6 @@ ShareSheet::Outcome DesktopShareSheet::keepPicture(const fs::path& imagePath) co
     out.problem =
         "cannot copy " + imagePath.string() + " into " + dir.string() + (ec ? ": " + ec.message() : "");
     return out;
-}
-
-fs::path DesktopShareSheet::targetFolder() const {
-    return folder.empty() ? PicturesFolder::find() : folder;
 }
 
 std::string DesktopShareSheet::datedName(const std::string& prefix, int64_t localTicks, int copy) {

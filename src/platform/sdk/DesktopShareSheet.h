@@ -32,7 +32,6 @@ public:
 
 private:
     Outcome keepPicture(const std::filesystem::path& imagePath) const;
-    std::filesystem::path targetFolder() const;
 
     Clipboard& clipboard_;
     const DeviceClock& clock_;

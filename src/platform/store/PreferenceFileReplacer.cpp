@@ -22,6 +22,17 @@ fs::path PreferenceFileReplacer::staging(const fs::path& file) {
     return withSuffix(file, ".import");
 }
 
+void PreferenceFileReplacer::removeLeftovers(const fs::path& file, const std::string& backupWhy) {
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        fs::remove(withSuffix(staging(file), suffix), ec);
+    const std::string copies = file.stem().string() + "." + backupWhy + "-";
+    for (const auto& entry : fs::directory_iterator(file.parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(copies) && name.find(".part") != std::string::npos) fs::remove(entry.path(), ec);
+    }
+}
+
 void PreferenceFileReplacer::removeWithJournals(const fs::path& file) {
     for (const char* suffix : {"", "-wal", "-shm", "-journal"})
         fs::remove(withSuffix(file, suffix));

@@ -22,6 +22,9 @@ public:
                         const std::filesystem::path& backup);
     // Where the new file is written before the swap.
     static std::filesystem::path staging(const std::filesystem::path& file);
+    // What a replacement killed half way left beside the file: the new file before its swap and
+    // a backup copy before its rename. The file itself is whole either way.
+    static void removeLeftovers(const std::filesystem::path& file, const std::string& backupWhy);
 
 private:
     static void backUp(const std::filesystem::path& file, const std::filesystem::path& backup);

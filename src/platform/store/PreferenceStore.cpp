@@ -32,8 +32,13 @@ bool isLock(const SqliteError& e) {
 PreferenceStore::PreferenceStore(const std::filesystem::path& file, Log& log,
                                  PreferenceFile::Durability durability)
     : log_(log), durability_(durability) {
-    // A file that is plainly no database goes aside before SQLite opens it and resets its journal.
-    if (auto why = UnreadableFile::headerProblem(file)) moveAside(file, *why);
+    // A file that is plainly no database goes aside before SQLite opens it and resets its journal;
+    // a pipe or a link goes before SQLite hangs on it or writes through it.
+    if (auto why = UnreadableFile::notRegular(file)) {
+        moveAside(file, *why);
+    } else if (auto bad = UnreadableFile::headerProblem(file)) {
+        moveAside(file, *bad);
+    }
     try {
         open(file);
     } catch (const SqliteError& e) {

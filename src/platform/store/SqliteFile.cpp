@@ -1,6 +1,8 @@
 #include "platform/store/SqliteFile.h"
 
 #include "platform/core/Context.h"
+#include "platform/store/SqliteError.h"
+#include "platform/store/UnreadableFile.h"
 
 namespace platform {
 
@@ -8,9 +10,20 @@ namespace fs = std::filesystem;
 
 Sqlite SqliteFile::open(Context& ctx, const std::string& fileName) {
     fs::path target = ctx.device().dataFolder / fileName;
+    if (auto why = UnreadableFile::notRegular(target)) setAside(ctx, target, *why);
     std::error_code ec;
     if (!fs::exists(target, ec)) copyShipped(ctx, fileName, target);
     return Sqlite(target);
+}
+
+// A pipe would hang the open and a link would take the writes elsewhere: it goes, and the
+// shipped file takes its place.
+void SqliteFile::setAside(Context& ctx, const fs::path& target, const std::string& why) {
+    auto moved = UnreadableFile::moveAside(target);
+    if (!moved)
+        throw SqliteError("cannot open " + target.string() + ": " + why + ", and it cannot be moved", 0);
+    ctx.log().error("database " + target.filename().string() + " refused (" + why + "); it was moved to " +
+                    moved->string());
 }
 
 void SqliteFile::copyShipped(Context& ctx, const std::string& fileName, const fs::path& target) {

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <fstream>
 
+#include "platform/core/BoundedFile.h"
 #include "platform/core/DatedPath.h"
 
 namespace platform {
@@ -27,6 +28,15 @@ std::optional<std::string> UnreadableFile::headerProblem(const fs::path& file) {
     std::array<char, sizeof MAGIC> head{};
     std::ifstream(file, std::ios::binary).read(head.data(), head.size());
     if (std::memcmp(head.data(), MAGIC, sizeof MAGIC) != 0) return std::string("it is not a database");
+    return std::nullopt;
+}
+
+std::optional<std::string> UnreadableFile::notRegular(const fs::path& file) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        const fs::path each = file.string() + suffix;
+        if (auto why = BoundedFile::notRegular(each, BoundedFile::Links::Refuse))
+            return *suffix ? each.filename().string() + ": " + *why : *why;
+    }
     return std::nullopt;
 }
 
