@@ -13,8 +13,8 @@ namespace marlo {
 class BackendFactory {
 public:
     // Offscreen for the headless driver (falls back to the null backend without a display
-    // driver), a window otherwise.
-    static std::unique_ptr<platform::Backend> make(bool offscreen);
+    // driver), a window otherwise, which keeps its renderer choice in the data folder.
+    static std::unique_ptr<platform::Backend> make(bool offscreen, const std::filesystem::path& dataDir = {});
     // Desktop services of the device (the browser).
     static void installDevice(platform::Device& device);
     static std::filesystem::path defaultDataDir();

@@ -76,7 +76,7 @@ int runHeadless(const CommandLine& cl, const std::filesystem::path& assets,
 
 int runWindow(const CommandLine& cl, const std::filesystem::path& assets,
               const std::filesystem::path& dataDir) {
-    auto backend = BackendFactory::make(false);
+    auto backend = BackendFactory::make(false, dataDir);
     GameSession::Settings s;
     s.backend = backend.get();
     s.assets = assets;

@@ -12,6 +12,8 @@
 #include <cctype>
 #include <cstring>
 
+#include "platform/sdl/RendererAnswerFile.h"
+
 namespace platform {
 
 namespace {
@@ -57,7 +59,12 @@ RendererChoice::~RendererChoice() {
     if (pipe_ >= 0) probeAnswer();
 }
 
-void RendererChoice::startProbe() {
+void RendererChoice::startProbe(const std::filesystem::path& answerFile) {
+    answerFile_ = answerFile;
+    if (!answerFile_.empty()) {
+        identity_ = RendererAnswerFile::currentIdentity();
+        kept_ = RendererAnswerFile(answerFile_).read(identity_);
+    }
     int fds[2];
     if (pipe(fds) != 0) return;
     child_ = fork();
@@ -86,28 +93,45 @@ void RendererChoice::answerProbe(int fd) {
     _exit(written == static_cast<ssize_t>(name.size()) ? 0 : 1);
 }
 
-std::string RendererChoice::probeAnswer() {
-    std::string name;
-    if (pipe_ < 0) return name;
-    // A driver that hangs the child must not hang the game.
+// Reads what the child has written; true once it is done (the pipe closed, or a wait that
+// blocks ran out: a driver that hangs the child must not hang the game).
+bool RendererChoice::drain(int waitMs) {
     pollfd wait{pipe_, POLLIN, 0};
     char buffer[256];
-    while (poll(&wait, 1, PROBE_TIMEOUT_MS) > 0) {
-        ssize_t n = read(pipe_, buffer, sizeof buffer);
-        if (n <= 0) break;
-        name.append(buffer, static_cast<size_t>(n));
+    for (;;) {
+        int ready = poll(&wait, 1, waitMs);
+        if (ready == 0) return waitMs > 0;
+        ssize_t n = ready > 0 ? read(pipe_, buffer, sizeof buffer) : -1;
+        if (n <= 0) return true;
+        heard_.append(buffer, static_cast<size_t>(n));
     }
+}
+
+// The child is reaped and its answer kept for the next start when it differs from the kept one.
+void RendererChoice::endProbe() {
     close(pipe_);
     pipe_ = -1;
     kill(child_, SIGKILL);
     waitpid(child_, nullptr, 0);
-    return name;
+    if (!answerFile_.empty() && kept_ != heard_) RendererAnswerFile(answerFile_).write(identity_, heard_);
+}
+
+std::string RendererChoice::probeAnswer() {
+    if (pipe_ < 0) return heard_;
+    drain(PROBE_TIMEOUT_MS);
+    endProbe();
+    return heard_;
+}
+
+void RendererChoice::collect() {
+    if (pipe_ >= 0 && drain(0)) endProbe();
 }
 
 SDL_Renderer* RendererChoice::create(SDL_Window* window) {
     vsync_ = false;
     // Without an answer the accelerated renderer is tried and asked itself.
-    SDL_Renderer* renderer = isSoftwareRasteriser(probeAnswer()) ? nullptr : accelerated(window);
+    std::string answer = kept_ ? *kept_ : probeAnswer();
+    SDL_Renderer* renderer = isSoftwareRasteriser(answer) ? nullptr : accelerated(window);
     if (renderer && isSoftwareRasteriser(driverName(renderer))) {
         SDL_DestroyRenderer(renderer);
         renderer = nullptr;

@@ -63,7 +63,7 @@ bool losesPixels(const SDL_Event& event) {
 SdlBackend::SdlBackend(SdlBackendOptions options)
     : offscreen_(options.offscreen), warn_(options.warn ? std::move(options.warn) : warnToStderr) {
     setHints(offscreen_);
-    if (!offscreen_) renderers_.startProbe();
+    if (!offscreen_) renderers_.startProbe(options.rendererAnswer);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) fail("cannot start SDL video");
     sdlStarted_ = true;
     imgStarted_ = IMG_Init(IMG_INIT_PNG) != 0;
@@ -140,6 +140,7 @@ Vector2 SdlBackend::displaySize() const {
 }
 
 void SdlBackend::pollEvents(Input& input, AppEvents& events) {
+    renderers_.collect();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_RENDER_DEVICE_RESET) painter_->forgetTextures();

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,6 +25,9 @@ struct SdlBackendOptions {
     bool offscreen = false;
     // Sound through SDL_mixer. Without it no audio device is opened and voices play nothing.
     bool audio = true;
+    // Where the window's renderer choice is kept between starts (the data folder's
+    // RendererAnswerFile::FILE_NAME); empty: every start waits for the probe.
+    std::filesystem::path rendererAnswer;
     // Problems the game carries on through (no sound device, a missing file); stderr when unset.
     std::function<void(const std::string&)> warn;
 };
