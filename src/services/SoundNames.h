@@ -3,7 +3,7 @@
 #include <string_view>
 
 // Every sound of the game, by the name it is played with. The build synthesises exactly these
-// (Audio/SE/<name>.wav and Audio/BGM/<name>.ogg), and the game plays no other effect (SeName).
+// (Audio/SE/<name>.ogg and Audio/BGM/<name>.ogg), and the game plays no other effect (SeName).
 // Nothing but the standard library here: the generator includes it too.
 namespace SoundNames {
 

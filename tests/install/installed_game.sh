@@ -12,13 +12,13 @@ trap 'rm -rf "$work"' EXIT
 prefix=$work/usr
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for file in bin/marlo share/marlo/Master/StringMaster.csv share/marlo/Audio/SE/C.wav \
+for file in bin/marlo share/marlo/Master/StringMaster.csv share/marlo/Audio/SE/C.ogg \
     share/marlo/Audio/BGM/bgm_lagoon.ogg share/applications/$id.desktop \
     share/icons/hicolor/scalable/apps/$id.svg share/metainfo/$id.metainfo.xml; do
   [ -f "$prefix/$file" ] || { echo "not installed: $file"; exit 1; }
 done
-if find "$prefix/share/marlo" -name '*.wav' -path '*BGM*' | grep -q .; then
-  echo "uncompressed music installed"
+if find "$prefix/share/marlo" -name '*.wav' | grep -q .; then
+  echo "uncompressed sound installed"
   exit 1
 fi
 

@@ -30,7 +30,7 @@ protected:
         if (!player.CurrentAudioSource) return -1;
         return player.CurrentAudioSource.get() == &channel(0) ? 0 : 1;
     }
-    // Backend calls since the last look, as "play C.wav" / "volume" / "stop".
+    // Backend calls since the last look, as "play C.ogg" / "volume" / "stop".
     std::vector<std::string> calls() {
         std::vector<std::string> out;
         for (const auto& c : t.backend().voiceCalls)
@@ -389,7 +389,7 @@ TEST_F(AudioControllerTest, EffectsPlayOnceAndOverlapOnTheEffectChannel) {
     player.PlaySe("C", 1);
     ASSERT_EQ(t.backend().voiceCalls.size(), 3u);
     EXPECT_EQ(t.backend().voiceCalls[1].volume, 0.5f);
-    EXPECT_EQ(calls(), (std::vector<std::string>{"play C.wav", "play E.wav", "play C.wav"}));
+    EXPECT_EQ(calls(), (std::vector<std::string>{"play C.ogg", "play E.ogg", "play C.ogg"}));
     EXPECT_EQ(player.SeAudioSource->volume(), 1);
     EXPECT_EQ(player.takePlayedSe(), (std::vector<std::string>{"C", "E", "C"}));
     EXPECT_TRUE(player.takePlayedSe().empty());

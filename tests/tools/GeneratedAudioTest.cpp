@@ -3,10 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -16,6 +13,7 @@
 #include <vector>
 
 #include "SoundRecipes.h"
+#include "platform/audio/AudioClip.h"
 #include "services/SoundNames.h"
 
 namespace {
@@ -29,49 +27,6 @@ struct Wav {
 
     double seconds() const { return static_cast<double>(samples.size()) / rate; }
 };
-
-std::uint32_t le(const std::string& bytes, std::size_t at, int count) {
-    std::uint32_t v = 0;
-    for (int i = count - 1; i >= 0; --i)
-        v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
-    return v;
-}
-
-// Reads a mono 16-bit PCM file, walking its chunks; fails the test and returns nothing when the
-// header is not what a player expects.
-std::optional<Wav> readWav(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    const std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (b.size() < 12 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 4, "WAVE") != 0) {
-        ADD_FAILURE() << path << " is not a RIFF/WAVE file";
-        return std::nullopt;
-    }
-    EXPECT_EQ(le(b, 4, 4), b.size() - 8) << path << ": RIFF size";
-    Wav wav;
-    bool format = false;
-    for (std::size_t at = 12; at + 8 <= b.size();) {
-        const std::string id = b.substr(at, 4);
-        const std::uint32_t size = le(b, at + 4, 4);
-        if (at + 8 + size > b.size()) break;
-        if (id == "fmt " && size >= 16) {
-            EXPECT_EQ(le(b, at + 8, 2), 1u) << path << ": not PCM";
-            EXPECT_EQ(le(b, at + 10, 2), 1u) << path << ": not mono";
-            wav.rate = static_cast<int>(le(b, at + 12, 4));
-            EXPECT_EQ(le(b, at + 16, 4), static_cast<std::uint32_t>(wav.rate) * 2) << path << ": byte rate";
-            EXPECT_EQ(le(b, at + 20, 2), 2u) << path << ": block align";
-            EXPECT_EQ(le(b, at + 22, 2), 16u) << path << ": bits per sample";
-            format = true;
-        }
-        if (id == "data" && format) {
-            for (std::size_t i = 0; i + 1 < size; i += 2)
-                wav.samples.push_back(static_cast<std::int16_t>(le(b, at + 8 + i, 2)) / 32768.0);
-            return wav;
-        }
-        at += 8 + size + (size & 1);
-    }
-    ADD_FAILURE() << path << ": no fmt chunk followed by a data chunk";
-    return std::nullopt;
-}
 
 // Decodes a mono Ogg Vorbis file as a player would; fails the test and returns nothing when it
 // is not one.
@@ -99,7 +54,7 @@ std::optional<Wav> readOgg(const std::filesystem::path& path) {
 }
 
 std::filesystem::path effectPath(std::string_view name) {
-    return std::filesystem::path(MARLO_GEN_ASSET_DIR) / "Audio" / "SE" / (std::string(name) + ".wav");
+    return std::filesystem::path(MARLO_GEN_ASSET_DIR) / "Audio" / "SE" / (std::string(name) + ".ogg");
 }
 
 std::filesystem::path trackPath(std::string_view name) {
@@ -140,7 +95,7 @@ double overallDb(const Wav& w) {
 double medianEffectMomentDb() {
     std::vector<double> levels;
     for (std::string_view name : EFFECTS)
-        if (const auto w = readWav(effectPath(name))) levels.push_back(loudestMomentDb(*w));
+        if (const auto w = readOgg(effectPath(name))) levels.push_back(loudestMomentDb(*w));
     std::sort(levels.begin(), levels.end());
     return levels.empty() ? 0 : levels[levels.size() / 2];
 }
@@ -177,20 +132,22 @@ void expectPlayable(const Wav& w, std::string_view name) {
 
 TEST(GeneratedAudio, EveryEffectIsAPlayableOneShotStartingAndEndingAtRest) {
     for (std::string_view name : EFFECTS) {
-        const auto w = readWav(effectPath(name));
+        const auto w = readOgg(effectPath(name));
         if (!w) continue;
         expectPlayable(*w, name);
         ASSERT_FALSE(w->samples.empty()) << name;
         EXPECT_LT(std::fabs(w->samples.front()), 0.01) << name << " starts with a click";
         EXPECT_LT(std::fabs(w->samples.back()), 0.01) << name << " is cut off";
         EXPECT_LT(w->seconds(), 5.0) << name;
+        // The voice that plays it stays busy for exactly the sound.
+        EXPECT_NEAR(platform::AudioClip::oggDuration(effectPath(name)), w->seconds(), 1e-4) << name;
     }
 }
 
 TEST(GeneratedAudio, EffectsShareOneLoudness) {
     const double median = medianEffectMomentDb();
     for (std::string_view name : EFFECTS) {
-        if (const auto w = readWav(effectPath(name))) {
+        if (const auto w = readOgg(effectPath(name))) {
             EXPECT_NEAR(loudestMomentDb(*w), median, 3.0) << name;
         }
     }
@@ -200,14 +157,14 @@ TEST(GeneratedAudio, TapNotesAreBellsOfTheirNamedPitches) {
     const std::vector<std::pair<std::string, int>> notes = {{"C", 72}, {"E", 76}, {"F", 77},
                                                             {"G", 79}, {"B", 83}, {"C+", 84}};
     for (const auto& [name, midi] : notes) {
-        if (const auto w = readWav(effectPath(name))) {
+        if (const auto w = readOgg(effectPath(name))) {
             EXPECT_EQ(strongestNote(*w), midi) << name;
         }
     }
 }
 
 TEST(GeneratedAudio, RunningWaterLastsAFewSeconds) {
-    const auto w = readWav(effectPath("faucet02"));
+    const auto w = readOgg(effectPath("faucet02"));
     ASSERT_TRUE(w);
     EXPECT_GE(w->seconds(), 2.0);
 }

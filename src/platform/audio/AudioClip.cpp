@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <string>
 
 namespace platform {
 
@@ -13,6 +14,34 @@ namespace {
 uint32_t le32(const char* p) {
     auto b = reinterpret_cast<const unsigned char*>(p);
     return b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<uint32_t>(b[3]) << 24);
+}
+
+uint64_t le64(const char* p) {
+    return le32(p) | (static_cast<uint64_t>(le32(p + 4)) << 32);
+}
+
+// A page header: "OggS", version, flags, the granule position (8 bytes), serial, sequence,
+// checksum, the segment count and the segment table.
+constexpr size_t PAGE_HEADER = 27;
+constexpr size_t GRANULE_AT = 6;
+// The last page of a stream lies within its last 64 KiB.
+constexpr size_t TAIL_BYTES = 64 * 1024;
+
+std::string readAt(std::ifstream& in, uint64_t offset, size_t count) {
+    std::string bytes(count, '\0');
+    in.clear();
+    in.seekg(static_cast<std::streamoff>(offset));
+    in.read(bytes.data(), static_cast<std::streamsize>(count));
+    bytes.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    return bytes;
+}
+
+// The sample rate in the Vorbis identification header that opens the first page.
+uint32_t vorbisRate(const std::string& head) {
+    if (head.size() < PAGE_HEADER || head.compare(0, 4, "OggS") != 0) return 0;
+    size_t packet = PAGE_HEADER + static_cast<unsigned char>(head[PAGE_HEADER - 1]);
+    if (head.size() < packet + 16 || head.compare(packet, 7, "\x01vorbis") != 0) return 0;
+    return le32(head.data() + packet + 12);
 }
 
 }  // namespace
@@ -51,6 +80,22 @@ float AudioClip::wavDuration(const std::filesystem::path& file) {
         in.seekg(static_cast<std::streamoff>(start + size + (size & 1)));
     }
     return 0;
+}
+
+float AudioClip::oggDuration(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::error_code ec;
+    uint64_t size = std::filesystem::file_size(file, ec);
+    if (!in || ec) return 0;
+    uint32_t rate = vorbisRate(readAt(in, 0, 256));
+    uint64_t from = size > TAIL_BYTES ? size - TAIL_BYTES : 0;
+    std::string tail = readAt(in, from, static_cast<size_t>(size - from));
+    size_t last = tail.rfind("OggS");
+    if (rate == 0 || last == std::string::npos || tail.size() < last + PAGE_HEADER) return 0;
+    uint64_t samples = le64(tail.data() + last + GRANULE_AT);
+    // All ones: a page on which no packet ends.
+    if (samples == UINT64_MAX) return 0;
+    return static_cast<float>(static_cast<double>(samples) / rate);
 }
 
 }  // namespace platform

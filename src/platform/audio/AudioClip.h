@@ -11,12 +11,15 @@ public:
 
     // Seconds of sound in a WAV file; 0 when the header cannot be read.
     static float wavDuration(const std::filesystem::path& file);
+    // Seconds of sound in an Ogg Vorbis file, from its rate and its last page's sample count; 0
+    // when either cannot be read.
+    static float oggDuration(const std::filesystem::path& file);
 
     // The last part of the resource path, without folders.
     const std::string& name() const { return name_; }
     const std::string& resourcePath() const { return resourcePath_; }
     const std::string& file() const { return file_; }
-    // Seconds; 0 when unknown (an .ogg file).
+    // Seconds; 0 when unknown.
     float duration() const { return duration_; }
 
 private:

@@ -27,7 +27,8 @@ const AudioClip* AudioSystem::loadClip(const std::string& resourcePath) {
     if (auto it = clips_.find(resourcePath); it != clips_.end()) return it->second.get();
     auto file = Context::current().resources().resolve(resourcePath, {".wav", ".ogg"});
     if (!file) return nullptr;
-    float duration = file->extension() == ".wav" ? AudioClip::wavDuration(*file) : 0;
+    float duration =
+        file->extension() == ".wav" ? AudioClip::wavDuration(*file) : AudioClip::oggDuration(*file);
     auto clip = std::make_unique<AudioClip>(resourcePath, file->string(), duration);
     return (clips_[resourcePath] = std::move(clip)).get();
 }

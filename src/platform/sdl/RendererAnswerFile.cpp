@@ -16,8 +16,12 @@ constexpr std::streamsize MAX_BYTES = 4096;
 constexpr const char* VERSION = "marlo renderer probe 1";
 
 // Variables that pick the display or the GL driver.
-constexpr const char* DRIVER_VARIABLES[] = {"DISPLAY", "WAYLAND_DISPLAY", "LIBGL_ALWAYS_SOFTWARE", "GALLIUM_DRIVER",
-                                            "MESA_LOADER_DRIVER_OVERRIDE", "__GLX_VENDOR_LIBRARY_NAME"};
+constexpr const char* DRIVER_VARIABLES[] = {"DISPLAY",
+                                            "WAYLAND_DISPLAY",
+                                            "LIBGL_ALWAYS_SOFTWARE",
+                                            "GALLIUM_DRIVER",
+                                            "MESA_LOADER_DRIVER_OVERRIDE",
+                                            "__GLX_VENDOR_LIBRARY_NAME"};
 
 std::string oneLine(std::string text) {
     std::replace(text.begin(), text.end(), '\n', ' ');
@@ -55,7 +59,8 @@ std::optional<std::string> RendererAnswerFile::read(const std::string& identity)
 
 void RendererAnswerFile::write(const std::string& identity, const std::string& answer) const {
     try {
-        AtomicFile::write(file_, std::string(VERSION) + "\n" + oneLine(identity) + "\n" + oneLine(answer) + "\n");
+        AtomicFile::write(file_,
+                          std::string(VERSION) + "\n" + oneLine(identity) + "\n" + oneLine(answer) + "\n");
     } catch (const std::filesystem::filesystem_error&) {
         // Asked again at the next start.
     }
