@@ -81,10 +81,26 @@ std::optional<ItemRow> UserItemModel::getItemData(int id) {
         if (!row) return std::nullopt;
         return Convert::toRow(Convert::toRecord(*row));
     }
-    const auto& list = UserItemDataPrefs::itemList();
-    auto it = std::find_if(list.begin(), list.end(), [id](const UserItem& item) { return item.id == id; });
-    if (it == list.end()) return std::nullopt;
-    return Convert::toRow(*it);
+    const UserItem* item = _find(id);
+    if (!item) return std::nullopt;
+    return Convert::toRow(*item);
+}
+
+// Through an index of positions, built again when the list no longer matches it (after an add,
+// a load or a migration): a layout save changes every placed decoration, each by its id.
+UserItem* UserItemModel::_find(int id) {
+    auto& list = UserItemDataPrefs::itemList();
+    auto indexed = [&]() -> UserItem* {
+        auto it = byId_.find(id);
+        return it != byId_.end() && it->second < list.size() && list[it->second].id == id ? &list[it->second]
+                                                                                          : nullptr;
+    };
+    if (UserItem* item = indexed()) return item;
+    byId_.clear();
+    // The first record of an id wins, as in a search from the front.
+    for (size_t i = 0; i < list.size(); ++i)
+        byId_.emplace(list[i].id, i);
+    return indexed();
 }
 
 void UserItemModel::setItemDataPosition(int id, float x, float y) {
@@ -109,12 +125,10 @@ void UserItemModel::_update(int id, const Database::Values& values,
                             const std::function<void(UserItem&)>& change) {
     std::optional<int> master_id;
     if (usePrefs) {
-        auto& list = UserItemDataPrefs::itemList();
-        auto it =
-            std::find_if(list.begin(), list.end(), [id](const UserItem& item) { return item.id == id; });
-        if (it == list.end()) return;
-        change(*it);
-        master_id = it->master_id;
+        UserItem* item = _find(id);
+        if (!item) return;
+        change(*item);
+        master_id = item->master_id;
         _saveList();
     } else if (db) {
         db->setData(values, {{"id", id}});

@@ -2,6 +2,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "catalog/Database.h"
@@ -56,6 +57,7 @@ private:
     void _openDatabase();
     void _migrate();
     std::vector<ItemRow> _select(const Database::Values& conditions);
+    UserItem* _find(int id);
     void _update(int id, const Database::Values& values, const std::function<void(UserItem&)>& change);
     void _saveList();
     void _endGroup();
@@ -63,4 +65,5 @@ private:
 
     int groupDepth_ = 0;
     bool unsaved_ = false;
+    std::unordered_map<int, size_t> byId_;  // id to position in the saved list
 };

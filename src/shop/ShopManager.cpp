@@ -2,10 +2,12 @@
 
 #include <charconv>
 #include <cmath>
+#include <unordered_set>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "catalog/UserItemDataConvert.h"
 #include "catalog/UserItemModel.h"
 #include "core/ChildComponent.h"
 #include "layout/LayoutUIManager.h"
@@ -115,14 +117,19 @@ void ShopManager::renderHeader() {
     }
 }
 
-// Both counts start at 1, as the collection has always been shown.
+// Both counts start at 1, as the collection has always been shown. The owned items are read
+// once, not once per catalogue entry: a full tank holds thousands.
 std::string ShopManager::_progress() const {
     int have = 1, total = 1;
+    std::unordered_set<int> owned;
+    if (userItemModel)
+        for (const ItemRow& row : userItemModel->getItemListAll())
+            owned.insert(UserItemDataConvert::toInt(row, "master_id"));
     MasterService* masters = MasterService::Instance();
     JsonNode items = masters ? masters->getItemMasterList() : JsonNode();
     for (size_t i = 0; i < items.count(); ++i) {
         ++total;
-        if (userItemModel && userItemModel->getCountItemFromMaster(items[i]["master_id"].asInt()) > 0) ++have;
+        if (owned.contains(items[i]["master_id"].asInt())) ++have;
     }
     return progressText(have, total);
 }

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "catalog/ItemTableSchema.h"
 #include "catalog/UserItemDataConvert.h"
+#include "catalog/UserItemDataPrefs.h"
 #include "catalog/UserItemModel.h"
 #include "platform/core/DumpFields.h"
 #include "platform/notify/NotificationCenter.h"
@@ -191,6 +193,28 @@ TEST_P(UserItemModelTest, AnUpdateOfAnAbsentIdChangesAndPostsNothing) {
     store.setItemDataSortingOrder(42, 5);
     EXPECT_TRUE(observer->heard.empty());
     EXPECT_EQ(records(store.getItemListAll()), before);
+}
+
+// Ids out of store order, items added between changes, and (saved list) the list reordered
+// under the store: each change reaches the record of its id and no other.
+TEST_P(UserItemModelTest, ChangesByIdReachTheirRecordWhateverTheOrderOfTheList) {
+    seedTable({{9, 101, 0, 0, 1, 1, 0}, {3, 102, 0, 0, 1, 1, 0}, {5, 103, 0, 0, 1, 1, 0}});
+    UserItemModel& store = open();
+    store.setItemDataPosition(3, 1, 2);
+    store.addItemData(104, TYPE::DECORATION);
+    store.setItemDataSortingOrder(10, 7);
+    store.setItemDataStatus(5, STATUS::ACTIVE);
+    if (GetParam().usePrefs) {
+        auto& list = UserItemDataPrefs::itemList();
+        std::reverse(list.begin(), list.end());
+    }
+    store.setItemDataPosition(9, -1, -2);
+    store.setItemDataSortingOrder(3, 4);
+    auto of = [&](int id) { return Convert::toRecord(*store.getItemData(id)); };
+    EXPECT_EQ(of(9), (UserItem{9, 101, -1, -2, 1, 1, 0}));
+    EXPECT_EQ(of(3), (UserItem{3, 102, 1, 2, 1, 1, 4}));
+    EXPECT_EQ(of(5), (UserItem{5, 103, 0, 0, 11, 1, 0}));
+    EXPECT_EQ(of(10), (UserItem{10, 104, 0, 0, 1, 1, 7}));
 }
 
 TEST_P(UserItemModelTest, AGroupSavesOnceAtItsEndAndObserversSeeEachChange) {

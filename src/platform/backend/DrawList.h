@@ -34,6 +34,9 @@ struct DrawItem {
     // dest still gives the size the picture is rasterised at. Empty for a plain sprite.
     std::vector<Vertex> vertices;
     std::vector<int> indices;
+    // Sprite: the vertices are a grid of rows of this many columns plus one, row by row, and the
+    // indices two triangles per cell; 0 for a mesh of another shape.
+    int meshColumns = 0;
     float cornerRadius = 0;     // Rect: rounded corners in pixels
     Color outline{0, 0, 0, 0};  // Rect: outline colour (alpha 0 for none)
     float outlineWidth = 0;

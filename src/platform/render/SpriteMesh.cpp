@@ -23,6 +23,7 @@ void SpriteMesh::deform(DrawItem& item, const std::vector<const SpriteEffect*>& 
         }
     }
     addIndices(item);
+    item.meshColumns = COLUMNS;
 }
 
 Vector2 SpriteMesh::toScreen(const DrawItem& item, Vector2 p) {

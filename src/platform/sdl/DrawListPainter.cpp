@@ -174,13 +174,58 @@ void DrawListPainter::drawMesh(SDL_Texture* texture, const DrawItem& item) {
     SDL_SetTextureAlphaMod(texture, 255);
     SDL_Color tint{channel(item.color.r), channel(item.color.g), channel(item.color.b),
                    channel(item.color.a)};
+    const DrawItem* mesh = &item;
+    DrawItem strips;
+    if (software_ && rowsAreLines(item)) {
+        strips = rowStrips(item);
+        mesh = &strips;
+    }
     std::vector<SDL_Vertex> vertices;
-    vertices.reserve(item.vertices.size());
-    for (const DrawItem::Vertex& v : item.vertices)
+    vertices.reserve(mesh->vertices.size());
+    for (const DrawItem::Vertex& v : mesh->vertices)
         vertices.push_back({{v.position.x, v.position.y}, tint, {v.uv.x, v.uv.y}});
     if (SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
-                           item.indices.data(), static_cast<int>(item.indices.size())) != 0)
+                           mesh->indices.data(), static_cast<int>(mesh->indices.size())) != 0)
         warn_("cannot draw the deformed sprite " + item.file + ": " + SDL_GetError());
+}
+
+// Whether every row of a grid mesh lies evenly along a line, as when a sway or a wobble moves
+// each row as a whole: then one strip of two triangles per row draws it within a twentieth of a
+// pixel. SDL's software renderer blends each triangle through a temporary surface of its own.
+bool DrawListPainter::rowsAreLines(const DrawItem& item) {
+    constexpr float NEAR_PIXELS = 0.05f, NEAR_UV = 1e-5f;
+    const int columns = item.meshColumns;
+    if (columns < 2 || item.vertices.size() % static_cast<size_t>(columns + 1) != 0) return false;
+    auto near = [](Vector2 a, Vector2 b, float d) {
+        return std::fabs(a.x - b.x) <= d && std::fabs(a.y - b.y) <= d;
+    };
+    for (size_t start = 0; start < item.vertices.size(); start += static_cast<size_t>(columns + 1)) {
+        const DrawItem::Vertex &first = item.vertices[start], &last = item.vertices[start + columns];
+        for (int c = 1; c < columns; ++c) {
+            float f = static_cast<float>(c) / static_cast<float>(columns);
+            const DrawItem::Vertex& v = item.vertices[start + static_cast<size_t>(c)];
+            if (!near(v.position, first.position + (last.position - first.position) * f, NEAR_PIXELS) ||
+                !near(v.uv, first.uv + (last.uv - first.uv) * f, NEAR_UV))
+                return false;
+        }
+    }
+    return true;
+}
+
+// The mesh with only the first and last point of each row.
+DrawItem DrawListPainter::rowStrips(const DrawItem& item) {
+    DrawItem strips;
+    const size_t width = static_cast<size_t>(item.meshColumns) + 1, rows = item.vertices.size() / width;
+    for (size_t row = 0; row < rows; ++row) {
+        strips.vertices.push_back(item.vertices[row * width]);
+        strips.vertices.push_back(item.vertices[row * width + width - 1]);
+    }
+    for (int row = 0; row + 1 < static_cast<int>(rows); ++row) {
+        int topLeft = 2 * row, bottomLeft = topLeft + 2;
+        strips.indices.insert(strips.indices.end(),
+                              {topLeft, bottomLeft, topLeft + 1, topLeft + 1, bottomLeft, bottomLeft + 1});
+    }
+    return strips;
 }
 
 void DrawListPainter::drawRect(const DrawItem& item) {

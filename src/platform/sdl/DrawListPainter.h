@@ -40,6 +40,8 @@ private:
     void drawItem(const DrawItem& item);
     void drawSprite(const DrawItem& item);
     void drawMesh(SDL_Texture* texture, const DrawItem& item);
+    static bool rowsAreLines(const DrawItem& item);
+    static DrawItem rowStrips(const DrawItem& item);
     void drawRect(const DrawItem& item);
     bool fillsPlainly(const DrawItem& item) const;
     void fill(const SDL_FRect& box, const Color& color);

@@ -46,7 +46,8 @@ using drawitems::sprite;
 
 // Frame after frame, drawing only what changed leaves the same pixels as drawing everything:
 // a sprite that swims, turns and is tinted, text that changes, a panel that fades, items that
-// come and go, a clipped one, a dim over everything, and frames in which nothing changes.
+// come and go, a clipped one, a swaying mesh, a dim over everything, and frames in which nothing
+// changes.
 TEST_F(OffscreenBackendTest, DrawingWhatChangedLeavesWhatDrawingEverythingLeaves) {
     std::string file = scratch("fish.svg");
     std::ofstream(file)
@@ -76,6 +77,9 @@ TEST_F(OffscreenBackendTest, DrawingWhatChangedLeavesWhatDrawingEverythingLeaves
         DrawItem clipped = sprite(file, {170, 110, 40, 24}, Color::white());
         clipped.clip = platform::Rect{150, 100, 30, 40};
         list.items.push_back(clipped);
+        // A plant that sways on every other frame, partly under the panel.
+        list.items.push_back(
+            drawitems::bent(file, {60, 70, 40, 60}, 8, 12, 6.0f * static_cast<float>(frame / 2 % 5)));
         // A dialog's dim over the whole screen while things under it still move.
         if (frame >= 40) list.items.push_back(rect({0, 0, 200, 160}, {0, 0, 0, 0.45f}, 0));
         skipped += partial.paint(list, true) ? 0 : 1;
@@ -83,6 +87,49 @@ TEST_F(OffscreenBackendTest, DrawingWhatChangedLeavesWhatDrawingEverythingLeaves
         ASSERT_EQ(partial.pixels(), whole.pixels()) << "frame " << frame;
     }
     EXPECT_GT(skipped, 0);  // frames in which nothing changed drew nothing
+}
+
+// A grid mesh whose rows lie on lines is drawn as one strip per row: close to the triangles of
+// every cell (the strips interpolate the picture across the whole row), and a grid whose rows
+// bend still draws every cell.
+TEST_F(OffscreenBackendTest, AnEvenGridIsDrawnAsRowStripsCloseToItsCells) {
+    std::string file = scratch("plant.svg");
+    std::ofstream(file)
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="80" viewBox="0 0 40 80">
+  <rect x="4" y="2" width="32" height="76" rx="10" fill="#7ac08a"/><circle cx="20" cy="20" r="6" fill="#2a5030"/></svg>)";
+    platform::FontCache fonts(std::nullopt);
+    auto paint = [&](const DrawItem& item) {
+        SurfacePainter painter(fonts);
+        DrawList list;
+        list.clearColor = {0.1f, 0.3f, 0.5f};
+        list.viewport = {0, 0, 200, 150};
+        list.items.push_back(item);
+        painter.paint(list, false);
+        return painter.pixels();
+    };
+    DrawItem grid = drawitems::bent(file, {60, 40, 40, 80}, 8, 12, 14);
+    DrawItem cells = grid;
+    cells.meshColumns = 0;  // the same triangles, not known as a grid
+    auto strips = paint(grid), every = paint(cells);
+    ASSERT_EQ(strips.size(), every.size());
+    size_t apart = 0, total = 0;
+    for (size_t i = 0; i < strips.size(); ++i) {
+        int d = std::abs(int(strips[i]) - int(every[i]));
+        total += static_cast<size_t>(d);
+        apart += d > 48 ? 1 : 0;
+    }
+    // The tolerance: on average under half a level per channel, and under 0.5 % of the channels
+    // more than 48 levels apart (edge pixels that a cell's diagonal gives to the other side; the
+    // drawing measured 0.22 and 0.2 %).
+    EXPECT_LT(static_cast<double>(total) / static_cast<double>(strips.size()), 0.5);
+    EXPECT_LT(apart, strips.size() / 200);
+    EXPECT_NE(strips, every) << "drawn as strips";
+    EXPECT_NE(strips, paint(drawitems::sprite(file, {60, 40, 40, 80}))) << "the mesh is bent";
+
+    DrawItem crooked = drawitems::bent(file, {60, 40, 40, 80}, 8, 12, 14, false);
+    DrawItem crookedCells = crooked;
+    crookedCells.meshColumns = 0;
+    EXPECT_EQ(paint(crooked), paint(crookedCells));
 }
 
 }  // namespace

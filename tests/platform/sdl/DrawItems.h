@@ -26,4 +26,32 @@ inline platform::DrawItem sprite(const std::string& path, platform::Rect dest,
     return item;
 }
 
+// The sprite as a grid mesh of columns x rows cells, each row moved sideways by topShift times
+// the square of its height share, as a sway bends a plant; an even grid when rowsAreLines,
+// else one with its middle column pulled aside.
+inline platform::DrawItem bent(const std::string& path, platform::Rect dest, int columns, int rows,
+                               float topShift, bool rowsAreLines = true) {
+    platform::DrawItem item = sprite(path, dest);
+    for (int row = 0; row <= rows; ++row) {
+        float up = 1 - static_cast<float>(row) / static_cast<float>(rows);
+        for (int column = 0; column <= columns; ++column) {
+            platform::Vector2 uv{static_cast<float>(column) / static_cast<float>(columns),
+                                 static_cast<float>(row) / static_cast<float>(rows)};
+            float pulled = !rowsAreLines && column == columns / 2 ? 3.0f : 0.0f;
+            item.vertices.push_back(
+                {{dest.x + dest.width * uv.x + topShift * up * up + pulled, dest.y + dest.height * uv.y},
+                 uv});
+        }
+    }
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            int topLeft = row * (columns + 1) + column, bottomLeft = topLeft + columns + 1;
+            item.indices.insert(item.indices.end(),
+                                {topLeft, bottomLeft, topLeft + 1, topLeft + 1, bottomLeft, bottomLeft + 1});
+        }
+    }
+    item.meshColumns = columns;
+    return item;
+}
+
 }  // namespace drawitems
