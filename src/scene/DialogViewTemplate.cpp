@@ -41,7 +41,7 @@ void buildButton(SceneObject& container) {
 SceneObject& buildContainer(SceneObject& root) {
     SceneObject& container = UiParts::child(root, "Container", {DialogViewTemplate::PANEL_WIDTH, 0});
     container.add<platform::Image>([](platform::Image& i) {
-        i.color = platform::UiStyle::PANEL;
+        i.color = platform::UiStyle::CARD;
         i.cornerRadius = platform::UiStyle::PANEL_RADIUS;
     });
     container.add<platform::VerticalLayout>([](platform::VerticalLayout& v) {
@@ -52,9 +52,11 @@ SceneObject& buildContainer(SceneObject& root) {
         v.fitHeight = true;
     });
     UiParts::label(UiParts::child(container, "TitleText", {INNER_WIDTH, 0}), 36, true,
-                   platform::UiStyle::TEXT);
+                   platform::UiStyle::TEXT)
+        .balance = true;
     UiParts::label(UiParts::child(container, "MessageText", {INNER_WIDTH, 0}), 28, false,
-                   platform::UiStyle::TEXT);
+                   platform::UiStyle::TEXT)
+        .balance = true;
     SceneObject& picture = UiParts::child(container, "Image", {INNER_WIDTH, DialogUI::PICTURE_HEIGHT});
     picture.add<platform::Image>([](platform::Image& i) { i.raycastTarget = false; });
     picture.add<platform::LayoutElement>();

@@ -114,7 +114,7 @@ SceneObject& card(platform::Context& ctx, const char* name, const char* titleId,
     panel(backdrop, BACKDROP, 0, true);
     SceneObject& body =
         part(obj, "Card", {0, 0}, {HouseAdTemplates::CARD_WIDTH, HouseAdTemplates::CARD_HEIGHT});
-    panel(body, platform::UiStyle::PANEL, platform::UiStyle::PANEL_RADIUS, true);
+    panel(body, platform::UiStyle::CARD, platform::UiStyle::PANEL_RADIUS, true);
     float top = HouseAdTemplates::CARD_HEIGHT / 2;
     SceneObject& chip = part(body, "Label", {-170, top - 52}, {160, 44});
     panel(chip, platform::UiStyle::PRIMARY, 22);
@@ -159,7 +159,7 @@ SceneObject& HouseAdTemplates::banner(platform::Context& ctx, SceneObject* paren
     SceneObject& strip = part(obj, BrellAD::HouseAdNetwork::BANNER_STRIP, {0, 16}, {600, 96});
     strip.get<RectTransform>()->setAnchor({0.5f, 0});
     strip.get<RectTransform>()->pivot = {0.5f, 0};
-    panel(strip, platform::UiStyle::PANEL, platform::UiStyle::PANEL_RADIUS);
+    panel(strip, platform::UiStyle::CARD, platform::UiStyle::PANEL_RADIUS);
     picture(part(strip, "Fish", {-250, 0}, {76, 76}), "Sprite/Animal/swim_0");
     label(part(strip, "Text", {40, 0}, {480, 80}), StringManager::Instance().get("HOUSE_BANNER_MESSAGE"), 24,
           true, platform::UiStyle::TEXT);

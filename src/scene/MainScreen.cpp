@@ -25,20 +25,24 @@ namespace {
 
 // Above the sand, where white reads on the deep water.
 constexpr float HINT_Y = 300;
+constexpr Color HINT_BACKING = Color::hex(0x0A2238, 0.6f);
 
 // The whole screen is one button back to free play, with a hint that breathes.
 void buildViewModePanel(SceneObject& canvas) {
     SceneObject& panel = UiParts::stretched(canvas, UI::VIEW_MODE_PANEL);
     panel.add<platform::Image>([](platform::Image& i) { i.color = Color::clear(); });
     panel.add<platform::Button>();
-    SceneObject& hint = UiParts::pinned(panel, "Hint", {0.5f, 0}, {0, HINT_Y}, {560, 44});
+    // A dark pill under the hint keeps it readable over the bright water near the surface.
+    UiParts::panel(UiParts::pinned(panel, "HintBacking", {0.5f, 0}, {0, HINT_Y}, {400, 60}), HINT_BACKING,
+                   30);
+    SceneObject& hint = UiParts::pinned(panel, "Hint", {0.5f, 0}, {0, HINT_Y}, {380, 44});
     UiParts::label(hint, 26, true, Color::hex(0xFFFFFF, 0.95f)).wrap = false;
     hint.add<TextStringReplacer>([](TextStringReplacer& r) { r.string_key = "UI_VIEW_MODE_HINT"; });
     hint.add<UIFadeAlpha>([](UIFadeAlpha& f) {
         f.TriggerType = UIAnimationBehaviour::TriggerTypes::EveryTime;
         f.Duration = 3.2f;
         f.FromAlpha = 0.95f;
-        f.ToAlpha = 0.3f;
+        f.ToAlpha = 0.8f;
     });
     panel.setActive(false);
 }

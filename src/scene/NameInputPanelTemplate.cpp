@@ -35,7 +35,8 @@ constexpr float LIMIT_Y = FIELD_Y - T::FIELD_HEIGHT / 2 - 22;
 constexpr float BUTTON_Y = -TOP + 36 + T::BUTTON_HEIGHT / 2;
 constexpr float FIELD_FONT = 34;
 constexpr Color FIELD_FILL = Color::hex(0xF4FAFE);
-constexpr Color HINT = Color::hex(0x35405A, 0.45f);
+// Opaque, so it reads at 4.5:1 on the card.
+constexpr Color HINT = Color::hex(0x5E6679);
 
 // Every part is the panel's own child, placed from the centre of the screen.
 SceneObject& part(SceneObject& root, const char* name, float y, Vector2 size, float x = 0) {
@@ -43,7 +44,7 @@ SceneObject& part(SceneObject& root, const char* name, float y, Vector2 size, fl
 }
 
 void buildCard(SceneObject& root) {
-    UiParts::panel(part(root, "Container", 0, {T::CARD_WIDTH, T::CARD_HEIGHT}), platform::UiStyle::PANEL,
+    UiParts::panel(part(root, "Container", 0, {T::CARD_WIDTH, T::CARD_HEIGHT}), platform::UiStyle::CARD,
                    platform::UiStyle::PANEL_RADIUS);
     UiParts::picture(part(root, "Icon", ICON_Y, {ICON, ICON}), "Sprite/UI/icon_name");
     UiParts::label(part(root, "TitleText", TITLE_Y, {INNER, 48}), 36, true, platform::UiStyle::TEXT).text =
@@ -69,9 +70,8 @@ void buildField(SceneObject& root) {
     auto& strings = StringManager::Instance();
     UiParts::label(UiParts::stretched(field, "Placeholder", {24, 0}, {24, 0}), 28, false, HINT).text =
         strings.get("UI_NAME_PLACEHOLDER");
-    UiParts::label(part(root, "LimitText", LIMIT_Y, {INNER, 30}), 20, false, HINT).text =
-        strings.get("UI_NAME_LIMIT", {std::to_string(NameInputPanel::WIDE_CHARACTER_LIMIT),
-                                      std::to_string(NameInputPanel::CHARACTER_LIMIT)});
+    UiParts::label(part(root, NameInputPanel::LIMIT_TEXT, LIMIT_Y, {INNER, 30}), 20, false, HINT).text =
+        NameInputPanel::limitHint();
 }
 
 void buildButton(SceneObject& root, const char* name, const char* label, Color fill, float x) {

@@ -36,6 +36,9 @@ SceneObject& panel(SceneObject& strip) {
         t.fontSize = 21;
         t.bold = true;
         t.hAlign = platform::DrawItem::Align::Center;
+        // One line: a long one keeps both ends, like the folder and file of a picture saved.
+        t.wrap = false;
+        t.ellipsis = platform::TextFitter::Ellipsis::Middle;
     });
     return obj;
 }

@@ -8,6 +8,8 @@
 #include "platform/notify/NotificationCenter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+#include "ui/StringManager.h"
 
 using platform::SceneObject;
 
@@ -25,7 +27,15 @@ void NameInputPanel::awake() {
         inputField =
             platform::Ref<platform::InputField>(field ? field->get<platform::InputField>() : nullptr);
     }
-    if (inputField) inputField->onValueChanged.add({*this, [this](const std::string&) { OnTextChange(); }});
+    if (inputField) {
+        inputField->onValueChanged.add({*this, [this](const std::string&) {
+                                            _showHint(limitHint());
+                                            OnTextChange();
+                                        }});
+        inputField->onRefused.add({*this, [this](const std::string&) {
+                                       _showHint(StringManager::Instance().get("UI_NAME_REFUSED"));
+                                   }});
+    }
     _listenTo(OK);
     _listenTo(CANCEL);
     SceneObject* model = context().scene().find("GrowModel");
@@ -34,6 +44,15 @@ void NameInputPanel::awake() {
 
 void NameInputPanel::start() {
     if (inputField) inputField->focus();
+}
+
+std::string NameInputPanel::limitHint() {
+    return StringManager::Instance().get("UI_NAME_LIMIT", std::to_string(CHARACTER_LIMIT));
+}
+
+void NameInputPanel::_showHint(const std::string& hint) {
+    SceneObject* obj = object().findChild(LIMIT_TEXT);
+    if (auto* text = obj ? obj->get<platform::Text>() : nullptr) text->text = hint;
 }
 
 void NameInputPanel::_listenTo(const char* buttonName) {

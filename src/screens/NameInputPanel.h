@@ -15,10 +15,11 @@ class NameInputPanel : public platform::Component {
 public:
     static constexpr const char* TEMPLATE_PATH = "Prefabs/UIs/NameInputPanel";
     static constexpr const char* INPUT_FIELD = "InputField";
+    static constexpr const char* LIMIT_TEXT = "LimitText";
     static constexpr const char* OK = "ok";
     static constexpr const char* CANCEL = "cancel";
     // The name shares the status card's plate with the animal's size: at most this many
-    // characters (the longest supply code has 9), and no wider than this many full-width ones.
+    // letters (the longest supply code has 9), and no wider than this many full-width ones.
     static constexpr int CHARACTER_LIMIT = 10;
     static constexpr int WIDE_CHARACTER_LIMIT = 8;
 
@@ -37,9 +38,13 @@ public:
 
     // Only blanks (spaces, tabs, ideographic spaces) or nothing at all.
     static bool isBlank(const std::string& text);
+    // The rule the entry applies, in the player's words.
+    static std::string limitHint();
 
 private:
     void _listenTo(const char* buttonName);
+    // Says why a character typed did not appear, until the next change that is kept.
+    void _showHint(const std::string& hint);
     void _accept(const std::string& name);
     platform::Routine _refocus();
 };

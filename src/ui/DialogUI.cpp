@@ -5,6 +5,7 @@
 
 #include "platform/core/Context.h"
 #include "platform/render/Sprite.h"
+#include "platform/text/TextWrapper.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -126,12 +127,12 @@ void DialogUI::_close() {
 
 std::optional<std::string> DialogUI::title() const {
     if (!_title || !_title->object().activeSelf()) return std::nullopt;
-    return _title->text;
+    return platform::TextWrapper::withoutMarks(_title->text);
 }
 
 std::optional<std::string> DialogUI::message() const {
     if (!_message || !_message->object().activeSelf()) return std::nullopt;
-    return _message->text;
+    return platform::TextWrapper::withoutMarks(_message->text);
 }
 
 std::optional<std::string> DialogUI::picture() const {

@@ -11,6 +11,7 @@
 #include "platform/notify/NotificationCenter.h"
 #include "platform/sdk/Clipboard.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
 #include "screens/MainScreenRun.h"
 
 namespace {
@@ -122,6 +123,21 @@ TEST_F(NameInputPanelTest, TheEntryKeepsToItsCharacterLimit) {
     field().setText("");
     pasteIn("#2026010199999");
     EXPECT_EQ(field().text(), "#202601019");
+}
+
+// The hint under the entry says why an emoji did not appear, and the rule again once a
+// letter is kept.
+TEST_F(NameInputPanelTest, AnEmojiIsRefusedWithAHint) {
+    auto hint = [this] {
+        return panel()->findChild(NameInputPanel::LIMIT_TEXT)->get<platform::Text>()->text;
+    };
+    EXPECT_EQ(hint(), "Up to 10 letters (fewer if they are wide)");
+    pasteIn("\U0001F420");
+    EXPECT_EQ(field().text(), "Momo");
+    EXPECT_EQ(hint(), "Emoji can't be used in names");
+    pasteIn("n");
+    EXPECT_EQ(field().text(), "Momon");
+    EXPECT_EQ(hint(), "Up to 10 letters (fewer if they are wide)");
 }
 
 TEST_F(NameInputPanelTest, OtherButtonNamesDoNothing) {

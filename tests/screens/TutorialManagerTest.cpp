@@ -173,7 +173,7 @@ TEST(TutorialManagerTest, EachFirstTimeIsExplainedOnceAfterItsDelay) {
         {"onGetGoods",
          KeyDefine::TUTO_FIRST_GET_GOODS,
          0.5,
-         {"Your first item!", "Use the Place button\nto put it in the tank.", {"OK"}},
+         {"Your first item!", "Your first decoration is in the tank!\nDrag it where you like.", {"OK"}},
          std::nullopt,
          true},
         {"onLayoutItem",

@@ -47,6 +47,9 @@ public:
     virtual float textWidth(const std::string& text, float fontSize, bool bold) {
         return measureText(text, fontSize, 0, bold).x;
     }
+    // Whether the fonts have a glyph for every character of the text (an emoji needs a font
+    // that has it, or it would be drawn as an empty box).
+    virtual bool canDraw(const std::string& text, bool bold) = 0;
 
     // Sound: a voice plays one clip file at a time; playing on a voice that still sounds
     // replaces its sound.

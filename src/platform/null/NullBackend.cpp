@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "platform/text/CodePoints.h"
 #include "platform/text/Utf8.h"
 
 namespace platform {
@@ -64,6 +65,11 @@ Vector2 NullBackend::measureText(const std::string& text, float fontSize, float 
         width = wrapWidth;
     }
     return {width, lines * fontSize * 1.2f};
+}
+
+bool NullBackend::canDraw(const std::string& text, bool) {
+    auto points = CodePoints::of(text);
+    return std::none_of(points.begin(), points.end(), [](char32_t c) { return c >= 0x1F000; });
 }
 
 }  // namespace platform

@@ -30,6 +30,8 @@ public:
                    std::string& error) override;
     // A fixed-width metric: deterministic and close enough for layout tests.
     Vector2 measureText(const std::string& text, float fontSize, float wrapWidth, bool bold) override;
+    // Like a font without emoji: nothing from U+1F000 on.
+    bool canDraw(const std::string& text, bool bold) override;
 
     void playVoice(int voice, const std::string& file, float volume, bool loop) override {
         voiceCalls.push_back({"play", voice, file, volume, loop});

@@ -6,6 +6,7 @@
 
 #include "platform/sdl/RoundedRectMask.h"
 #include "platform/sdl/SvgRasteriser.h"
+#include "platform/text/CodePoints.h"
 
 namespace platform {
 
@@ -153,6 +154,15 @@ float DrawListPainter::textWidth(const std::string& text, float fontSize, bool b
                  return Vector2{static_cast<float>(w), static_cast<float>(h)};
              })
         .x;
+}
+
+bool DrawListPainter::canDraw(const std::string& text, bool bold) {
+    TTF_Font* font = fonts_.get(DrawListPainter::COVERAGE_SIZE, bold);
+    if (!font) return false;
+    for (char32_t c : CodePoints::of(text)) {
+        if (!CodePoints::invisible(c) && !TTF_GlyphIsProvided32(font, c)) return false;
+    }
+    return true;
 }
 
 void DrawListPainter::drawSprite(const DrawItem& item) {

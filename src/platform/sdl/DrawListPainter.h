@@ -20,6 +20,8 @@ namespace platform {
 class DrawListPainter {
 public:
     using Warn = std::function<void(const std::string&)>;
+    // Any size tells which characters a font has.
+    static constexpr float COVERAGE_SIZE = 16;
 
     DrawListPainter(SDL_Renderer* renderer, FontCache& fonts, Warn warn);
 
@@ -30,6 +32,7 @@ public:
     void invalidate() { dirty_.invalidate(); }
     Vector2 measureText(const std::string& text, float fontSize, float wrapWidth, bool bold);
     float textWidth(const std::string& text, float fontSize, bool bold);
+    bool canDraw(const std::string& text, bool bold);
     // The renderer lost its textures (a graphics device reset).
     void forgetTextures() { cache_.clear(); }
     size_t cachedTextures() const { return cache_.size(); }

@@ -217,6 +217,10 @@ float SdlBackend::textWidth(const std::string& text, float fontSize, bool bold) 
     return painter_->textWidth(text, fontSize, bold);
 }
 
+bool SdlBackend::canDraw(const std::string& text, bool bold) {
+    return painter_->canDraw(text, bold);
+}
+
 void SdlBackend::playVoice(int voice, const std::string& file, float volume, bool loop) {
     if (voices_) voices_->play(voice, file, volume, loop);
 }

@@ -53,6 +53,7 @@ public:
                    std::string& error) override;
     Vector2 measureText(const std::string& text, float fontSize, float wrapWidth, bool bold) override;
     float textWidth(const std::string& text, float fontSize, bool bold) override;
+    bool canDraw(const std::string& text, bool bold) override;
 
     void playVoice(int voice, const std::string& file, float volume, bool loop) override;
     void setVoiceVolume(int voice, float volume) override;

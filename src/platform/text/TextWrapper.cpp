@@ -80,23 +80,25 @@ std::vector<TextWrapper::Paragraph> TextWrapper::paragraphs(std::string_view tex
     return out;
 }
 
+std::string TextWrapper::line(const Paragraph& p, size_t from, size_t to) {
+    return withoutMarks(trimEnd(p.text.substr(from, to - from), TRAILING_SPACE));
+}
+
 TextWrapper::Lines TextWrapper::greedy(const Paragraph& p, float width, const Measure& measure) {
     Lines out;
-    auto line = [&](size_t from, size_t to) {
-        return withoutMarks(trimEnd(p.text.substr(from, to - from), TRAILING_SPACE));
-    };
     size_t start = 0;
     auto next = p.candidates.begin();
     while (start < p.text.size()) {
         size_t any = 0, preferred = 0;
-        for (auto c = next; c != p.candidates.end() && measure(line(start, c->offset)) <= width; ++c) {
+        for (auto c = next; c != p.candidates.end() && measure(line(p, start, c->offset)) <= width; ++c) {
             any = c->offset;
             if (c->preferred) preferred = c->offset;
         }
         size_t end = preferred ? preferred : any;
         if (!preferred) ++out.fallbacks;
         if (!end) end = start + emergencyEnd(p.text.substr(start), width, measure);
-        out.lines.push_back(line(start, end));
+        out.lines.push_back(line(p, start, end));
+        out.ends.push_back(end);
         start = end;
         while (next != p.candidates.end() && next->offset <= start)
             ++next;
@@ -121,7 +123,27 @@ TextWrapper::Lines TextWrapper::balanced(const Paragraph& p, float width, const 
             low = mid;
         }
     }
+    keepLastWordCompany(p, width, measure, best);
     return best;
+}
+
+void TextWrapper::keepLastWordCompany(const Paragraph& p, float width, const Measure& measure, Lines& lines) {
+    size_t n = lines.ends.size();
+    if (n < 2) return;
+    size_t lastStart = lines.ends[n - 2], before = n > 2 ? lines.ends[n - 3] : 0;
+    auto preferredIn = [&](size_t from, size_t to) {
+        size_t found = 0;
+        for (const Candidate& c : p.candidates) {
+            if (c.preferred && c.offset > from && c.offset < to) found = c.offset;
+        }
+        return found;
+    };
+    if (preferredIn(lastStart, p.text.size())) return;
+    size_t moved = preferredIn(before, lastStart);
+    if (!moved || measure(line(p, moved, p.text.size())) > width) return;
+    lines.ends[n - 2] = moved;
+    lines.lines[n - 2] = line(p, before, moved);
+    lines.lines[n - 1] = line(p, moved, p.text.size());
 }
 
 // As many whole characters as fit, and at least one.

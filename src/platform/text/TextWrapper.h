@@ -37,12 +37,16 @@ private:
     };
     struct Lines {
         std::vector<std::string> lines;
-        int fallbacks = 0;  // lines that end inside a phrase or a word
+        std::vector<size_t> ends;  // where each line ends in the paragraph
+        int fallbacks = 0;         // lines that end inside a phrase or a word
     };
 
     std::vector<Paragraph> paragraphs(std::string_view text);
     Lines greedy(const Paragraph& p, float width, const Measure& measure);
     Lines balanced(const Paragraph& p, float width, const Measure& measure);
+    // A last line of one word or phrase takes the word before it along where that fits.
+    static void keepLastWordCompany(const Paragraph& p, float width, const Measure& measure, Lines& lines);
+    static std::string line(const Paragraph& p, size_t from, size_t to);
     size_t emergencyEnd(std::string_view rest, float width, const Measure& measure);
 
     LineBreaker breaker_;

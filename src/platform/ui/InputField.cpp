@@ -6,7 +6,7 @@
 #include "platform/core/Context.h"
 #include "platform/input/Input.h"
 #include "platform/sdk/Clipboard.h"
-#include "platform/text/Utf8.h"
+#include "platform/text/Graphemes.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -15,8 +15,8 @@ namespace platform {
 
 namespace {
 
-void dropLastCodePoint(std::string& s) {
-    s.resize(utf8::lastStart(s));
+void dropLastLetter(std::string& s) {
+    s = std::string(Context::current().statics<Graphemes>().withoutLast(s));
 }
 
 bool heldAny(const Input& input, std::initializer_list<const char*> names) {
@@ -36,12 +36,30 @@ bool pastePressed(const Input& input) {
 }  // namespace
 
 void InputField::setText(std::string text) {
-    if (characterLimit > 0) text.resize(utf8::bytesOfFirst(text, static_cast<size_t>(characterLimit)));
+    std::string refused;
+    text = drawable(text, refused);
+    if (characterLimit > 0) text = std::string(context().statics<Graphemes>().first(text, characterLimit));
     if (widthLimit > 0) text = fitWidth(std::move(text));
-    if (text == text_) return;
-    text_ = std::move(text);
-    refresh();
-    onValueChanged.invoke(text_);
+    if (text != text_) {
+        text_ = std::move(text);
+        refresh();
+        onValueChanged.invoke(text_);
+    }
+    if (!refused.empty()) onRefused.invoke(refused);
+}
+
+std::string InputField::drawable(const std::string& text, std::string& refused) const {
+    Text* t = label();
+    if (!t) return text;
+    Backend& backend = context().backend();
+    std::string kept;
+    size_t start = 0;
+    for (size_t end : context().statics<Graphemes>().boundaries(text)) {
+        std::string letter = text.substr(start, end - start);
+        (backend.canDraw(letter, t->bold) ? kept : refused) += letter;
+        start = end;
+    }
+    return kept;
 }
 
 bool InputField::isFocused() const {
@@ -67,7 +85,7 @@ void InputField::focusChanged(bool focused) {
 void InputField::handleKeyboard(const Input& input) {
     std::string next = text_ + input.textInput();
     if (pastePressed(input)) next += context().backend().clipboard().text();
-    if (input.keyDown("backspace") && input.composition().empty()) dropLastCodePoint(next);
+    if (input.keyDown("backspace") && input.composition().empty()) dropLastLetter(next);
     setText(std::move(next));
     refresh();
     if (input.keyDown("return") || input.keyDown("keypad enter")) endEdit();
@@ -84,7 +102,7 @@ std::string InputField::fitWidth(std::string text) const {
         return context().backend().measureText(s, t->fontSize, 0, t->bold).x;
     };
     while (!text.empty() && width(text) > widthLimit)
-        dropLastCodePoint(text);
+        dropLastLetter(text);
     return text;
 }
 

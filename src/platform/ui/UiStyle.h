@@ -5,6 +5,8 @@
 namespace platform::UiStyle {
 
 constexpr Color PANEL = Color::hex(0xFFFFFF, 0.92f);
+// Cards that stand over other screens (dialogs, the naming panel, ad cards) hide what is behind.
+constexpr Color CARD = Color::hex(0xFFFFFF);
 constexpr float PANEL_RADIUS = 24;
 constexpr Color TEXT = Color::hex(0x35405A);
 constexpr Color PRIMARY = Color::hex(0x49B6E8);

@@ -198,4 +198,41 @@ TEST_F(InputFieldTest, AWidthLimitCutsWhatWouldNotFitTheLabel) {
     EXPECT_EQ(field->text(), "a");
 }
 
+// A letter with its combining accent, a flag, a family emoji: each one letter for the limit,
+// and backspace takes a whole one.
+TEST_F(InputFieldTest, TheLimitCountsLettersAsAReaderDoes) {
+    struct Case {
+        const char* typed;
+        int limit;
+        const char* kept;
+    } cases[] = {
+        {"e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301", 6, "e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301"},
+        {"e\u0301e\u0301e\u0301", 2, "e\u0301e\u0301"},
+        {"\u304B\u3099\u304B\u3099", 1, "\u304B\u3099"},
+        {"\u1100\u1161\u11A8x", 1, "\u1100\u1161\u11A8"},
+    };
+    for (const Case& c : cases) {
+        field->characterLimit = c.limit;
+        field->setText("");
+        field->setText(c.typed);
+        EXPECT_EQ(field->text(), c.kept) << c.typed;
+    }
+    field->characterLimit = 0;
+    field->setText("ae\u0301");
+    tap(ON_FIELD);
+    key("backspace");
+    EXPECT_EQ(field->text(), "a");
+}
+
+// The null backend's font has no emoji, like the game's own.
+TEST_F(InputFieldTest, CharactersTheFontCannotDrawAreRefusedAndSaidSo) {
+    std::vector<std::string> refused;
+    field->onRefused.add({*field, [&](const std::string& s) { refused.push_back(s); }});
+    field->setText("Mo\U0001F600mo\U0001F41F");
+    EXPECT_EQ(field->text(), "Momo");
+    EXPECT_EQ(refused, std::vector<std::string>{"\U0001F600\U0001F41F"});
+    field->setText("Momo!");
+    EXPECT_EQ(refused.size(), 1u) << "only when something was left out";
+}
+
 }  // namespace
