@@ -59,7 +59,10 @@ void buildPointPlate(SceneObject& common) {
                      "Sprite/UI/icon_point");
     SceneObject& point =
         UiParts::pinned(common, "PointText", TOP_RIGHT, {-M - 22, -M}, {POINT_WIDTH - 82, PLATE_H});
-    UiParts::label(point, 25, true, platform::UiStyle::TEXT, Align::End).wrap = false;
+    platform::Text& label = UiParts::label(point, 25, true, platform::UiStyle::TEXT, Align::End);
+    label.wrap = false;
+    // A number is never cut: nine digits shrink to fit.
+    label.minScale = 0.5f;
     // Beats when points come in.
     point.add<UIBeat>([](UIBeat& b) { b.Size = 0.22f; });
 }
@@ -84,7 +87,9 @@ void buildMeter(SceneObject& card, const char* name, float x, const char* icon, 
 
 void buildAge(SceneObject& card) {
     SceneObject& days = UiParts::pinned(card, "DaysText", TOP_LEFT, {DAYS_LEFT, -3}, {DAYS_WIDTH, 28});
-    UiParts::label(days, 23, true, platform::UiStyle::TEXT, Align::Start).wrap = false;
+    platform::Text& label = UiParts::label(days, 23, true, platform::UiStyle::TEXT, Align::Start);
+    label.wrap = false;
+    label.minScale = 0.5f;
     SceneObject& size = UiParts::pinned(card, "SizeText", TOP_LEFT, {DAYS_LEFT, -30}, {DAYS_WIDTH, 20});
     UiParts::label(size, 15, false, platform::UiStyle::TEXT, Align::Start).wrap = false;
     SceneObject& line = UiParts::pinned(card, "Divider", LEFT, {METER_LEFT - 12, 0}, {3, 38});

@@ -12,19 +12,37 @@ namespace {
 
 // Every text a dialog shows, with the longest values its placeholders get.
 const char* const DIALOG_TEXTS[] = {
-    "DIALOG_PLAY_INTERRUPTION_MESSAGE", "SAVE_FAILED_MESSAGE", "POINT_HOWTOGET_MESSAGE",
-    "MESSAGE_REMOVE_ITEMS_DIALOG", "MESSAGE_IS_DEAD", "MESSAGE_VIDEO_DIALOG_MESSAGE",
-    "MESSAGE_POINT_DIALOG_MESSAGE", "MESSAGE_REVIEW_ASK", "MESSAGE_REVIEW_FINISH", "SYSTEM_EXCEPTION",
-    "MESSAGE_GROW_DIALOG_MESSAGE", "TUTORIAL_POST_FOOD_MESSAGE01", "TUTORIAL_POST_FOOD_MESSAGE02",
-    "TUTORIAL_IS_FULL_MESSAGE", "TUTORIAL_NOTIFICATION_MESSAGE", "TUTORIAL_CLEAN_MESSAGE",
-    "TUTORIAL_POINT_MESSAGE01", "TUTORIAL_POINT_MESSAGE02", "TUTORIAL_LAYOUT_MODE_MESSAGE01",
-    "TUTORIAL_GET_GOODS_MESSAGE01", "TUTORIAL_LAYOUT_ITEM_MESSAGE01", "TUTORIAL_LAYOUT_ITEM_MESSAGE02",
-    "TREASURE_DIALOG_MESSAGE", "TREASURE_OPEN_MESSAGE", "MOVIE_POINT_GET_ROW_RESULT_MESSAGE",
+    "DIALOG_PLAY_INTERRUPTION_MESSAGE",
+    "SAVE_FAILED_MESSAGE",
+    "POINT_HOWTOGET_MESSAGE",
+    "MESSAGE_REMOVE_ITEMS_DIALOG",
+    "MESSAGE_IS_DEAD",
+    "MESSAGE_VIDEO_DIALOG_MESSAGE",
+    "MESSAGE_POINT_DIALOG_MESSAGE",
+    "MESSAGE_REVIEW_ASK",
+    "MESSAGE_REVIEW_FINISH",
+    "SYSTEM_EXCEPTION",
+    "MESSAGE_GROW_DIALOG_MESSAGE",
+    "TUTORIAL_POST_FOOD_MESSAGE01",
+    "TUTORIAL_POST_FOOD_MESSAGE02",
+    "TUTORIAL_IS_FULL_MESSAGE",
+    "TUTORIAL_NOTIFICATION_MESSAGE",
+    "TUTORIAL_CLEAN_MESSAGE",
+    "TUTORIAL_POINT_MESSAGE01",
+    "TUTORIAL_POINT_MESSAGE02",
+    "TUTORIAL_LAYOUT_MODE_MESSAGE01",
+    "TUTORIAL_GET_GOODS_MESSAGE01",
+    "TUTORIAL_LAYOUT_ITEM_MESSAGE01",
+    "TUTORIAL_LAYOUT_ITEM_MESSAGE02",
+    "TREASURE_DIALOG_MESSAGE",
+    "TREASURE_OPEN_MESSAGE",
+    "MOVIE_POINT_GET_ROW_RESULT_MESSAGE",
 };
 
 // What may not begin a line.
-const char* const CLOSERS[] = {"。", "、", "！", "？", "」", "』", "）", "ー", "…", "ぁ", "ぃ", "ぅ", "ぇ", "ぉ", "っ",
-                               "ゃ", "ゅ", "ょ", "ァ", "ィ", "ゥ", "ェ", "ォ", "ッ", "ャ", "ュ", "ョ", ",", ".", "!", "?", ")"};
+const char* const CLOSERS[] = {"。", "、", "！", "？", "」", "』", "）", "ー", "…",  "ぁ", "ぃ",
+                               "ぅ", "ぇ", "ぉ", "っ", "ゃ", "ゅ", "ょ", "ァ", "ィ", "ゥ", "ェ",
+                               "ォ", "ッ", "ャ", "ュ", "ョ", ",",  ".",  "!",  "?",  ")"};
 
 std::vector<std::string> paragraphs(const std::string& text) {
     std::vector<std::string> out;
@@ -110,7 +128,8 @@ TEST_P(DialogTextTest, EveryDialogTextIsSetLikeInPrint) {
             if (paragraph.find(platform::TextWrapper::PHRASE_MARK) != std::string::npos)
                 expectBreaksAtMarks(paragraph, lines, key);
             if (!ja && lines.size() > 1) {
-                EXPECT_NE(lines.back().find(' '), std::string::npos) << key << " ends in one word: " << lines.back();
+                EXPECT_NE(lines.back().find(' '), std::string::npos)
+                    << key << " ends in one word: " << lines.back();
             }
         }
     }
