@@ -1,0 +1,127 @@
+// Every dialog text of the game laid out as the dialog sets it (wrapped by the Unicode rules,
+// balanced, fitted), in both languages, with the real fonts. "Fresh" lays each out again every
+// time; "Kept" goes through the label, which keeps its last setting, as a frame that draws an
+// unchanged dialog does; "SdlTtfWrap" is what SDL_ttf's own wrapping cost for the same texts.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "platform/core/Context.h"
+#include "platform/sdl/SdlBackend.h"
+#include "platform/text/TextFitter.h"
+#include "platform/ui/Text.h"
+#include "ui/StringManager.h"
+
+namespace {
+
+using namespace platform;
+
+const char* const DIALOG_TEXTS[] = {
+    "DIALOG_PLAY_INTERRUPTION_MESSAGE", "SAVE_FAILED_MESSAGE",          "POINT_HOWTOGET_MESSAGE",
+    "MESSAGE_REMOVE_ITEMS_DIALOG",      "MESSAGE_IS_DEAD",              "MESSAGE_VIDEO_DIALOG_MESSAGE",
+    "MESSAGE_POINT_DIALOG_MESSAGE",     "MESSAGE_REVIEW_ASK",           "MESSAGE_REVIEW_FINISH",
+    "SYSTEM_EXCEPTION",                 "MESSAGE_GROW_DIALOG_MESSAGE",  "TUTORIAL_POST_FOOD_MESSAGE01",
+    "TUTORIAL_POST_FOOD_MESSAGE02",     "TUTORIAL_IS_FULL_MESSAGE",     "TUTORIAL_NOTIFICATION_MESSAGE",
+    "TUTORIAL_CLEAN_MESSAGE",           "TUTORIAL_POINT_MESSAGE01",     "TUTORIAL_POINT_MESSAGE02",
+    "TUTORIAL_LAYOUT_MODE_MESSAGE01",   "TUTORIAL_GET_GOODS_MESSAGE01", "TUTORIAL_LAYOUT_ITEM_MESSAGE01",
+    "TUTORIAL_LAYOUT_ITEM_MESSAGE02",
+};
+// The dialog's message at 540 x 960: 440 reference units wide, 28 high.
+constexpr float SCALE = 960.0f / 1136;
+constexpr float WIDTH = 440 * SCALE;
+constexpr float FONT = 28 * SCALE;
+
+class Run {
+public:
+    explicit Run(const char* language) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        data_ = std::filesystem::temp_directory_path() / "marlo-bench-text";
+        std::filesystem::remove_all(data_);
+        SdlBackendOptions sdl;
+        sdl.warn = [](const std::string&) {};
+        backend_ = std::make_unique<SdlBackend>(sdl);
+        ContextOptions o;
+        o.backend = backend_.get();
+        o.assetRoots = {MARLO_ASSET_DIR, MARLO_GEN_ASSET_DIR};
+        o.dataFolder = data_;
+        o.language = language;
+        o.echoLog = false;
+        ctx_ = std::make_unique<Context>(o);
+        for (const char* key : DIALOG_TEXTS) {
+            Text& label = ctx_->scene().create(key).add<Text>();
+            label.text = StringManager::Instance().get(key, std::string("Momo"));
+            label.fontSize = FONT;
+            label.balance = true;
+            labels_.push_back(&label);
+        }
+    }
+    ~Run() {
+        ctx_.reset();
+        backend_.reset();
+        std::filesystem::remove_all(data_);
+    }
+
+    const std::vector<Text*>& labels() const { return labels_; }
+    Backend& backend() { return *backend_; }
+    Context& ctx() { return *ctx_; }
+
+private:
+    std::filesystem::path data_;
+    std::unique_ptr<SdlBackend> backend_;
+    std::unique_ptr<Context> ctx_;
+    std::vector<Text*> labels_;
+};
+
+void BM_DialogTextsFresh(benchmark::State& state, const char* language) {
+    Run run(language);
+    TextFitter fitter;
+    Backend& backend = run.backend();
+    TextFitter::Metrics metrics{
+        [&](std::string_view line, float size) { return backend.textWidth(std::string(line), size, false); },
+        [&](const std::vector<std::string>& lines, float size) {
+            std::string joined;
+            for (const std::string& line : lines)
+                joined += (joined.empty() ? "" : "\n") + line;
+            return backend.measureText(joined, size, 0, false).y;
+        }};
+    for (auto _ : state) {
+        for (Text* label : run.labels()) {
+            TextFitter::Request request{label->text, WIDTH, 1e6f, FONT, 0.7f, true, true};
+            benchmark::DoNotOptimize(fitter.fit(request, metrics));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(run.labels().size()));
+}
+
+void BM_DialogTextsKept(benchmark::State& state, const char* language) {
+    Run run(language);
+    for (auto _ : state) {
+        for (Text* label : run.labels())
+            benchmark::DoNotOptimize(label->fitted(WIDTH, 1e6f, FONT));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(run.labels().size()));
+}
+
+void BM_DialogTextsSdlTtfWrap(benchmark::State& state, const char* language) {
+    Run run(language);
+    int round = 0;
+    for (auto _ : state) {
+        // A width of its own each round, so its size cache does not answer.
+        float width = WIDTH - static_cast<float>(round++ % 64);
+        for (Text* label : run.labels())
+            benchmark::DoNotOptimize(run.backend().measureText(label->text, FONT, width, false));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(run.labels().size()));
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(BM_DialogTextsFresh, ja, "ja")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DialogTextsFresh, en, "en")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DialogTextsKept, ja, "ja")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DialogTextsKept, en, "en")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DialogTextsSdlTtfWrap, ja, "ja")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DialogTextsSdlTtfWrap, en, "en")->Unit(benchmark::kMicrosecond);
