@@ -5,8 +5,9 @@ install(TARGETS marlo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The staged folder is exactly the assets the game reads, generated ones included.
 install(DIRECTORY ${MARLO_GEN_ASSETS}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/marlo)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/${MARLO_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/${MARLO_APP_ID}.svg
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+# The window shows the same picture: it is one of the game's assets.
+install(FILES ${CMAKE_SOURCE_DIR}/assets/Sprite/UI/app_icon.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${MARLO_APP_ID}.svg)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/${MARLO_APP_ID}.metainfo.xml
                ${CMAKE_BINARY_DIR}/${MARLO_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/${MARLO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

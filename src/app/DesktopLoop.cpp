@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/backend/Backend.h"
+#include "ui/StringManager.h"
 
 namespace marlo {
 
@@ -31,7 +32,10 @@ int framesPerSecond(platform::Backend::Visibility seen, int target) {
 }  // namespace
 
 int DesktopLoop::run() {
+    if (window_) window_->open();
     session_.boot(1.0f / 60);
+    if (window_ && !window_->show(StringManager::Instance().get(DesktopWindow::TITLE_KEY)))
+        session_.ctx().log().warn("the window's icon could not be read");
     last_ = Clock::now();
     while (handleEvents()) {
         auto now = Clock::now();
@@ -49,9 +53,11 @@ bool DesktopLoop::handleEvents() {
     platform::AppEvents events;
     ctx.backend().pollEvents(ctx.input(), events);
     if (events.quit || ctx.device().quitRequested()) {
+        if (window_) window_->keep();
         session_.leave();
         return false;
     }
+    if (window_) window_->handleKeys(ctx.input());
     if (events.paused && !paused_) ctx.setPaused(paused_ = true);
     if (events.resumed && paused_) ctx.setPaused(paused_ = false);
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 
+#include "app/DesktopWindow.h"
 #include "app/GameSession.h"
 
 namespace marlo {
@@ -9,7 +10,8 @@ namespace marlo {
 // out of focus, no drawing while hidden).
 class DesktopLoop {
 public:
-    explicit DesktopLoop(GameSession& session) : session_(session) {}
+    // The window, where there is one, is placed before the game boots and shown after.
+    DesktopLoop(GameSession& session, DesktopWindow* window) : session_(session), window_(window) {}
     int run();
 
 private:
@@ -20,6 +22,7 @@ private:
     bool frame(Clock::time_point now);
 
     GameSession& session_;
+    DesktopWindow* window_;
     Clock::time_point last_;
     bool paused_ = false;
 };

@@ -5,6 +5,7 @@
 #endif
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "app/AlreadyRunning.h"
 #include "app/AssetFolder.h"
@@ -19,6 +20,7 @@
 #include "app/SignalStop.h"
 #include "app/StartupNotice.h"
 #include "catalog/MasterError.h"
+#include "platform/backend/Window.h"
 #include "platform/device/SystemLanguage.h"
 #include "platform/store/DataFolderLock.h"
 
@@ -90,8 +92,10 @@ int runWindow(const CommandLine& cl, const std::filesystem::path& assets,
     s.nowTicks = cl.nowTicks;
     s.tzOffsetMinutes = cl.tzOffsetMinutes;
     GameSession session(s);
+    std::optional<DesktopWindow> window;
+    if (platform::Window* w = backend->window()) window.emplace(*w, dataDir, assets / DesktopWindow::ICON);
     try {
-        return DesktopLoop(session).run();
+        return DesktopLoop(session, window ? &*window : nullptr).run();
     } catch (const MasterError& e) {
         StartupNotice::tell(assets, s.language, {"MASTER_BROKEN_TITLE", "MASTER_BROKEN_MESSAGE", {e.what()}},
                             false, true);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -32,6 +33,24 @@ std::vector<json> objects(const json& dump, const std::string& kind) {
     for (const json& o : dump["screen"]["objects"])
         if (o["kind"] == kind) out.push_back(o);
     return out;
+}
+
+bool within(const json& rect, float x, float y) {
+    float left = rect[0], top = rect[1], width = rect[2], height = rect[3];
+    return x >= left && x <= left + width && y >= top && y <= top + height;
+}
+
+std::pair<float, float> centre(const json& rect) {
+    return {rect[0].get<float>() + rect[2].get<float>() / 2, rect[1].get<float>() + rect[3].get<float>() / 2};
+}
+
+// Whether a screen point is in the view and under none of the panels.
+bool clear(const json& dump, std::pair<float, float> p) {
+    const json& screen = dump["screen"];
+    if (!within(screen["view"], p.first, p.second)) return false;
+    for (const json& panel : screen["panels"])
+        if (within(panel["rect"], p.first, p.second)) return false;
+    return true;
 }
 
 std::string options(int seed) {
@@ -82,16 +101,17 @@ TEST(ScreenLayoutScenarioTest, DecorationsChestsAndVisitorsStayClearOfTheControl
     DriverRun run;
     savePlayer(run, 0,
                {placed(1, 401, 4), placed(2, 111, 1, 3, 5, 1), placed(3, 111, 1, -3, 5, 2),
-                placed(4, 111, 1, -3, -5, 3), placed(5, 111, 1, 3, -5, 4), placed(6, 151, 1, 0, -4, 5),
+                placed(4, 111, 1, -3, -5, 3), placed(5, 111, 1, 3, -5, 4), placed(6, 151, 1, 0, -5, 5),
                 placed(7, 152, 1, -1.5f, -4.2f, 6), placed(8, 125, 1, 1.5f, -5, 7)});
     auto out = run.script(repeat("advance 0.5\ndump\n", 600), options(3));
     ASSERT_EQ(out.status, 0) << out.stderrText;
     int chests = 0, visitors = 0;
     for (const json& d : out.lines) {
-        for (const char* kind : {"decoration", "eel"}) {
-            for (const json& o : objects(d, kind))
-                EXPECT_GE(o["visible"].get<float>(), 0.9f) << o.dump();
-        }
+        for (const json& o : objects(d, "decoration"))
+            EXPECT_GE(o["visible"].get<float>(), 0.9f) << o.dump();
+        // An eel's picture is its burrow in the middle and the eel above: the burrow must show.
+        for (const json& o : objects(d, "eel"))
+            EXPECT_TRUE(clear(d, centre(o["rect"]))) << o.dump();
         for (const char* kind : {"chest", "visitor"}) {
             for (const json& o : objects(d, kind)) {
                 ++(kind == std::string("chest") ? chests : visitors);

@@ -13,7 +13,11 @@ class EelPicture {
 public:
     static constexpr int FRAMES = 12;
     static constexpr int WIDTH = 100;
-    static constexpr int HEIGHT = 260;
+    // The burrow's middle, from the top.
+    static constexpr int BURROW_Y = 240;
+    // As much empty canvas below the burrow as the eel has above it: the picture's centre, which
+    // is the decoration's place, is the burrow, so an eel left low on the sand still shows.
+    static constexpr int HEIGHT = 2 * BURROW_Y;
 
     static std::string svg(const EelStyle& style, int frame);
 

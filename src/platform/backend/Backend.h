@@ -14,6 +14,7 @@ class Clipboard;
 }
 
 class Input;
+class Window;
 
 // What happened to the app since the last poll.
 struct AppEvents {
@@ -70,6 +71,8 @@ public:
     virtual Visibility visibility() const { return Visibility::Shown; }
     // Presenting a frame waits for the display (vsync).
     virtual bool presentWaits() const { return false; }
+    // The desktop window; none offscreen and in tests.
+    virtual Window* window() { return nullptr; }
 };
 
 }  // namespace platform

@@ -89,10 +89,11 @@ SdlBackend::~SdlBackend() {
 }
 
 void SdlBackend::openWindow() {
-    Uint32 flags = offscreen_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    Uint32 flags = SDL_WINDOW_HIDDEN | (offscreen_ ? 0 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     window_ = SDL_CreateWindow("Marlo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SCREEN_WIDTH,
                                SCREEN_HEIGHT, flags);
     if (!window_) fail("cannot open the window");
+    if (!offscreen_) windowControl_ = std::make_unique<SdlWindow>(window_);
 }
 
 void SdlBackend::createRenderer() {
@@ -111,6 +112,7 @@ void SdlBackend::fail(const std::string& what) {
 }
 
 void SdlBackend::release() {
+    windowControl_.reset();
     clipboard_.reset();
     voices_.reset();
     events_.reset();

@@ -6,6 +6,7 @@
 
 #include "platform/backend/Backend.h"
 #include "platform/sdl/RendererChoice.h"
+#include "platform/sdl/SdlWindow.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -63,6 +64,8 @@ public:
     sdk::Clipboard& clipboard() override;
     Visibility visibility() const override;
     bool presentWaits() const override { return renderers_.vsync(); }
+    // The window opens hidden until the app has placed it.
+    Window* window() override { return windowControl_.get(); }
 
     bool offscreen() const { return offscreen_; }
     bool audioOpen() const;
@@ -93,6 +96,7 @@ private:
     std::unique_ptr<EventTranslator> events_;
     std::unique_ptr<MixerVoices> voices_;
     std::unique_ptr<SdlClipboard> clipboard_;
+    std::unique_ptr<SdlWindow> windowControl_;
 };
 
 }  // namespace platform
