@@ -10,8 +10,8 @@ Rect WindowPlacement::first(const Rect& usable, Vector2 aspect, float share) {
     float height = std::min(usable.height * share, usable.width * share * aspect.y / aspect.x);
     height = std::floor(height);
     float width = std::round(height * aspect.x / aspect.y);
-    return {std::round(usable.x + (usable.width - width) / 2), std::round(usable.y + (usable.height - height) / 2),
-            width, height};
+    return {std::round(usable.x + (usable.width - width) / 2),
+            std::round(usable.y + (usable.height - height) / 2), width, height};
 }
 
 Vector2 WindowPlacement::minimum(Vector2 wanted, const Rect& usable) {
@@ -20,10 +20,12 @@ Vector2 WindowPlacement::minimum(Vector2 wanted, const Rect& usable) {
     return {std::floor(wanted.x * scale), std::floor(wanted.y * scale)};
 }
 
-std::optional<Rect> WindowPlacement::restored(const Rect& saved, const std::vector<Rect>& areas, Vector2 minSize) {
+std::optional<Rect> WindowPlacement::restored(const Rect& saved, const std::vector<Rect>& areas,
+                                              Vector2 minSize) {
     if (saved.width < minSize.x || saved.height < minSize.y) return std::nullopt;
     Vector2 titleBar{saved.x + saved.width / 2, saved.y};
-    bool onADisplay = std::any_of(areas.begin(), areas.end(), [&](const Rect& a) { return a.contains(titleBar); });
+    bool onADisplay =
+        std::any_of(areas.begin(), areas.end(), [&](const Rect& a) { return a.contains(titleBar); });
     return onADisplay ? std::optional<Rect>(saved) : std::nullopt;
 }
 
