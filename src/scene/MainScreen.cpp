@@ -23,8 +23,8 @@ using UI = GrowUIManager;
 
 namespace {
 
-// Above the sand, where white reads on the deep water.
-constexpr float HINT_Y = 300;
+// Where the button row was, so that it hides nothing of the tank.
+constexpr float HINT_Y = MainScreenButtons::MARGIN + 16;
 constexpr Color HINT_BACKING = Color::hex(0x0A2238, 0.6f);
 
 // The whole screen is one button back to free play, with a hint that breathes.

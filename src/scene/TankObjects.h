@@ -14,7 +14,8 @@ public:
     static platform::SceneObject& camera(platform::Context& ctx);
     // Half the view's height in world units. The animal wanders to y ±5, food drops from 5 and
     // decorations are dragged to x ±3, y ±5: this size keeps all of that between the status
-    // cards and the button row on a 9:16 screen, with the sea going on under both.
+    // cards and the button row on a 9:16 screen, with the sea going on under both. The tank's
+    // pictures (Sprite/Tank) reach x ±4 and y ±7.1, a little past this view.
     static constexpr float VIEW_HALF_HEIGHT = 6.9f;
     static platform::SceneObject& animal(platform::Context& ctx);
 
