@@ -1,12 +1,12 @@
 #include "app/DesktopWindow.h"
 
-#include <fstream>
 #include <optional>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/AtomicFile.h"
+#include "platform/core/BoundedFile.h"
 #include "platform/desktop/WindowPlacement.h"
 #include "platform/input/Input.h"
 
@@ -18,14 +18,11 @@ using platform::WindowPlacement;
 namespace {
 
 // A few numbers; anything longer is not ours.
-constexpr std::streamsize MAX_FILE = 4096;
+constexpr std::size_t MAX_FILE = 4096;
 
 nlohmann::json readKept(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::string text(MAX_FILE, '\0');
-    in.read(text.data(), MAX_FILE);
-    text.resize(static_cast<size_t>(in.gcount()));
-    auto kept = nlohmann::json::parse(text, nullptr, false);
+    auto read = platform::BoundedFile::read(file, MAX_FILE, platform::BoundedFile::Links::Refuse);
+    auto kept = nlohmann::json::parse(read.bytes.value_or(""), nullptr, false);
     return kept.is_object() ? kept : nlohmann::json::object();
 }
 
