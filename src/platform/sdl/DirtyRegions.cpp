@@ -2,13 +2,26 @@
 
 #include <cstdint>
 
+#include "platform/sdl/ColorBytes.h"
+
 namespace platform {
 
 namespace {
 
 bool sameFrame(const DrawList& a, const DrawList& b) {
-    return a.clearColor == b.clearColor && a.viewport == b.viewport && a.barColor == b.barColor &&
-           a.items.size() == b.items.size();
+    return ColorBytes::same(a.clearColor, b.clearColor) && a.viewport == b.viewport &&
+           ColorBytes::same(a.barColor, b.barColor) && a.items.size() == b.items.size();
+}
+
+// Items that differ only in colours of the same bytes draw the same pixels: a slow fade or tint
+// moves its float every frame and its bytes every few.
+bool drawsAlike(const DrawItem& a, const DrawItem& b) {
+    if (a == b) return true;
+    if (!ColorBytes::same(a.color, b.color) || !ColorBytes::same(a.outline, b.outline)) return false;
+    DrawItem recoloured = b;
+    recoloured.color = a.color;
+    recoloured.outline = a.outline;
+    return a == recoloured;
 }
 
 // Past this share of the screen, one whole drawing is cheaper than many pieces.
@@ -21,7 +34,7 @@ bool DirtyRegions::compare(const DrawList& list, const std::vector<Box>& boxes, 
     regions_.clear();
     if (!whole) {
         for (size_t i = 0; i < list.items.size(); ++i) {
-            if (list.items[i] == last_.items[i]) continue;
+            if (drawsAlike(list.items[i], last_.items[i])) continue;
             add(lastBoxes_[i].rect);
             add(boxes[i].rect);
         }

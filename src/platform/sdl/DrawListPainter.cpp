@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/sdl/ColorBytes.h"
 #include "platform/sdl/RoundedRectMask.h"
 #include "platform/sdl/SvgRasteriser.h"
 #include "platform/text/CodePoints.h"
@@ -16,10 +17,6 @@ namespace {
 constexpr uint64_t KEEP_FRAMES = 120;
 // Nothing on a phone-shaped screen needs a bigger raster; it guards against runaway scales.
 constexpr int MAX_RASTER = 4096;
-
-Uint8 channel(float v) {
-    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
-}
 
 // How far along the free space an alignment puts the content.
 float share(DrawItem::Align align) {
@@ -101,7 +98,8 @@ void DrawListPainter::paintRegion(const DrawList& list, const SDL_Rect& region, 
     SDL_RenderSetClipRect(renderer_, &region);
     const Color& clear = list.clearColor;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, channel(clear.r), channel(clear.g), channel(clear.b), 255);
+    SDL_SetRenderDrawColor(renderer_, ColorBytes::of(clear.r), ColorBytes::of(clear.g),
+                           ColorBytes::of(clear.b), 255);
     SDL_RenderFillRect(renderer_, &region);
     for (size_t i = 0; i < list.items.size(); ++i) {
         if (!applyClip(list.items[i], region)) continue;
@@ -182,8 +180,8 @@ void DrawListPainter::drawMesh(SDL_Texture* texture, const DrawItem& item) {
     // The tint goes on the vertices; the texture itself is drawn untinted.
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
-    SDL_Color tint{channel(item.color.r), channel(item.color.g), channel(item.color.b),
-                   channel(item.color.a)};
+    SDL_Color tint{ColorBytes::of(item.color.r), ColorBytes::of(item.color.g), ColorBytes::of(item.color.b),
+                   ColorBytes::of(item.color.a)};
     const DrawItem* mesh = &item;
     DrawItem strips;
     if (software_ && rowsAreLines(item)) {
@@ -278,7 +276,8 @@ bool DrawListPainter::fillsPlainly(const DrawItem& item) const {
 void DrawListPainter::fill(const SDL_FRect& box, const Color& color) {
     if (!drawing_) return;
     SDL_SetRenderDrawBlendMode(renderer_, color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, channel(color.r), channel(color.g), channel(color.b), channel(color.a));
+    SDL_SetRenderDrawColor(renderer_, ColorBytes::of(color.r), ColorBytes::of(color.g),
+                           ColorBytes::of(color.b), ColorBytes::of(color.a));
     SDL_RenderFillRectF(renderer_, &box);
 }
 
@@ -319,7 +318,8 @@ void DrawListPainter::drawBars(const Rect& viewport, const Color& color, int wid
         {right, viewport.y, width - right, viewport.height},
     };
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, channel(color.r), channel(color.g), channel(color.b), 255);
+    SDL_SetRenderDrawColor(renderer_, ColorBytes::of(color.r), ColorBytes::of(color.g),
+                           ColorBytes::of(color.b), 255);
     for (const SDL_FRect& bar : bars)
         if (bar.w > 0 && bar.h > 0) SDL_RenderFillRectF(renderer_, &bar);
 }
@@ -414,8 +414,9 @@ void DrawListPainter::blit(const Picture& picture, SDL_FRect box, const DrawItem
     }
     SDL_FPoint pivot{item.dest.x + item.pivot.x * item.dest.width - box.x,
                      item.dest.y + item.pivot.y * item.dest.height - box.y};
-    SDL_SetTextureColorMod(texture, channel(color.r), channel(color.g), channel(color.b));
-    SDL_SetTextureAlphaMod(texture, channel(color.a));
+    SDL_SetTextureColorMod(texture, ColorBytes::of(color.r), ColorBytes::of(color.g),
+                           ColorBytes::of(color.b));
+    SDL_SetTextureAlphaMod(texture, ColorBytes::of(color.a));
     if (software_ && item.rotation == 0 && flip == 0 && copyAsIs(picture, box, color.a >= 1)) return;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     // SDL turns clockwise; the list's angles are counter-clockwise.
@@ -489,7 +490,7 @@ template <class Make>
 Picture DrawListPainter::bakedTexture(const std::string& key, Color& color, Make& make) {
     if (!software_) return {};
     // The alpha stays a modulation: baked in, it would be blended by another path, a shade apart.
-    const uint8_t tint[3] = {channel(color.r), channel(color.g), channel(color.b)};
+    const uint8_t tint[3] = {ColorBytes::of(color.r), ColorBytes::of(color.g), ColorBytes::of(color.b)};
     uint32_t packed = (uint32_t(tint[0]) << 16) | (uint32_t(tint[1]) << 8) | tint[2];
     if (packed == 0xFFFFFF || !tints_.steady(key, packed, frame_)) return {};
     Picture baked = cache_.get("tint|" + std::to_string(packed) + "|" + key, [&]() -> Picture {

@@ -132,4 +132,23 @@ TEST_F(OffscreenBackendTest, AnEvenGridIsDrawnAsRowStripsCloseToItsCells) {
     EXPECT_EQ(paint(crooked), paint(crookedCells));
 }
 
+// A colour that moves by less than the renderer's byte draws nothing new; a byte's change does.
+TEST_F(OffscreenBackendTest, AColourChangeBelowAByteDrawsNothingNew) {
+    platform::FontCache fonts(std::nullopt);
+    SurfacePainter painter(fonts);
+    auto panel = [](float alpha, Color clear) {
+        DrawList list;
+        list.clearColor = clear;
+        list.viewport = {0, 0, 200, 150};
+        list.items.push_back(rect({20, 20, 60, 40}, {1, 1, 1, alpha}, 8));
+        return list;
+    };
+    const Color sea{0.1f, 0.3f, 0.5f};
+    EXPECT_TRUE(painter.paint(panel(0.5f, sea), true));
+    EXPECT_FALSE(painter.paint(panel(0.5f + 0.4f / 255, sea), true));
+    EXPECT_FALSE(painter.paint(panel(0.5f + 0.4f / 255, {0.1f + 0.3f / 255, 0.3f, 0.5f}), true));
+    EXPECT_TRUE(painter.paint(panel(0.5f + 1.5f / 255, sea), true));
+    EXPECT_TRUE(painter.paint(panel(0.5f + 1.5f / 255, {0.1f + 1.5f / 255, 0.3f, 0.5f}), true));
+}
+
 }  // namespace
