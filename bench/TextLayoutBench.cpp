@@ -1,7 +1,7 @@
 // Every dialog text of the game laid out as the dialog sets it (wrapped by the Unicode rules,
 // balanced, fitted), in both languages, with the real fonts. "Fresh" lays each out again every
 // time; "Kept" goes through the label, which keeps its last setting, as a frame that draws an
-// unchanged dialog does; "SdlTtfWrap" is what SDL_ttf's own wrapping cost for the same texts.
+// unchanged dialog does.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -99,7 +99,7 @@ void BM_DialogTextsFresh(benchmark::State& state, const char* language) {
             std::string joined;
             for (const std::string& line : lines)
                 joined += (joined.empty() ? "" : "\n") + line;
-            return backend.measureText(joined, size, 0, false).y;
+            return backend.measureText(joined, size, false).y;
         }};
     for (auto _ : state) {
         for (Text* label : run.labels()) {
@@ -119,23 +119,9 @@ void BM_DialogTextsKept(benchmark::State& state, const char* language) {
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(run.labels().size()));
 }
 
-void BM_DialogTextsSdlTtfWrap(benchmark::State& state, const char* language) {
-    Run run(language);
-    int round = 0;
-    for (auto _ : state) {
-        // A width of its own each round, so its size cache does not answer.
-        float width = WIDTH - static_cast<float>(round++ % 64);
-        for (Text* label : run.labels())
-            benchmark::DoNotOptimize(run.backend().measureText(label->text, FONT, width, false));
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(run.labels().size()));
-}
-
 }  // namespace
 
 BENCHMARK_CAPTURE(BM_DialogTextsFresh, ja, "ja")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_DialogTextsFresh, en, "en")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_DialogTextsKept, ja, "ja")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_DialogTextsKept, en, "en")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_DialogTextsSdlTtfWrap, ja, "ja")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_DialogTextsSdlTtfWrap, en, "en")->Unit(benchmark::kMicrosecond);

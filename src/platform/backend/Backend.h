@@ -42,11 +42,11 @@ public:
     // screen) as a 24-bit RGB PNG without alpha; false with a reason in error.
     virtual bool pngOfRect(const DrawList& list, const Rect& rect, std::vector<uint8_t>& png,
                            std::string& error) = 0;
-    // Size in pixels of a text drawn at fontSize; wrapWidth > 0 wraps at it.
-    virtual Vector2 measureText(const std::string& text, float fontSize, float wrapWidth, bool bold) = 0;
+    // Size in pixels of a text drawn at fontSize, one line for each "\n".
+    virtual Vector2 measureText(const std::string& text, float fontSize, bool bold) = 0;
     // Width in pixels of one line of text as drawn, cheaper than its whole size.
     virtual float textWidth(const std::string& text, float fontSize, bool bold) {
-        return measureText(text, fontSize, 0, bold).x;
+        return measureText(text, fontSize, bold).x;
     }
     // Whether the fonts have a glyph for every character of the text (an emoji needs a font
     // that has it, or it would be drawn as an empty box).

@@ -44,7 +44,6 @@ struct DrawItem {
     std::string text;    // Text: UTF-8
     float fontSize = 0;  // pixels
     Align hAlign = Align::Start, vAlign = Align::Start;
-    bool wrap = false;  // wraps at dest.width
     bool bold = false;
 
     bool operator==(const DrawItem&) const = default;

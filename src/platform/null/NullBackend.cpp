@@ -46,7 +46,7 @@ bool NullBackend::pngOfRect(const DrawList& list, const Rect&, std::vector<uint8
     return true;
 }
 
-Vector2 NullBackend::measureText(const std::string& text, float fontSize, float wrapWidth, bool) {
+Vector2 NullBackend::measureText(const std::string& text, float fontSize, bool) {
     // Count code points, not bytes, so Japanese measures like the Latin alphabet; the widest of
     // the lines, like a drawn picture of them.
     size_t glyphs = 0, widest = 0;
@@ -59,12 +59,7 @@ Vector2 NullBackend::measureText(const std::string& text, float fontSize, float 
             widest = std::max(widest, ++glyphs);
         }
     }
-    float width = widest * fontSize * 0.6f;
-    if (wrapWidth > 0 && width > wrapWidth) {
-        lines = std::ceil(width / wrapWidth);
-        width = wrapWidth;
-    }
-    return {width, lines * fontSize * 1.2f};
+    return {widest * fontSize * 0.6f, lines * fontSize * 1.2f};
 }
 
 bool NullBackend::canDraw(const std::string& text, bool) {

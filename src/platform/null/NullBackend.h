@@ -29,7 +29,7 @@ public:
     bool pngOfRect(const DrawList& list, const Rect& rect, std::vector<uint8_t>& png,
                    std::string& error) override;
     // A fixed-width metric: deterministic and close enough for layout tests.
-    Vector2 measureText(const std::string& text, float fontSize, float wrapWidth, bool bold) override;
+    Vector2 measureText(const std::string& text, float fontSize, bool bold) override;
     // Like a font without emoji: nothing from U+1F000 on.
     bool canDraw(const std::string& text, bool bold) override;
 

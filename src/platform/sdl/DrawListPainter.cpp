@@ -125,14 +125,13 @@ void DrawListPainter::drawItem(const DrawItem& item) {
     }
 }
 
-Vector2 DrawListPainter::measureText(const std::string& text, float fontSize, float wrapWidth, bool bold) {
+Vector2 DrawListPainter::measureText(const std::string& text, float fontSize, bool bold) {
     TTF_Font* font = fonts_.get(fontSize, bold);
     if (!font) return {0, 0};
     if (text.empty()) return {0, static_cast<float>(TTF_FontHeight(font))};
-    int wrap = wrapPixels(wrapWidth);
     // The size of the picture drawText would make, without making a texture of it.
-    return sizes_.get(textKey(text, fontSize, bold, wrap, 0), [&] {
-        SDL_Surface* surface = renderText(text, fontSize, bold, wrap, DrawItem::Align::Start);
+    return sizes_.get(textKey(text, fontSize, bold, 0), [&] {
+        SDL_Surface* surface = renderText(text, fontSize, bold, DrawItem::Align::Start);
         if (!surface) return Vector2{};
         Vector2 size{static_cast<float>(surface->w), static_cast<float>(surface->h)};
         SDL_FreeSurface(surface);
@@ -145,7 +144,7 @@ float DrawListPainter::textWidth(const std::string& text, float fontSize, bool b
     if (!font || text.empty()) return 0;
     // The width the picture of one line gets, without drawing it.
     return sizes_
-        .get("width|" + textKey(text, fontSize, bold, 0, 0),
+        .get("width|" + textKey(text, fontSize, bold, 0),
              [&] {
                  int w = 0, h = 0;
                  if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return Vector2{};
@@ -304,8 +303,7 @@ Rect DrawListPainter::textBox(const DrawItem& item, const Picture& picture) {
 }
 
 Picture DrawListPainter::textPicture(const DrawItem& item, Color& color) {
-    float wrapWidth = item.wrap ? std::max(item.dest.width, 1.0f) : 0;
-    return textTexture(item.text, item.fontSize, item.bold, wrapWidth, item.hAlign, color);
+    return textTexture(item.text, item.fontSize, item.bold, item.hAlign, color);
 }
 
 void DrawListPainter::drawBars(const Rect& viewport, const Color& color, int width, int height) {
@@ -510,36 +508,31 @@ Picture DrawListPainter::bakedTexture(const std::string& key, Color& color, Make
     return baked;
 }
 
-int DrawListPainter::wrapPixels(float wrapWidth) {
-    return wrapWidth > 0 ? std::max(1, static_cast<int>(wrapWidth)) : 0;
-}
-
-std::string DrawListPainter::textKey(const std::string& text, float fontSize, bool bold, int wrap,
-                                     int align) {
+std::string DrawListPainter::textKey(const std::string& text, float fontSize, bool bold, int align) {
     return "text|" + std::to_string(std::lround(fontSize)) + "|" + (bold ? "b" : "r") + "|" +
-           std::to_string(wrap) + "|" + std::to_string(align) + "|" + text;
+           std::to_string(align) + "|" + text;
 }
 
-SDL_Surface* DrawListPainter::renderText(const std::string& text, float fontSize, bool bold, int wrap,
+SDL_Surface* DrawListPainter::renderText(const std::string& text, float fontSize, bool bold,
                                          DrawItem::Align align) {
     TTF_Font* font = fonts_.get(fontSize, bold);
     if (!font) return nullptr;
     TTF_SetFontWrappedAlign(font, wrappedAlign(align));
-    // White, tinted when drawn, so a colour change needs no new raster.
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), {255, 255, 255, 255}, wrap);
+    // White, tinted when drawn, so a colour change needs no new raster. Lines come broken
+    // already; a wrap length of 0 breaks only at their "\n".
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), {255, 255, 255, 255}, 0);
     if (!surface) warn_("cannot draw the text \"" + text + "\": " + TTF_GetError());
     return surface;
 }
 
-Picture DrawListPainter::textTexture(const std::string& text, float fontSize, bool bold, float wrapWidth,
+Picture DrawListPainter::textTexture(const std::string& text, float fontSize, bool bold,
                                      DrawItem::Align align, Color& color) {
-    int wrap = wrapPixels(wrapWidth);
     // Alignment only changes the picture when there is more than one line.
-    bool lines = wrap > 0 || text.find('\n') != std::string::npos;
-    std::string key = textKey(text, fontSize, bold, wrap, lines ? wrappedAlign(align) : 0);
+    bool lines = text.find('\n') != std::string::npos;
+    std::string key = textKey(text, fontSize, bold, lines ? wrappedAlign(align) : 0);
     // renderText says itself what failed.
     return coloured(
-        key, &color, [&] { return renderText(text, fontSize, bold, wrap, align); }, [] {});
+        key, &color, [&] { return renderText(text, fontSize, bold, align); }, [] {});
 }
 
 Picture DrawListPainter::fromSurface(SDL_Surface* made) {

@@ -30,7 +30,7 @@ public:
     bool paint(const DrawList& list, int width, int height, bool toWindow = false);
     // The window lost its pixels: the next paint draws everything.
     void invalidate() { dirty_.invalidate(); }
-    Vector2 measureText(const std::string& text, float fontSize, float wrapWidth, bool bold);
+    Vector2 measureText(const std::string& text, float fontSize, bool bold);
     float textWidth(const std::string& text, float fontSize, bool bold);
     bool canDraw(const std::string& text, bool bold);
     // The renderer lost its textures (a graphics device reset).
@@ -69,12 +69,10 @@ private:
     Picture bakedTexture(const std::string& key, Color& color, Make& make);
     template <class Mask>
     Picture maskTexture(const std::string& key, int width, int height, Mask mask, Color& color);
-    Picture textTexture(const std::string& text, float fontSize, bool bold, float wrapWidth,
-                        DrawItem::Align align, Color& color);
-    SDL_Surface* renderText(const std::string& text, float fontSize, bool bold, int wrap,
-                            DrawItem::Align align);
-    static int wrapPixels(float wrapWidth);
-    static std::string textKey(const std::string& text, float fontSize, bool bold, int wrap, int align);
+    Picture textTexture(const std::string& text, float fontSize, bool bold, DrawItem::Align align,
+                        Color& color);
+    SDL_Surface* renderText(const std::string& text, float fontSize, bool bold, DrawItem::Align align);
+    static std::string textKey(const std::string& text, float fontSize, bool bold, int align);
     // Takes the surface; the texture in the renderer and what its pixels let it skip.
     Picture fromSurface(SDL_Surface* surface);
     int clampSize(float pixels) const;

@@ -211,8 +211,8 @@ bool SdlBackend::pngOfRect(const DrawList& list, const Rect& rect, std::vector<u
     return ok;
 }
 
-Vector2 SdlBackend::measureText(const std::string& text, float fontSize, float wrapWidth, bool bold) {
-    return painter_->measureText(text, fontSize, wrapWidth, bold);
+Vector2 SdlBackend::measureText(const std::string& text, float fontSize, bool bold) {
+    return painter_->measureText(text, fontSize, bold);
 }
 
 float SdlBackend::textWidth(const std::string& text, float fontSize, bool bold) {

@@ -52,7 +52,7 @@ public:
     bool screenshot(const DrawList& list, const std::string& path, std::string& error) override;
     bool pngOfRect(const DrawList& list, const Rect& rect, std::vector<uint8_t>& png,
                    std::string& error) override;
-    Vector2 measureText(const std::string& text, float fontSize, float wrapWidth, bool bold) override;
+    Vector2 measureText(const std::string& text, float fontSize, bool bold) override;
     float textWidth(const std::string& text, float fontSize, bool bold) override;
     bool canDraw(const std::string& text, bool bold) override;
 

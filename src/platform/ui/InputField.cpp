@@ -99,7 +99,7 @@ std::string InputField::fitWidth(std::string text) const {
     Text* t = label();
     if (!t) return text;
     auto width = [&](const std::string& s) {
-        return context().backend().measureText(s, t->fontSize, 0, t->bold).x;
+        return context().backend().measureText(s, t->fontSize, t->bold).x;
     };
     while (!text.empty() && width(text) > widthLimit)
         dropLastLetter(text);

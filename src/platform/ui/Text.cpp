@@ -35,7 +35,6 @@ DrawItem piece(const DrawItem& box, DrawItem::Kind kind, Rect dest) {
     item.pivot = {dest.width > 0 ? (centre.x - dest.x) / dest.width : 0.5f,
                   dest.height > 0 ? (centre.y - dest.y) / dest.height : 0.5f};
     item.hAlign = DrawItem::Align::Start;
-    item.wrap = false;
     return item;
 }
 
@@ -67,7 +66,7 @@ float Text::preferredHeight(float width, float pixelsPerUnit) const {
     if (pixelsPerUnit <= 0) return 0;
     const auto& set = fit(measured_, width * pixelsPerUnit, std::numeric_limits<float>::infinity(),
                           fontSize * pixelsPerUnit);
-    return context().backend().measureText(joined(set.lines), set.fontSize, 0, bold).y / pixelsPerUnit;
+    return context().backend().measureText(joined(set.lines), set.fontSize, bold).y / pixelsPerUnit;
 }
 
 const TextFitter::Result& Text::fitted(float width, float height, float pixelFontSize) const {
@@ -82,7 +81,7 @@ const TextFitter::Result& Text::fit(Fitted& slot, float width, float height, flo
     TextFitter::Metrics metrics{
         [&](std::string_view line, float size) { return backend.textWidth(std::string(line), size, bold); },
         [&](const std::vector<std::string>& lines, float size) {
-            return backend.measureText(joined(lines), size, 0, bold).y;
+            return backend.measureText(joined(lines), size, bold).y;
         }};
     slot.result = context().statics<TextFitter>().fit(request, metrics);
     slot.request = request;
@@ -111,9 +110,9 @@ void Text::appendTo(DrawList& list, const UiNode& node) {
 
 void Text::appendEditing(DrawList& list, const DrawItem& box, float groupAlpha) {
     Backend& backend = context().backend();
-    Vector2 typed = backend.measureText(text, box.fontSize, 0, bold);
+    Vector2 typed = backend.measureText(text, box.fontSize, bold);
     Vector2 composing =
-        composition.empty() ? Vector2{} : backend.measureText(composition, box.fontSize, 0, bold);
+        composition.empty() ? Vector2{} : backend.measureText(composition, box.fontSize, bold);
     float lineHeight = std::max(typed.y, composing.y);
     float caretWidth = caret ? std::max(1.0f, box.fontSize / 14) : 0;
     float x = alignedStart(hAlign, box.dest.x, box.dest.width, typed.x + composing.x + caretWidth);

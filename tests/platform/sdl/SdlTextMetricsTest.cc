@@ -6,31 +6,30 @@ TEST_F(OffscreenBackendTest, FindsAFontThatCoversJapanese) {
 }
 
 TEST_F(OffscreenBackendTest, MeasuresTextLikeItDrawsIt) {
-    platform::Vector2 one = backend->measureText("Hello", 30, 0, false);
-    platform::Vector2 two = backend->measureText("Hello Hello", 30, 0, false);
+    platform::Vector2 one = backend->measureText("Hello", 30, false);
+    platform::Vector2 two = backend->measureText("Hello Hello", 30, false);
     EXPECT_GT(one.x, 30);
     EXPECT_GT(two.x, one.x * 1.8f);
     EXPECT_NEAR(two.y, one.y, 0.5f);
     EXPECT_GE(one.y, 30);
     EXPECT_LT(one.y, 60);
-    EXPECT_GE(backend->measureText("Hello", 30, 0, true).x, one.x);
+    EXPECT_GE(backend->measureText("Hello", 30, true).x, one.x);
 
-    platform::Vector2 empty = backend->measureText("", 30, 0, false);
+    platform::Vector2 empty = backend->measureText("", 30, false);
     EXPECT_EQ(empty.x, 0);
     EXPECT_NEAR(empty.y, one.y, 0.5f);
 }
 
-TEST_F(OffscreenBackendTest, WrapsAtTheWidthEvenWithoutSpaces) {
-    struct Case {
-        const char* text;
-        float wrap;
-    };
-    for (Case c : {Case{"one two three four five six seven eight", 200},
-                   Case{"あいうえおかきくけこさしすせそ", 100}}) {
-        platform::Vector2 line = backend->measureText(c.text, 30, 0, false);
-        platform::Vector2 wrapped = backend->measureText(c.text, 30, c.wrap, false);
-        EXPECT_LE(wrapped.x, c.wrap) << c.text;
-        EXPECT_GE(wrapped.y, line.y * 2) << c.text;
+// Lines come broken by the caller; the picture is as wide as its widest line and one line
+// taller for each break.
+TEST_F(OffscreenBackendTest, MeasuresLinesBrokenByTheCaller) {
+    for (const char* line : {"one two three", "あいうえおかき"}) {
+        platform::Vector2 one = backend->measureText(line, 30, false);
+        platform::Vector2 two = backend->measureText(std::string(line) + "\n" + line, 30, false);
+        platform::Vector2 shorter = backend->measureText(std::string("one\n") + line, 30, false);
+        EXPECT_NEAR(two.x, one.x, 1) << line;
+        EXPECT_NEAR(shorter.x, one.x, 1) << line;
+        EXPECT_GE(two.y, one.y * 2 - 1) << line;
     }
 }
 
