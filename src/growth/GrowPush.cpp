@@ -1,5 +1,6 @@
 #include "growth/GrowPush.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "growth/GrowModel.h"
@@ -24,12 +25,19 @@ constexpr Reminder REMINDERS[] = {
 void GrowPush::setNotifications(const GrowModel& growModel) {
     Brell::LocalPushWrapper::clear();
     const GrowModel::Param& param = growModel.param;
+    // Whichever value reaches zero first ends the animal; no reminder may wait past that.
+    double dies = std::min(_secondsUntilZero(param.fullness, growModel.FULLNESS_BASE_TIME),
+                           _secondsUntilZero(param.cleaness, growModel.CLEANESS_BASE_TIME));
     for (const Reminder& r : REMINDERS) {
         float current = r.fullness ? param.fullness : param.cleaness;
         int base = r.fullness ? growModel.FULLNESS_BASE_TIME : growModel.CLEANESS_BASE_TIME;
         int minutes = _makeMinutes(current, base, r.timing);
-        if (minutes > 0) _schedule(r.titleId, r.messageId, param.name, minutes);
+        if (minutes > 0) _schedule(r.titleId, r.messageId, param.name, minutes, dies);
     }
+}
+
+double GrowPush::_secondsUntilZero(float current, int base_time) {
+    return std::max(0.0, static_cast<double>(base_time) / 100 * current);
 }
 
 int GrowPush::_makeMinutes(float current, int base_time, float timing) {
@@ -40,11 +48,12 @@ int GrowPush::_makeMinutes(float current, int base_time, float timing) {
 }
 
 void GrowPush::_schedule(const std::string& titleId, const std::string& messageId, const std::string& name,
-                         int minutes) {
+                         int minutes, double deadlineSeconds) {
     auto& strings = StringManager::Instance();
     Brell::LocalPushWrapper::Notification n = Brell::LocalPushWrapper::create();
     n.title = strings.get(titleId, name);
     n.message = strings.get(messageId, name);
     n.minutes = minutes;
+    n.deadlineSeconds = deadlineSeconds;
     Brell::LocalPushWrapper::setNotification(n);
 }

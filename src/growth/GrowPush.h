@@ -14,6 +14,7 @@ public:
     static int _makeMinutes(float current, int base_time, float timing);
 
 private:
+    static double _secondsUntilZero(float current, int base_time);
     static void _schedule(const std::string& titleId, const std::string& messageId, const std::string& name,
-                          int minutes);
+                          int minutes, double deadlineSeconds);
 };

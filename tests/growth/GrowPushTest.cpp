@@ -156,4 +156,38 @@ TEST_F(GrowPushTest, ADueReminderShowsWhileTheGameRuns) {
     EXPECT_EQ(pending().size(), 2u);
 }
 
+// Quiet hours hold a reminder until they end, but never until after the animal has died: then it
+// comes as they begin, or at once when they began already.
+TEST(GrowPushQuietHoursTest, NoReminderWaitsPastTheDeath) {
+    struct Case {
+        const char* hours;
+        double clockHours;  // from midnight UTC, offset 0
+        float fullness;
+        double bottomInMinutes;
+    } cases[] = {
+        {"22:00-08:00", 12, 20.45f, 600},  // 22:01 would wait for 08:00; it dies at 07:38
+        {"22:00-08:00", 12, 30, 1200},     // 07:12 waits for 08:00; it lives until 16:48
+        {"22:00-08:00", 23, 12, 540},      // 00:55 waits for 08:00; it lives until 10:31
+        {"00:00-23:00", 1, 15, 0},         // 05:48 would wait for 23:00; it dies at 15:24
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.hours) + " at " + std::to_string(c.clockHours));
+        marlo::test::TestContext t;
+        std::ofstream(t.dataDir() / "config.json") << R"({"reminder_quiet_hours": ")" << c.hours << R"("})";
+        t.ctx().clock().setFixedOffset(0);
+        t.ctx().clock().advance(c.clockHours * 3600);
+        auto& grow = t.ctx().scene().create("GrowModel").add<GrowModel>();
+        grow.param.fullness = c.fullness;
+        grow.param.cleaness = 100;
+        grow.param.name = "Momo";
+        GrowPush::setNotifications(grow);
+        int64_t now = t.ctx().clock().utcTicks();
+        auto pending = t.ctx().localNotifications().pending();
+        ASSERT_FALSE(pending.empty());
+        const auto& bottom = pending[pending.size() - 2].notification;  // before the water's
+        EXPECT_EQ(bottom.title, "Momo is super hungry!");
+        EXPECT_DOUBLE_EQ(static_cast<double>(bottom.fireTicks - now) / 600'000'000, c.bottomInMinutes);
+    }
+}
+
 }  // namespace

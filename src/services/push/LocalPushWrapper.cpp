@@ -16,7 +16,14 @@ void LocalPushWrapper::clear() {
 void LocalPushWrapper::setNotification(const Notification& n) {
     DateTime now = DateUtil::getNow();
     DateTime fire{platform::DeviceClock::addSeconds(now.ticks, n.minutes * 60.0), now.kind};
-    if (const auto& quiet = QuietHours::configured()) fire = quiet->adjust(fire);
+    if (const auto& quiet = QuietHours::configured()) {
+        if (n.deadlineSeconds) {
+            DateTime deadline{platform::DeviceClock::addSeconds(now.ticks, *n.deadlineSeconds), now.kind};
+            fire = quiet->adjust(fire, now, deadline);
+        } else {
+            fire = quiet->adjust(fire);
+        }
+    }
     LocalNotificationWrapper::Param param;
     param.title = n.title;
     param.body = n.message;

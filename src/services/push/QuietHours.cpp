@@ -53,12 +53,27 @@ bool QuietHours::contains(int minuteOfDay) const {
 }
 
 DateTime QuietHours::adjust(const DateTime& fire) const {
-    int64_t local = DateUtil::toLocalTicks(fire);
-    int64_t localMinute = local / TICKS_PER_MINUTE;
-    int minuteOfDay = static_cast<int>(localMinute % MINUTES_PER_DAY);
+    int minuteOfDay = _minuteOfDayOf(fire);
     if (!contains(minuteOfDay)) return fire;
-    int wait = (endMinute - minuteOfDay + MINUTES_PER_DAY) % MINUTES_PER_DAY;
-    int64_t target = (localMinute + wait) * TICKS_PER_MINUTE;
+    return _wallClockMinutesFrom(fire, (endMinute - minuteOfDay + MINUTES_PER_DAY) % MINUTES_PER_DAY);
+}
+
+DateTime QuietHours::adjust(const DateTime& fire, const DateTime& now, const DateTime& deadline) const {
+    DateTime moved = adjust(fire);
+    if (moved.ticks == fire.ticks || moved.ticks < deadline.ticks) return moved;
+    int minuteOfDay = _minuteOfDayOf(fire);
+    DateTime begun =
+        _wallClockMinutesFrom(fire, -((minuteOfDay - startMinute + MINUTES_PER_DAY) % MINUTES_PER_DAY));
+    return begun.ticks > now.ticks ? begun : now;
+}
+
+int QuietHours::_minuteOfDayOf(const DateTime& moment) {
+    return static_cast<int>(DateUtil::toLocalTicks(moment) / TICKS_PER_MINUTE % MINUTES_PER_DAY);
+}
+
+DateTime QuietHours::_wallClockMinutesFrom(const DateTime& fire, int minutes) {
+    int64_t local = DateUtil::toLocalTicks(fire);
+    int64_t target = (local / TICKS_PER_MINUTE + minutes) * TICKS_PER_MINUTE;
     DateTime moved{fire.ticks + (target - local), fire.kind};
     // The wall clock may move by another offset on the way (a daylight-saving night).
     moved.ticks += target - DateUtil::toLocalTicks(moved);

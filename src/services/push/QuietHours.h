@@ -21,7 +21,13 @@ public:
     bool contains(int minuteOfDay) const;
     // The moment itself outside the quiet hours, else the moment they end.
     DateTime adjust(const DateTime& fire) const;
+    // As adjust(fire), but never at or after deadline (the animal's death): such a reminder comes
+    // when these quiet hours begin, or at now when they began already.
+    DateTime adjust(const DateTime& fire, const DateTime& now, const DateTime& deadline) const;
 
 private:
     static std::optional<int> _minuteOfDay(const std::string& text);
+    static int _minuteOfDayOf(const DateTime& moment);
+    // The moment `minutes` whole minutes of the wall clock from the start of fire's minute.
+    static DateTime _wallClockMinutesFrom(const DateTime& fire, int minutes);
 };
