@@ -16,12 +16,41 @@ const char* prefix(Log::Level level) {
 }
 }  // namespace
 
+// One message is one line: a line break or an escape sequence from a server's text or a player's
+// name must not forge lines or reach a terminal.
+std::string Log::escaped(const std::string& message) {
+    static constexpr char HEX[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(message.size());
+    for (size_t i = 0; i < message.size(); ++i) {
+        auto c = static_cast<unsigned char>(message[i]);
+        // C1 controls arrive in UTF-8 as 0xC2 0x80-0x9F.
+        bool c1 = c == 0xC2 && i + 1 < message.size() &&
+                  (static_cast<unsigned char>(message[i + 1]) & 0xE0) == 0x80;
+        if (c1) c = static_cast<unsigned char>(message[++i]);
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c < 0x20 || c == 0x7F || c1) {
+            out += c1 ? "\\u00" : "\\x";
+            out += HEX[c >> 4];
+            out += HEX[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
 Log::~Log() {
     if (file_) std::fclose(file_);
 }
 
 void Log::write(Level level, const std::string& message) {
-    std::string line = prefix(level) + message;
+    std::string line = prefix(level) + escaped(message);
     if (echo_) std::fprintf(stderr, "%s\n", line.c_str());
     if (file_) append(line);
     if (keep_) pending_.push_back(std::move(line));

@@ -31,6 +31,9 @@ public:
     // Only a reader of take() needs the lines kept; a long windowed run must not pile them up.
     void setKeepPending(bool keep) { keep_ = keep; }
 
+    // Control characters (C0, DEL, C1) as \n, \r, \t, \xHH or \u00HH.
+    static std::string escaped(const std::string& message);
+
     std::vector<std::string> take();
     const std::vector<std::string>& pending() const { return pending_; }
 

@@ -1,13 +1,19 @@
 #include "platform/device/Device.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace platform {
 
 // A host, and nothing a browser or the program that starts one could read as something else:
 // no spaces or control characters.
 bool Device::isWebAddress(const std::string& url) {
-    size_t host = url.starts_with("https://") ? 8 : url.starts_with("http://") ? 7 : 0;
+    // Schemes compare without regard to case ("HTTPS://" is https).
+    size_t mark = url.find("://");
+    std::string scheme = url.substr(0, mark);
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    size_t host = mark != std::string::npos && (scheme == "http" || scheme == "https") ? mark + 3 : 0;
     if (host == 0 || host == url.size() || url[host] == '/') return false;
     return std::none_of(url.begin(), url.end(), [](char c) {
         auto u = static_cast<unsigned char>(c);

@@ -35,6 +35,34 @@ protected:
     platform::Log log;
 };
 
+// Text from outside (a notice server's address, a name) never makes a second line or reaches a
+// terminal as an escape sequence: in the file, the echo and the driver's lines alike.
+TEST_F(LogTest, ControlCharactersInAMessageAreWrittenAsEscapes) {
+    struct Case {
+        std::string message, line;
+    } cases[] = {
+        {"refused https://x/\n[ERR] forged", "[WARN] refused https://x/\\n[ERR] forged"},
+        {"a\r\tb", "[WARN] a\\r\\tb"},
+        {std::string("nul\0bell\a", 9), "[WARN] nul\\x00bell\\x07"},
+        {"\x1b[31mred\x7f", "[WARN] \\x1b[31mred\\x7f"},
+        {"csi \xc2\x9b"
+         "2J",
+         "[WARN] csi \\u009b2J"},
+        {"お知らせ é", "[WARN] お知らせ é"},
+    };
+    log.openFile(file().string());
+    std::string expected;
+    for (const Case& c : cases) {
+        log.warn(c.message);
+        expected += c.line + "\n";
+    }
+    std::vector<std::string> kept = log.take();
+    ASSERT_EQ(kept.size(), std::size(cases));
+    for (size_t i = 0; i < kept.size(); ++i)
+        EXPECT_EQ(kept[i], cases[i].line);
+    EXPECT_EQ(contents(file()), expected);
+}
+
 // Twenty-byte lines ("[INFO] line NNNNNNNN") in a log rotated at 100 bytes: five lines a file.
 TEST_F(LogTest, ALogAtItsSizeMovesAsideKeepingOneOlderFile) {
     log.openFile(file().string(), 100);
