@@ -28,8 +28,8 @@ void UserTimerScheduler::send(const std::string& channelId, const Notification& 
     for (const std::string& pair : options_.environment)
         argv.push_back("--setenv=" + pair);
     argv.push_back("--");
-    std::vector<std::string> show = command_.argv(channel(channelId), notification);
-    argv.insert(argv.end(), show.begin(), show.end());
+    for (const std::string& word : command_.argv(channel(channelId), notification))
+        argv.push_back(literal(word));
     CommandRunner::Result result = runner_->run(argv);
     if (!result.ok()) {
         log_.warn("reminder not scheduled (systemd-run: " + result.describe() + ")");
@@ -44,6 +44,19 @@ void UserTimerScheduler::cancelAll() {
         runner_->run({"systemctl", "--user", "stop", options_.unitPrefix + "-*.timer"});
     if (!result.ok()) log_.warn("reminders not cancelled (systemctl: " + result.describe() + ")");
     forget();
+}
+
+// The service manager expands "$NAME" and "${NAME}" in a unit's command line when it runs it;
+// "$$" is its literal dollar. Specifiers ("%h") are resolved only when a unit file is loaded, never
+// in a command handed over by systemd-run, so "%" stays as it is.
+std::string UserTimerScheduler::literal(const std::string& word) {
+    std::string out;
+    out.reserve(word.size());
+    for (char c : word) {
+        if (c == '$') out += '$';
+        out += c;
+    }
+    return out;
 }
 
 int64_t UserTimerScheduler::realMoment(int64_t deviceTicks) const {

@@ -37,6 +37,8 @@ public:
 
     // "2026-01-02 03:04:05 UTC": a moment as the service manager's calendar reads it.
     static std::string calendarText(int64_t utcTicks);
+    // A word of the timer's command as systemd-run must be given it to run it as written.
+    static std::string literal(const std::string& word);
 
 private:
     // The real moment at which a moment of the device clock comes, a whole second from now at least.

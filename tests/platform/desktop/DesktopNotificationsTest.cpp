@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -86,9 +91,60 @@ TEST(DesktopNotificationsTest, AReminderIsATransientTimerStartedAsAnArgumentVect
                     "--description=Marlo reminder", "--on-calendar=2026-01-01 19:12:00 UTC",
                     "--setenv=DBUS_SESSION_BUS_ADDRESS=unix:path=/run/user/1000/bus", "--", "notify-send",
                     "--app-name=Marlo", "--urgency=normal", "--icon=/icons/icon_1.svg", "--",
-                    "Momo's \"tank\"; $(rm -rf ~)", "Momo is getting a little hungry."}));
+                    "Momo's \"tank\"; $$(rm -rf ~)", "Momo is getting a little hungry."}));
     ASSERT_EQ(scheduler->pending().size(), 1u);
     EXPECT_EQ(scheduler->pending()[0].notification.fireTicks, DAY0 + 1152 * MINUTE);
+}
+
+// Texts that the service manager would read as its own expansions.
+const std::vector<std::pair<std::string, std::string>> LITERALS = {
+    {"${HOME}$$x is calling you", "$${HOME}$$$$x is calling you"},
+    {"$(id)", "$$(id)"},
+    {"$HOME", "$$HOME"},
+    {"100% %h %n %%", "100% %h %n %%"},
+    {"two\nlines", "two\nlines"},
+    {"--help", "--help"},
+    {"-", "-"},
+    {"", ""},
+};
+
+TEST(DesktopNotificationsTest, TheTimersCommandIsEscapedForTheServiceManager) {
+    for (const auto& [text, word] : LITERALS) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(platform::UserTimerScheduler::literal(text), word);
+        Desk s;
+        auto scheduler = s.timers();
+        scheduler->send("c", {text, "$" + text, "icon_0", "$icon", DAY0 + MINUTE});
+        const Argv& argv = s.runner->ran.at(0);
+        EXPECT_EQ(argv[argv.size() - 2], word);
+        EXPECT_EQ(argv.back(), "$$" + word);
+        EXPECT_EQ(argv[argv.size() - 3], "--") << "the texts are never read as options";
+        EXPECT_EQ(argv[argv.size() - 4], "--icon=/icons/$$icon.svg");
+        EXPECT_EQ(scheduler->pending().at(0).notification.title, text) << "pending as the game wrote it";
+    }
+}
+
+// Against the service manager itself: each word reaches the program as the game wrote it.
+TEST(DesktopNotificationsTest, TheRealServiceManagerRunsTheWordsAsWritten) {
+    platform::ProcessRunner runner(10'000);
+    if (!runner.run({"systemctl", "--user", "show", "--property=Version"}).ok())
+        GTEST_SKIP() << "no user service manager answers here: systemd-run's expansion is not checked";
+    std::filesystem::path out =
+        std::filesystem::temp_directory_path() / ("marlo-literal-" + std::to_string(getpid()));
+    Argv argv{"systemd-run", "--user",          "--wait",
+              "--quiet",     "--collect",       "--property=StandardOutput=file:" + out.string(),
+              "--",          "/usr/bin/printf", "%s\\0"};
+    std::string expected;
+    for (const auto& [text, word] : LITERALS) {
+        argv.push_back(platform::UserTimerScheduler::literal(text));
+        expected += text + '\0';
+    }
+    CommandRunner::Result ran = runner.run(argv);
+    ASSERT_TRUE(ran.ok()) << ran.describe();
+    std::ifstream in(out, std::ios::binary);
+    std::string got((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(out);
+    EXPECT_EQ(got, expected);
 }
 
 TEST(DesktopNotificationsTest, TheTimerRunsOnTheRealClockWhateverTheGamesClockSays) {
