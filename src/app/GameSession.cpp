@@ -33,8 +33,10 @@ void GameSession::makeContext(std::optional<int64_t> clockTicks) {
     if (settings_.tzOffsetMinutes) ctx_->clock().setFixedOffset(*settings_.tzOffsetMinutes);
     if (settings_.openBrowser) BackendFactory::installDevice(ctx_->device());
     if (settings_.desktopNotifications) DesktopReminders::install(*ctx_);
-    ctx_->setShareSheet(std::make_unique<platform::sdk::DesktopShareSheet>(
-        ctx_->backend().clipboard(), ctx_->clock(), SHARED_PICTURE_NAME));
+    auto sheet = std::make_unique<platform::sdk::DesktopShareSheet>(ctx_->backend().clipboard(),
+                                                                    ctx_->clock(), SHARED_PICTURE_NAME);
+    sheet->folder = settings_.sharedPictures;
+    ctx_->setShareSheet(std::move(sheet));
 }
 
 void GameSession::boot(float dt) {

@@ -29,6 +29,8 @@ public:
         // keep them in the game and never touch the user's session.
         bool desktopNotifications = false;
         bool keepRecords = true;  // the driver reads log lines, sounds and addresses
+        // Where shared pictures are kept; empty: the user's pictures folder.
+        std::filesystem::path sharedPictures;
         // Headless: frames no faster than real time while a request is in flight.
         bool paceRequests = false;
     };

@@ -64,6 +64,8 @@ int runHeadless(const CommandLine& cl, const std::filesystem::path& assets,
     s.tzOffsetMinutes = cl.tzOffsetMinutes;
     s.manualClock = true;
     s.paceRequests = true;
+    // A script's pictures stay with its data, never among the user's own.
+    s.sharedPictures = dataDir / "Pictures";
     GameSession session(s);
     try {
         session.boot(1.0f / cl.fps);

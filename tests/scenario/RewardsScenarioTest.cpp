@@ -42,35 +42,27 @@ fs::path onlyFile(const fs::path& dir) {
     return it == fs::directory_iterator() ? fs::path() : it->path();
 }
 
-// The picture lands in the Pictures folder of the home folder; the driver's own screenshots
-// keep working while the picture is taken.
-TEST(RewardsScenarioTest, APictureIsKeptInThePicturesFolder) {
+// A headless run keeps the picture with its data, whatever the environment says the user's
+// pictures folder is; the driver's own screenshots keep working while the picture is taken.
+TEST(RewardsScenarioTest, AHeadlessPictureIsKeptInTheDataFolder) {
     DriverRun run;
     run.presetPrefs(marlo::test::tutorialsShownRows());
+    fs::create_directories(run.home() / ".config");
+    std::ofstream(run.home() / ".config" / "user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
     auto out = run.script("advance 1\npress PictureButton\ndump\nscreenshot " + run.file("during.png") +
-                          "\nadvance 0.5\ndump\n");
+                              "\nadvance 0.5\ndump\n",
+                          "--now 2026-01-01T00:00:00Z --tz-offset 60");
     ASSERT_EQ(out.status, 0) << out.stderrText;
     ASSERT_EQ(out.lines.size(), 3u);
     EXPECT_EQ(out.lines[0]["buttons"], json::array()) << "the picture mode";
     EXPECT_GT(fs::file_size(run.file("during.png")), 1000u);
     EXPECT_TRUE(has(out.lines[2]["buttons"], "PictureButton"));
-    fs::path kept = onlyFile(run.home() / "Pictures");
-    EXPECT_EQ(kept.filename(), "Marlo 2026-01-01 00.00.01.png");
-    EXPECT_GT(fs::file_size(kept), 1000u);
+    fs::path kept = onlyFile(run.dataDir() / "Pictures");
+    EXPECT_EQ(kept.filename(), "Marlo 2026-01-01 01.00.01.png") << "local time";
     EXPECT_EQ(fs::file_size(kept), fs::file_size(run.dataDir() / "screenShotNormal.png"));
-    EXPECT_EQ(out.lines[2]["tickers"][0]["text"], "Picture saved: ~/Pictures/Marlo 2026-01-01 00.00.01.png");
+    EXPECT_EQ(out.lines[2]["tickers"][0]["text"], "Picture saved: " + kept.string());
     EXPECT_EQ(out.lines[2]["tickers"][1]["text"], "Message and link copied");
-}
-
-TEST(RewardsScenarioTest, ThePicturesFolderOfTheUsersDirsIsUsed) {
-    DriverRun run;
-    run.presetPrefs(marlo::test::tutorialsShownRows());
-    fs::create_directories(run.home() / ".config");
-    std::ofstream(run.home() / ".config" / "user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
-    // P presses the picture button.
-    auto out = run.script("advance 1\nkey p\nadvance 0.5\n", "--now 2026-01-01T00:00:00Z --tz-offset 60");
-    ASSERT_EQ(out.status, 0) << out.stderrText;
-    EXPECT_EQ(onlyFile(run.home() / "Bilder").filename(), "Marlo 2026-01-01 01.00.01.png") << "local time";
+    EXPECT_FALSE(fs::exists(run.home() / "Bilder"));
     EXPECT_FALSE(fs::exists(run.home() / "Pictures"));
 }
 

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "platform/device/Device.h"
+#include "platform/sdk/MemoryClipboard.h"
 #include "platform/sdl/DrawListPainter.h"
 #include "platform/sdl/EventTranslator.h"
 #include "platform/sdl/FontCache.h"
@@ -79,7 +80,12 @@ SdlBackend::SdlBackend(SdlBackendOptions options)
     createRenderer();
     painter_ = std::make_unique<DrawListPainter>(renderer_, *fonts_, warn_);
     events_ = std::make_unique<EventTranslator>(window_, renderer_);
-    clipboard_ = std::make_unique<SdlClipboard>();
+    // Offscreen is a headless run: its clipboard is its own, never the desktop's.
+    if (offscreen_) {
+        clipboard_ = std::make_unique<sdk::MemoryClipboard>();
+    } else {
+        clipboard_ = std::make_unique<SdlClipboard>();
+    }
     // SDL starts with text input on; the game turns it on while an input field has focus.
     SDL_StopTextInput();
 }

@@ -95,7 +95,7 @@ private:
     std::unique_ptr<DrawListPainter> painter_;
     std::unique_ptr<EventTranslator> events_;
     std::unique_ptr<MixerVoices> voices_;
-    std::unique_ptr<SdlClipboard> clipboard_;
+    std::unique_ptr<sdk::Clipboard> clipboard_;
     std::unique_ptr<SdlWindow> windowControl_;
 };
 
