@@ -12,10 +12,11 @@ namespace marlo {
 namespace {
 // A long stall (debugger, window drag) must not teleport the animal.
 constexpr float MAX_FRAME_SECONDS = 0.1f;
-// Out of focus the game runs fewer frames, and hidden it draws none; each frame's step stays
-// under MAX_FRAME_SECONDS, so game time keeps up with the clock.
+// Out of focus the game runs fewer frames (each step under MAX_FRAME_SECONDS, so game time keeps up
+// with the clock). Minimised or hidden it is in the background: no game frame, no drawing, only a
+// look at the events and the reminders a few times a second.
 constexpr int UNFOCUSED_FPS = 20;
-constexpr int HIDDEN_FPS = 15;
+constexpr int HIDDEN_FPS = 10;
 // A present that waits for the display is reached this much before the frame is due.
 constexpr std::chrono::milliseconds VSYNC_SLACK{4};
 

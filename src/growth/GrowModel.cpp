@@ -42,6 +42,12 @@ void GrowModel::update() {
     _updateParam();
 }
 
+void GrowModel::onApplicationPause(bool paused) {
+    if (paused) return;
+    _check_time = 0;
+    _updateParam();
+}
+
 // The new animal lands whole or not at all: a kill halfway must not leave an old life with a new name.
 void GrowModel::init() {
     SaveWrapper::transaction([this] {

@@ -32,6 +32,8 @@ public:
     void awake() override;
     void start() override;
     void update() override;
+    // Back from the background: every value again from the saved moments, as after a launch.
+    void onApplicationPause(bool paused) override;
 
     // A new animal: default name, a fresh life, and the default values unless nearly full already.
     void init();

@@ -113,8 +113,13 @@ void Context::setShareSheet(std::unique_ptr<sdk::ShareSheet> sheet) {
 }
 
 void Context::runFrame(float dt) {
-    time_.advance(dt);
     clock_.advance(dt);
+    // In the background nothing of the game runs; only reminders kept in the game come due.
+    if (paused_) {
+        if (notifications_) notifications_->poll(clock_.utcTicks());
+        return;
+    }
+    time_.advance(dt);
     events_->process(*this);
     scene_.runStarts();
     scene_.runUpdates();

@@ -122,7 +122,8 @@ public:
     }
 
     // One frame: input, starts, updates, HTTP results, routines, tweens, timers, trigger
-    // contacts, end-of-frame routines, deferred destruction, screen captures.
+    // contacts, end-of-frame routines, deferred destruction, screen captures. In the background
+    // only the device clock moves and reminders kept in the game come due.
     void runFrame(float dt);
     // The app goes to the background (true) or comes back (false).
     void setPaused(bool paused);

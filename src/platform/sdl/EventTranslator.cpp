@@ -127,7 +127,7 @@ void EventTranslator::window(const SDL_Event& event, AppEvents& app) {
             break;
         case SDL_WINDOWEVENT_HIDDEN:
         case SDL_WINDOWEVENT_SHOWN:
-            hidden_ = event.window.event == SDL_WINDOWEVENT_HIDDEN;
+            setFlag(hidden_, event.window.event == SDL_WINDOWEVENT_HIDDEN, app);
             break;
         case SDL_WINDOWEVENT_CLOSE:
             app.quit = true;

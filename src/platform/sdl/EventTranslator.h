@@ -19,8 +19,8 @@ public:
     EventTranslator(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
 
     void translate(SDL_Event& event, Input& input, AppEvents& app);
-    bool inBackground() const { return minimised_ || unfocused_ || suspended_; }
-    // A hidden window is not in the background by itself, but nothing of it is seen.
+    // Minimised or hidden: out of sight. A window merely out of focus is still seen and plays on.
+    bool inBackground() const { return minimised_ || hidden_ || suspended_; }
     Backend::Visibility visibility() const;
 
     // Lower-case SDL key name ("escape", "f", "left shift"); empty for an unknown key.
