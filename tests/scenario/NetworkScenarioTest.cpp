@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -65,6 +68,62 @@ TEST(NetworkScenarioTest, EveryOneOfManyConcurrentLaunchesSeesTheNotice) {
     for (int i = 0; i < RUNS; ++i)
         EXPECT_EQ(seen[i], "High tide") << "run " << i;
     EXPECT_EQ(server.receivedCount(), static_cast<size_t>(RUNS));
+}
+
+void collectTo(const DriverRun& run, const std::string& url) {
+    std::ofstream(run.dataDir() / "config.json") << json{
+        {"analytics_tracking_id", "UA-1-1"},
+        {"analytics_app_name", "Marlo"},
+        {"analytics_collector_url", url}}.dump();
+}
+
+std::string fileText(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A launch reports its boot and its first balance, three hits each; a run that ends at once still
+// delivers all six, every time.
+TEST(NetworkScenarioTest, EveryHitOfAShortRunReachesTheCollector) {
+    LocalHttpServer collector;
+    for (int i = 0; i < 10; ++i) {
+        DriverRun run;
+        collectTo(run, collector.url("/collect"));
+        auto out = run.script("frames 1\n", EN);
+        ASSERT_EQ(out.status, 0) << out.stderrText;
+        EXPECT_EQ(collector.receivedCount(), 6u * (i + 1)) << "run " << i;
+    }
+    size_t balances = 0;
+    for (const auto& r : collector.received())
+        balances += r.body.find("&ec=EVENT_CHANGE_POINT&") != std::string::npos;
+    EXPECT_EQ(balances, 10u);
+}
+
+// The collector is down for one launch and up for the next: that one gets the hits of both.
+TEST(NetworkScenarioTest, HitsOfALaunchWithTheCollectorDownArriveWithTheNext) {
+    std::string down;
+    {
+        LocalHttpServer gone;
+        down = gone.url("/collect");
+    }
+    LocalHttpServer up;
+    DriverRun run;
+    collectTo(run, down);
+    ASSERT_EQ(run.script("frames 1\n", EN).status, 0);
+    EXPECT_NE(
+        fileText(run.dataDir() / "marlo.log").find("analytics: 6 hits kept to be sent on a later launch"),
+        std::string::npos);
+    collectTo(run, up.url("/collect"));
+    ASSERT_EQ(run.script("frames 1\n", EN).status, 0);
+    std::set<std::string> distinct;
+    size_t queued = 0;
+    for (const auto& r : up.received()) {
+        distinct.insert(r.body.substr(0, r.body.find("&qt=")));
+        queued += r.body.find("&qt=") != std::string::npos;
+    }
+    EXPECT_EQ(up.receivedCount(), 12u);
+    EXPECT_EQ(queued, 6u);
+    EXPECT_GE(distinct.size(), 6u);
 }
 
 }  // namespace

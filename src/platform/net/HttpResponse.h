@@ -9,6 +9,8 @@ struct HttpResponse {
     long status = 0;  // 0 when no answer arrived
     std::string body;
     std::string error;
+    // The whole request reached the server (so it may have acted on it, whatever came back).
+    bool requestSent = false;
 
     bool ok() const { return error.empty(); }
 };

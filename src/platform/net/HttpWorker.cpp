@@ -30,6 +30,7 @@ struct HttpWorker::Transfer {
     Id id = 0;
     CURL* easy = nullptr;
     size_t maxBody = 0;
+    size_t uploadSize = 0;
     bool overCap = false;
     HttpResponse response;
     std::string reason;  // of the last status line
@@ -84,6 +85,7 @@ struct HttpWorker::Transfer {
         curl().easy_setopt(easy, CURLOPT_HEADERDATA, this);
         curl().easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
         curl().easy_setopt(easy, CURLOPT_PRIVATE, this);
+        uploadSize = r.method == HttpRequest::Method::Post ? r.formBody.size() : 0;
         if (r.method == HttpRequest::Method::Post) {
             curl().easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.formBody.size()));
             curl().easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, r.formBody.c_str());
@@ -92,6 +94,11 @@ struct HttpWorker::Transfer {
 
     void finish(CURLcode code) {
         curl().easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
+        long headerBytes = 0;
+        curl_off_t uploaded = 0;
+        curl().easy_getinfo(easy, CURLINFO_REQUEST_SIZE, &headerBytes);
+        curl().easy_getinfo(easy, CURLINFO_SIZE_UPLOAD_T, &uploaded);
+        response.requestSent = headerBytes > 0 && static_cast<size_t>(uploaded) >= uploadSize;
         if (overCap || code == CURLE_FILESIZE_EXCEEDED) {
             response.error = "response body over " + std::to_string(maxBody) + " bytes";
         } else if (code != CURLE_OK) {

@@ -1,5 +1,6 @@
 #include "services/analytics/GoogleAnalyticsForApps.h"
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
@@ -8,6 +9,7 @@
 #include "platform/backend/Backend.h"
 #include "platform/core/Context.h"
 #include "platform/random/SystemRandom.h"
+#include "platform/time/DeviceClock.h"
 #include "save/SaveWrapper.h"
 
 namespace Brell {
@@ -29,6 +31,15 @@ GoogleAnalyticsForApps::GoogleAnalyticsForApps(std::string _profileId, std::stri
     m_screenResolution = sizeText(ctx.backend().screenSize());
     m_viewportSize = sizeText(ctx.backend().displaySize());
     m_userLanguage = _languageName(ctx.device().systemLanguage);
+    _outbox = std::make_unique<AnalyticsOutbox>(ctx.device().dataFolder / AnalyticsOutbox::FILE_NAME);
+    for (AnalyticsOutbox::Hit& hit : _outbox->takeAll(_nowMs()))
+        _backlog.push_back(std::move(hit));
+    _resendKept();
+}
+
+int64_t GoogleAnalyticsForApps::_nowMs() {
+    int64_t ticks = platform::Context::current().clock().utcTicks() - platform::DeviceClock::UNIX_EPOCH_TICKS;
+    return ticks / (platform::DeviceClock::TICKS_PER_SECOND / 1000);
 }
 
 std::string GoogleAnalyticsForApps::m_googleURL() {
@@ -125,10 +136,66 @@ void GoogleAnalyticsForApps::AddDefaultFields(Form& form) {
 }
 
 void GoogleAnalyticsForApps::MakeRequest(const Form& form) {
+    _post({_nowMs(), platform::HttpClient::encodeForm(form)}, false);
+}
+
+void GoogleAnalyticsForApps::_post(const AnalyticsOutbox::Hit& hit, bool resent) {
     platform::Component* host = m_host.get();
     if (!host) return;
-    host->context().http().postForm(m_googleURL(), form, {*host, &GoogleAnalyticsForApps::WaitForRequest},
-                                    REQUEST_TIMEOUT_MS);
+    platform::HttpRequest request;
+    request.method = platform::HttpRequest::Method::Post;
+    request.url = m_googleURL();
+    request.formBody = hit.form;
+    // How long the hit waited, so the collector files it when it happened.
+    if (resent) request.formBody += "&qt=" + std::to_string(std::max<int64_t>(0, _nowMs() - hit.queuedAtMs));
+    request.timeoutMs = REQUEST_TIMEOUT_MS;
+    uint64_t key = ++_nextKey;
+    _inFlight.emplace(key, Post{hit, resent});
+    if (resent) ++_resending;
+    host->context().http().send(std::move(request),
+                                {*host, [this, key](const platform::HttpResponse& r) { _onAnswer(key, r); }});
+}
+
+void GoogleAnalyticsForApps::_onAnswer(uint64_t key, const platform::HttpResponse& response) {
+    auto it = _inFlight.find(key);
+    if (it == _inFlight.end()) return;
+    Post post = std::move(it->second);
+    _inFlight.erase(it);
+    if (post.resent) --_resending;
+    WaitForRequest(response);
+    if (!response.ok() && _worthKeeping(response)) {
+        _outbox->keep(post.hit);
+        ++_keptThisRun;
+    }
+    _resendKept();
+}
+
+// Only a hit the collector surely did not take: sent again, one it did take would count twice.
+bool GoogleAnalyticsForApps::_worthKeeping(const platform::HttpResponse& response) {
+    return !response.requestSent || response.status == 429 || response.status >= 500;
+}
+
+void GoogleAnalyticsForApps::_resendKept() {
+    while (_resending < RESEND_AT_ONCE && !_backlog.empty()) {
+        AnalyticsOutbox::Hit hit = std::move(_backlog.front());
+        _backlog.pop_front();
+        _post(hit, true);
+    }
+}
+
+void GoogleAnalyticsForApps::endOfRun() {
+    size_t returned = _backlog.size();
+    for (const AnalyticsOutbox::Hit& hit : _backlog)
+        _outbox->keep(hit);
+    _backlog.clear();
+    size_t kept = _keptThisRun + returned, lost = _inFlight.size();
+    if (kept == 0 && lost == 0) return;
+    std::string line = "analytics: ";
+    if (kept > 0) line += std::to_string(kept) + " hits kept to be sent on a later launch";
+    if (kept > 0 && lost > 0) line += "; ";
+    if (lost > 0) line += std::to_string(lost) + " hits not sent, still on their way when the game ended";
+    platform::Context::current().log().warn(line);
+    _inFlight.clear();
 }
 
 void GoogleAnalyticsForApps::WaitForRequest(const platform::HttpResponse& response) {

@@ -1,9 +1,13 @@
 #pragma once
+#include <cstdint>
+#include <deque>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "platform/core/Ref.h"
 #include "platform/net/HttpClient.h"
+#include "services/analytics/AnalyticsOutbox.h"
 
 namespace platform {
 class Component;
@@ -12,7 +16,9 @@ class Component;
 namespace Brell {
 
 // Builds Measurement Protocol (version 1) hits and posts each as an HTML form to the collector.
-// Posts run in parallel and are never retried; a failure is a log line and nothing more.
+// Posts run in parallel. A failure is a log line; a hit the collector surely did not take (it could
+// not be reached, or answered 429 or 5xx) is also kept in the outbox and sent again on a later
+// launch, with its queue time.
 class GoogleAnalyticsForApps {
 public:
     using Form = platform::HttpClient::Form;
@@ -35,8 +41,10 @@ public:
     std::map<int, int> m_customMetrics;
     std::map<int, std::string> m_customDimensions;
     platform::Ref<platform::Component> m_host;
-    // The time limit of one post: a slow collector costs a late log line, nothing else.
-    long REQUEST_TIMEOUT_MS = 10'000;
+    // The time limit of one post: long enough that a slow collector still answers.
+    long REQUEST_TIMEOUT_MS = 60'000;
+    // Kept hits sent again at a time, so a long outbox never floods the collector.
+    static constexpr size_t RESEND_AT_ONCE = 20;
 
     // The collection endpoint (a setting of the deployed app).
     static std::string m_googleURL();
@@ -60,11 +68,34 @@ public:
     void MakeRequest(const Form& form);
     static void WaitForRequest(const platform::HttpResponse& response);
 
+    // Hits posted whose answer has not come, and kept ones not sent again yet.
+    size_t unsent() const { return _inFlight.size() + _backlog.size(); }
+    // The run ends: kept hits not yet sent again go back to the outbox, and one log line says
+    // what was not sent.
+    void endOfRun();
+
 private:
+    struct Post {
+        AnalyticsOutbox::Hit hit;
+        bool resent = false;
+    };
+
     void _send(const Form& fields);
+    void _post(const AnalyticsOutbox::Hit& hit, bool resent);
+    void _onAnswer(uint64_t key, const platform::HttpResponse& response);
+    void _resendKept();
+    static bool _worthKeeping(const platform::HttpResponse& response);
+    static int64_t _nowMs();
     static std::string _loadCustomerId();
     static std::string _languageName(const std::string& systemLanguage);
     static uint32_t _hash32(const std::string& text);
+
+    std::unique_ptr<AnalyticsOutbox> _outbox;
+    std::map<uint64_t, Post> _inFlight;
+    std::deque<AnalyticsOutbox::Hit> _backlog;
+    uint64_t _nextKey = 0;
+    size_t _resending = 0;
+    size_t _keptThisRun = 0;
 };
 
 }  // namespace Brell

@@ -1,6 +1,7 @@
 #include "services/analytics/GoogleAnalyticsService.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "core/Define.h"
 #include "platform/core/DumpFields.h"
@@ -17,10 +18,17 @@ void GoogleAnalyticsService::awake() {
                       }});
 }
 
+void GoogleAnalyticsService::onDestroy() {
+    if (m_ga) m_ga->endOfRun();
+}
+
 void GoogleAnalyticsService::init() {
     profileId = Define::ANALYTICS_TRACKING_ID();
     appname = Define::ANALYTICS_APP_NAME();
     Connect();
+    _setUp = true;
+    for (const Reported& r : std::exchange(_early, {}))
+        _send(r);
 }
 
 void GoogleAnalyticsService::Connect() {
@@ -30,9 +38,17 @@ void GoogleAnalyticsService::Connect() {
 
 void GoogleAnalyticsService::SendEvent(const std::string& eventName, int value, const std::string& label) {
     _reported.push_back({eventName, value, label});
+    if (!_setUp) {
+        if (_early.size() < MAX_EARLY_EVENTS) _early.push_back(_reported.back());
+        return;
+    }
+    _send(_reported.back());
+}
+
+void GoogleAnalyticsService::_send(const Reported& r) {
     if (!m_ga) return;
     m_ga->TrackSession(true);
-    m_ga->TrackEvent(eventName, label, "action", value);
+    m_ga->TrackEvent(r.event, r.label, "action", r.value);
     m_ga->TrackSession(false);
 }
 

@@ -25,9 +25,14 @@ public:
         std::string label;
     };
 
-    void awake() override;
+    // Events reported before the set-up (the wallet's first balance) wait for it, up to this many.
+    static constexpr size_t MAX_EARLY_EVENTS = 64;
 
-    // Reads the settings and connects.
+    void awake() override;
+    // What is still unsent is counted in the log (see GoogleAnalyticsForApps::endOfRun).
+    void onDestroy() override;
+
+    // Reads the settings and connects; events reported before go out now.
     void init();
     // Makes the sender, once, when a tracking id and a collector are configured.
     void Connect();
@@ -39,7 +44,11 @@ public:
     std::vector<Reported> takeReported() { return std::exchange(_reported, {}); }
 
 private:
+    void _send(const Reported& r);
+
     std::vector<Reported> _reported;
+    bool _setUp = false;
+    std::vector<Reported> _early;
 };
 
 }  // namespace Brell

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -12,6 +13,7 @@
 #include "platform/core/DumpFields.h"
 #include "platform/net/HttpClient.h"
 #include "save/SaveWrapper.h"
+#include "services/analytics/AnalyticsOutbox.h"
 #include "services/analytics/GoogleAnalyticsService.h"
 #include "support/LocalHttpServer.h"
 #include "support/TestContext.h"
@@ -232,6 +234,102 @@ TEST(AnalyticsTest, TheDumpListsEventsSinceTheLastDump) {
     run.boot().SendEvent("tuto_first_clean", 1, "label");
     EXPECT_EQ(run.t.ctx().dumpFields().build()["analytics"].size(), 1u);
     EXPECT_TRUE(run.t.ctx().dumpFields().build()["analytics"].empty());
+}
+
+// The wallet reports its balance before the game service sets the facade up: it goes out then.
+TEST(AnalyticsTest, EventsReportedBeforeTheSetUpAreSentAfterIt) {
+    AnalyticsRun run;
+    run.service().SendEvent("EVENT_CHANGE_POINT", 10, "label");
+    run.t.seconds(0.2);
+    EXPECT_EQ(run.collector.receivedCount(), 0u);
+    run.boot().SendEvent("EVENT_BOOT", 1, "label");
+    ASSERT_TRUE(run.posted(6));
+    std::vector<std::string> events;
+    for (const auto& r : run.collector.received())
+        if (r.body.find("&t=event&ec=EVENT_") != std::string::npos) events.push_back(r.body);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_NE(events[0].find("ec=EVENT_CHANGE_POINT"), std::string::npos) << "in the order reported";
+}
+
+std::string withoutQueueTime(const std::string& body) {
+    return body.substr(0, body.find("&qt="));
+}
+
+// A collector that could not take the hits (down, or failing) gets each of them once, on the
+// next launch that finds it up; none is lost and none arrives twice.
+TEST(AnalyticsTest, HitsTheCollectorCouldNotTakeAreSentOnALaterLaunch) {
+    struct Case {
+        const char* what;
+        int status;
+        bool down;
+    };
+    for (const Case& c :
+         {Case{"is down", 200, true}, Case{"answers 500", 500, false}, Case{"answers 503", 503, false}}) {
+        SCOPED_TRACE(c.what);
+        LocalHttpServer up;
+        AnalyticsRun run(true, true, c.down ? addressOfAStoppedServer() : "");
+        run.collector.reply(c.status, "");
+        run.boot().SendEvent("EVENT_BOOT", 4, "label");
+        ASSERT_TRUE(run.t.framesUntil([&] { return !run.t.ctx().requestsInFlight(); }));
+        std::set<std::string> failed = c.down ? std::set<std::string>{} : run.bodies();
+        std::ofstream(run.t.dataDir() / "config.json") << nlohmann::json{
+            {"analytics_app_name", "Marlo"},
+            {"analytics_tracking_id", "UA-1-1"},
+            {"analytics_collector_url", up.url("/collect")}}.dump();
+        run.t.relaunch();
+        run.boot();
+        ASSERT_TRUE(
+            run.t.framesUntil([&] { return up.receivedCount() >= 3 && !run.t.ctx().requestsInFlight(); }));
+        std::multiset<std::string> resent;
+        for (const auto& r : up.received()) {
+            EXPECT_NE(r.body.find("&qt="), std::string::npos) << "sent with its queue time: " << r.body;
+            resent.insert(withoutQueueTime(r.body));
+        }
+        EXPECT_EQ(resent.size(), 3u);
+        EXPECT_EQ(std::set<std::string>(resent.begin(), resent.end()).size(), 3u) << "none twice";
+        if (!c.down) {
+            EXPECT_EQ(std::set<std::string>(resent.begin(), resent.end()), failed);
+        }
+        run.t.relaunch();
+        run.boot();
+        run.t.seconds(0.5);
+        EXPECT_EQ(up.receivedCount(), 3u) << "sent once, then forgotten";
+    }
+}
+
+// A post that reached a collector which then never answered may have been counted there: it is
+// given up with a log line, never sent again.
+TEST(AnalyticsTest, AHitThatMayHaveArrivedIsNeverSentAgain) {
+    AnalyticsRun run;
+    run.collector.hold();
+    GoogleAnalyticsService& service = run.boot();
+    service.m_ga->REQUEST_TIMEOUT_MS = 300;
+    service.SendEvent("EVENT_BOOT", 1, "label");
+    ASSERT_TRUE(run.t.framesUntil([&] { return !run.t.ctx().requestsInFlight(); }));
+    EXPECT_EQ(run.errors().size(), 3u);
+    EXPECT_FALSE(std::filesystem::exists(run.t.dataDir() / Brell::AnalyticsOutbox::FILE_NAME));
+}
+
+// The run ends with posts under way: one line counts them, and the ones kept for later.
+TEST(AnalyticsTest, WhatIsUnsentAtTheEndIsCountedInOneLine) {
+    LocalHttpServer holding;
+    holding.hold();
+    AnalyticsRun run(true, true, addressOfAStoppedServer());
+    run.boot().SendEvent("EVENT_BOOT", 1, "label");
+    ASSERT_TRUE(run.t.framesUntil([&] { return !run.t.ctx().requestsInFlight(); }));
+    std::ofstream(run.t.dataDir() / "config.json") << nlohmann::json{
+        {"analytics_app_name", "Marlo"},
+        {"analytics_tracking_id", "UA-1-1"},
+        {"analytics_collector_url", holding.url("/")}}.dump();
+    run.t.relaunch();  // the three kept hits go out again and are held
+    run.boot().SendEvent("tuto_first_clean", 1, "label");
+    ASSERT_TRUE(run.t.framesUntil([&] { return holding.heldCount() == 6; }));
+    run.service().onDestroy();
+    std::vector<std::string> lines;
+    for (const std::string& line : run.t.ctx().log().take())
+        if (line.find("analytics: ") != std::string::npos) lines.push_back(line);
+    EXPECT_EQ(lines, std::vector<std::string>{
+                         "[WARN] analytics: 6 hits not sent, still on their way when the game ended"});
 }
 
 }  // namespace
