@@ -43,7 +43,7 @@ void DesktopReminders::install(platform::Context& ctx) {
     o.deviceNow = [&ctx] { return ctx.clock().utcTicks(); };
     o.realNow = [] { return platform::DeviceClock().utcTicks(); };
     o.runId = platform::SystemRandom::guid().substr(0, 8);
-    ctx.setLocalNotifications(platform::DesktopNotifications::make(
+    ctx.setLocalNotifications(std::make_unique<platform::DesktopNotifications>(
         std::make_shared<platform::ProcessRunner>(), std::move(command), std::move(o), ctx.log()));
 }
 

@@ -1,9 +1,13 @@
 #include "app/GameSession.h"
 
+#include <thread>
+
 #include "app/BackendFactory.h"
 #include "app/DesktopReminders.h"
 #include "platform/backend/Backend.h"
+#include "platform/net/HttpClient.h"
 #include "platform/sdk/DesktopShareSheet.h"
+#include "platform/sdk/LocalNotificationScheduler.h"
 #include "scene/GameScene.h"
 
 namespace marlo {
@@ -48,12 +52,24 @@ void GameSession::boot(float dt) {
 }
 
 void GameSession::frame(float dt) {
-    if (settings_.paceRequests) pacing_.beforeFrame(ctx_->requestsInFlight(), dt);
+    if (settings_.paceRequests) pacing_.beforeFrame(!ctx_->paused() && ctx_->requestsInFlight(), dt);
     ctx_->runFrame(dt);
 }
 
 void GameSession::leave() {
     if (!ctx_->paused()) ctx_->setPaused(true);
+}
+
+void GameSession::finish() {
+    using Clock = std::chrono::steady_clock;
+    auto deadline = Clock::now() + FINISH_WAIT;
+    if (!ctx_->localNotifications().finish(FINISH_WAIT))
+        ctx_->log().warn("reminders: gave up waiting for the service manager after " +
+                         std::to_string(FINISH_WAIT.count()) + " ms; the last reminders may be missing");
+    while (ctx_->requestsInFlight() && Clock::now() < deadline) {
+        ctx_->http().poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 }
 
 void GameSession::relaunch(float dt) {

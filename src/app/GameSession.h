@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -47,6 +48,11 @@ public:
     // The player closes or quits the game: that is going to the background, so the pause
     // handlers run (unless the app is already paused) before the run ends.
     void leave();
+    // The run ends (quit, window closed, script done, a signal): answers still awaited get up to
+    // FINISH_WAIT to come in; the game's pieces count what is left in the log as they go.
+    void finish();
+
+    static constexpr std::chrono::milliseconds FINISH_WAIT{2000};
 
 private:
     void makeContext(std::optional<int64_t> clockTicks);

@@ -75,7 +75,9 @@ int runHeadless(const CommandLine& cl, const std::filesystem::path& assets,
         return 1;
     }
     ScriptDriver driver(session, cl.fps, std::cout);
-    return driver.run(*commands);
+    int status = driver.run(*commands);
+    session.finish();
+    return status;
 }
 
 int runWindow(const CommandLine& cl, const std::filesystem::path& assets,
@@ -97,7 +99,9 @@ int runWindow(const CommandLine& cl, const std::filesystem::path& assets,
     std::optional<DesktopWindow> window;
     if (platform::Window* w = backend->window()) window.emplace(*w, dataDir, assets / DesktopWindow::ICON);
     try {
-        return DesktopLoop(session, window ? &*window : nullptr).run();
+        int status = DesktopLoop(session, window ? &*window : nullptr).run();
+        session.finish();
+        return status;
     } catch (const MasterError& e) {
         StartupNotice::tell(assets, s.language, {"MASTER_BROKEN_TITLE", "MASTER_BROKEN_MESSAGE", {e.what()}},
                             false, true);

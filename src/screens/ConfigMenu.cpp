@@ -7,6 +7,7 @@
 #include "platform/core/Context.h"
 #include "platform/ui/InputField.h"
 #include "screens/NameInputPanel.h"
+#include "screens/RemindersUnreachableNotice.h"
 #include "services/ad/ADService.h"
 #include "ui/DialogManager.h"
 #include "ui/SettingModel.h"
@@ -54,6 +55,8 @@ void ConfigMenu::_config() {
     p.cancel_index = CANCEL_INDEX;
     p.callback = {*this, [this, labels](const std::string& name) { _onMenu(labels, name); }};
     dialogs->add(std::move(p));
+    // Added last, shown first: before the menu, once.
+    RemindersUnreachableNotice::tellOnce(*dialogs);
 }
 
 // The first label that equals the pressed one decides.

@@ -10,6 +10,7 @@
 #include "points/PointModel.h"
 #include "save/KeyDefine.h"
 #include "save/SaveWrapper.h"
+#include "screens/RemindersUnreachableNotice.h"
 #include "services/analytics/GoogleAnalyticsService.h"
 #include "services/notice/ServerNotifyModel.h"
 #include "ui/DialogManager.h"
@@ -157,7 +158,10 @@ void TutorialManager::_queue(const Step& step, std::function<void()> answered) {
 
 void TutorialManager::_run(After after) {
     if (after == After::END_FIRST_BOOT) PlayState::changeState(PlayState::STATE::NONE);
-    if (after == After::SCHEDULE_REMINDERS && growModel) GrowPush::setNotifications(*growModel);
+    if (after != After::SCHEDULE_REMINDERS) return;
+    if (growModel) GrowPush::setNotifications(*growModel);
+    // The tutorial has just promised reminders: where they cannot come, say so now.
+    if (dialogManager) RemindersUnreachableNotice::tellOnce(*dialogManager);
 }
 
 void TutorialManager::_requestNotice() {

@@ -9,6 +9,7 @@
 
 #include "core/PlayState.h"
 #include "growth/GrowModel.h"
+#include "platform/desktop/InGameScheduler.h"
 #include "save/KeyDefine.h"
 #include "save/SaveWrapper.h"
 #include "screens/MainScreenRun.h"
@@ -39,6 +40,36 @@ TEST(ConfigMenuTest, SevenButtonsInOrderTheLastOneCancels) {
     EXPECT_EQ(menu["cancel_index"], ConfigMenu::CANCEL_INDEX);
     run.answer("CANCEL");
     EXPECT_EQ(PlayState::state(), STATE::NONE);
+}
+
+// A desktop where no service manager answers: reminders stay inside the game.
+struct InGameOnly : platform::InGameScheduler {
+    InGameOnly() : InGameScheduler([](const Channel*, const Notification&) {}) {}
+    bool reachesOutside() const override { return false; }
+};
+
+// The player hears it once, before the menu, in the game's language.
+TEST(ConfigMenuTest, TheMenuSaysOnceThatRemindersCannotReachTheDesktop) {
+    struct Case {
+        const char* language;
+        const char* title;
+        const char* settings;
+    } cases[] = {{"en", "Reminders can't reach you", "Settings"}, {"ja", "通知がとどかないよ", "せってい"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        MainScreenRun run("", c.language);
+        run.ctx().setLocalNotifications(std::make_unique<InGameOnly>());
+        run.press("ConfigButton");
+        json notice = run.nextDialog();
+        EXPECT_EQ(notice["title"], c.title);
+        EXPECT_FALSE(notice["message"].get<std::string>().empty());
+        run.answer(notice["buttons"][0]);
+        json menu = run.nextDialog();
+        EXPECT_EQ(menu["title"], c.settings);
+        run.answer(menu["buttons"].back());
+        run.press("ConfigButton");
+        EXPECT_EQ(run.nextDialog()["title"], c.settings) << "told once";
+    }
 }
 
 // Each sound label names what pressing it does, and the choice is stored and applied at once.

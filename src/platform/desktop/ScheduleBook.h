@@ -22,6 +22,8 @@ protected:
     const Channel* channel(const std::string& id) const;
     void keep(Pending p) { pending_.push_back(std::move(p)); }
     void forget() { pending_.clear(); }
+    // The first pending one equal to p leaves the book.
+    void drop(const Pending& p);
 
 private:
     std::map<std::string, Channel> channels_;

@@ -13,9 +13,9 @@ namespace {
 constexpr int64_t TPS = DeviceClock::TICKS_PER_SECOND;
 }  // namespace
 
-UserTimerScheduler::UserTimerScheduler(std::shared_ptr<CommandRunner> runner, NotifySend command,
+UserTimerScheduler::UserTimerScheduler(std::shared_ptr<CommandQueue> commands, NotifySend command,
                                        Options options, Log& log)
-    : runner_(std::move(runner)), command_(std::move(command)), options_(std::move(options)), log_(log) {}
+    : commands_(std::move(commands)), command_(std::move(command)), options_(std::move(options)), log_(log) {}
 
 void UserTimerScheduler::send(const std::string& channelId, const Notification& notification) {
     std::string unit = options_.unitPrefix + "-" + options_.runId + "-" + std::to_string(++sent_);
@@ -30,19 +30,22 @@ void UserTimerScheduler::send(const std::string& channelId, const Notification& 
     argv.push_back("--");
     for (const std::string& word : command_.argv(channel(channelId), notification))
         argv.push_back(literal(word));
-    CommandRunner::Result result = runner_->run(argv);
-    if (!result.ok()) {
+    Pending p{channelId, notification};
+    keep(p);
+    commands_->submit(std::move(argv), [this, p](const CommandRunner::Result& result) {
+        if (result.ok()) return;
         log_.warn("reminder not scheduled (systemd-run: " + result.describe() + ")");
-        return;
-    }
-    keep({channelId, notification});
+        drop(p);
+    });
 }
 
 void UserTimerScheduler::cancelAll() {
     // Stopping a transient timer unloads it; the pattern reaches this app's units alone.
-    CommandRunner::Result result =
-        runner_->run({"systemctl", "--user", "stop", options_.unitPrefix + "-*.timer"});
-    if (!result.ok()) log_.warn("reminders not cancelled (systemctl: " + result.describe() + ")");
+    commands_->submit({"systemctl", "--user", "stop", options_.unitPrefix + "-*.timer"},
+                      [this](const CommandRunner::Result& result) {
+                          if (!result.ok())
+                              log_.warn("reminders not cancelled (systemctl: " + result.describe() + ")");
+                      });
     forget();
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/desktop/CommandRunner.h"
+#include "platform/desktop/CommandQueue.h"
 #include "platform/desktop/NotifySend.h"
 #include "platform/desktop/ScheduleBook.h"
 
@@ -15,7 +15,8 @@ class Log;
 
 // Notifications that fire while the game is closed: each is a transient timer of the user's
 // service manager (systemd-run --user) that runs the desktop's notification command at its
-// moment. The units are named after the app, and cancelling stops those units only.
+// moment. The units are named after the app, and cancelling stops those units only. The commands
+// run on the queue's thread: a reminder is pending at once and leaves the book if refused.
 class UserTimerScheduler : public ScheduleBook {
 public:
     struct Options {
@@ -30,7 +31,7 @@ public:
         std::string runId;
     };
 
-    UserTimerScheduler(std::shared_ptr<CommandRunner> runner, NotifySend command, Options options, Log& log);
+    UserTimerScheduler(std::shared_ptr<CommandQueue> commands, NotifySend command, Options options, Log& log);
 
     void send(const std::string& channelId, const Notification& notification) override;
     void cancelAll() override;
@@ -44,7 +45,7 @@ private:
     // The real moment at which a moment of the device clock comes, a whole second from now at least.
     int64_t realMoment(int64_t deviceTicks) const;
 
-    std::shared_ptr<CommandRunner> runner_;
+    std::shared_ptr<CommandQueue> commands_;
     NotifySend command_;
     Options options_;
     Log& log_;

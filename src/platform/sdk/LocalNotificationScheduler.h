@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -41,6 +42,10 @@ public:
     virtual std::vector<Pending> pending() const = 0;
     // Once a frame, with the device clock.
     virtual void poll(int64_t nowTicks) = 0;
+    // The run ends: waits up to `limit` for work still under way; false when it gave up.
+    virtual bool finish(std::chrono::milliseconds /*limit*/) { return true; }
+    // False once it is known that reminders cannot reach the device outside the game.
+    virtual bool reachesOutside() const { return true; }
 };
 
 }  // namespace platform::sdk

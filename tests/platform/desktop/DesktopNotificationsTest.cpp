@@ -2,15 +2,19 @@
 
 #include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/desktop/CommandQueue.h"
 #include "platform/desktop/DesktopNotifications.h"
 #include "platform/desktop/ProcessRunner.h"
 #include "platform/desktop/UserTimerScheduler.h"
@@ -23,7 +27,8 @@ using platform::DeviceClock;
 using Scheduler = platform::sdk::LocalNotificationScheduler;
 using Argv = std::vector<std::string>;
 
-// Records every command; answers by program name (exit 0 unless told otherwise).
+// Records every command; answers by program name (exit 0 unless told otherwise). Commands run on
+// the queue's thread: read what it recorded after the queue has drained.
 class FakeRunner : public CommandRunner {
 public:
     std::vector<Argv> ran, started;
@@ -37,6 +42,8 @@ public:
     void start(const Argv& argv) override { started.push_back(argv); }
 };
 
+constexpr std::chrono::seconds SETTLE{10};
+
 // 2026-01-01T00:00:00Z
 constexpr int64_t DAY0 = DeviceClock::UNIX_EPOCH_TICKS + 1767225600LL * DeviceClock::TICKS_PER_SECOND;
 constexpr int64_t MINUTE = 60 * DeviceClock::TICKS_PER_SECOND;
@@ -44,6 +51,7 @@ const CommandRunner::Result NO_BUS{1, "", "Failed to connect to bus: No medium f
 
 struct Desk {
     std::shared_ptr<FakeRunner> runner = std::make_shared<FakeRunner>();
+    std::shared_ptr<platform::CommandQueue> queue = std::make_shared<platform::CommandQueue>(runner);
     platform::Log log;
     int64_t deviceNow = DAY0;
     int64_t realNow = DAY0;
@@ -61,12 +69,16 @@ struct Desk {
         o.runId = "r1";
         return o;
     }
+    // Its probes answered.
     std::unique_ptr<Scheduler> make() {
-        return platform::DesktopNotifications::make(runner, command(), options(), log);
+        auto made = std::make_unique<platform::DesktopNotifications>(runner, command(), options(), log);
+        EXPECT_TRUE(made->finish(SETTLE));
+        return made;
     }
     std::unique_ptr<Scheduler> timers() {
-        return std::make_unique<platform::UserTimerScheduler>(runner, command(), options(), log);
+        return std::make_unique<platform::UserTimerScheduler>(queue, command(), options(), log);
     }
+    void settle() { EXPECT_TRUE(queue->drain(SETTLE)); }
     bool logged(const std::string& part) {
         for (const std::string& line : log.pending())
             if (line.find(part) != std::string::npos) return true;
@@ -85,6 +97,7 @@ TEST(DesktopNotificationsTest, AReminderIsATransientTimerStartedAsAnArgumentVect
         {"com.example.marlo", "com.example.marlo", Scheduler::Importance::High, "Notifications"});
     // Shell words in a title stay one argument of the command, never a command of their own.
     scheduler->send("com.example.marlo", reminder("Momo's \"tank\"; $(rm -rf ~)", DAY0 + 1152 * MINUTE));
+    s.settle();
     ASSERT_EQ(s.runner->ran.size(), 1u);
     EXPECT_EQ(s.runner->ran[0],
               (Argv{"systemd-run", "--user", "--collect", "--unit=marlo-reminder-0badf00d-r1-1",
@@ -115,6 +128,7 @@ TEST(DesktopNotificationsTest, TheTimersCommandIsEscapedForTheServiceManager) {
         Desk s;
         auto scheduler = s.timers();
         scheduler->send("c", {text, "$" + text, "icon_0", "$icon", DAY0 + MINUTE});
+        s.settle();
         const Argv& argv = s.runner->ran.at(0);
         EXPECT_EQ(argv[argv.size() - 2], word);
         EXPECT_EQ(argv.back(), "$$" + word);
@@ -154,6 +168,7 @@ TEST(DesktopNotificationsTest, TheTimerRunsOnTheRealClockWhateverTheGamesClockSa
     auto scheduler = s.timers();
     scheduler->send("c", reminder("a", s.deviceNow + 90 * MINUTE));
     scheduler->send("c", reminder("b", s.deviceNow - MINUTE));
+    s.settle();
     EXPECT_EQ(s.runner->ran[0][5], "--on-calendar=2026-01-01 01:30:16 UTC") << "rounded up to a whole second";
     EXPECT_EQ(s.runner->ran[1][5], "--on-calendar=2026-01-01 00:00:16 UTC") << "a past moment fires at once";
     EXPECT_EQ(s.runner->ran[1][3], "--unit=marlo-reminder-0badf00d-r1-2");
@@ -164,6 +179,7 @@ TEST(DesktopNotificationsTest, CancellingStopsThisAppsTimersOnly) {
     auto scheduler = s.timers();
     scheduler->send("c", reminder("a", DAY0 + MINUTE));
     scheduler->cancelAll();
+    s.settle();
     EXPECT_EQ(s.runner->ran.back(), (Argv{"systemctl", "--user", "stop", "marlo-reminder-0badf00d-*.timer"}));
     EXPECT_TRUE(scheduler->pending().empty());
 }
@@ -173,6 +189,8 @@ TEST(DesktopNotificationsTest, ATimerTheServiceManagerRefusedIsNotPending) {
     s.runner->answers["systemd-run"] = {1, "", "Unit marlo-reminder-0badf00d-r1-1.timer already exists."};
     auto scheduler = s.timers();
     scheduler->send("c", reminder("a", DAY0 + MINUTE));
+    EXPECT_EQ(scheduler->pending().size(), 1u) << "pending until the answer comes";
+    s.settle();
     EXPECT_TRUE(scheduler->pending().empty());
     EXPECT_TRUE(
         s.logged("reminder not scheduled (systemd-run: exit 1: Unit marlo-reminder-0badf00d-r1-1.timer"));
@@ -183,7 +201,9 @@ TEST(DesktopNotificationsTest, AnAnsweringServiceManagerGetsTheTimers) {
     auto scheduler = s.make();
     EXPECT_EQ(s.runner->ran[1], (Argv{"systemctl", "--user", "show", "--property=Version"}));
     scheduler->send("c", reminder("a", DAY0 + MINUTE));
+    EXPECT_TRUE(scheduler->finish(SETTLE));
     EXPECT_EQ(s.runner->ran.back()[0], "systemd-run");
+    EXPECT_TRUE(scheduler->reachesOutside());
     EXPECT_TRUE(s.logged("they fire while the game is closed"));
 }
 
@@ -194,8 +214,10 @@ TEST(DesktopNotificationsTest, WithoutAServiceManagerDueRemindersShowWhileTheGam
     EXPECT_TRUE(
         s.logged("no user service manager answers (exit 1: Failed to connect to bus: No medium found): "
                  "reminders show only when they come due while the game runs"));
+    EXPECT_FALSE(scheduler->reachesOutside());
     scheduler->send("c", reminder("early", DAY0 + MINUTE));
     scheduler->send("c", reminder("late", DAY0 + 2 * MINUTE));
+    EXPECT_TRUE(scheduler->finish(SETTLE));
     EXPECT_EQ(s.runner->ran.size(), 2u) << "nothing but the two probes ran";
     scheduler->poll(DAY0 + MINUTE - 1);
     EXPECT_TRUE(s.runner->started.empty());
@@ -221,6 +243,62 @@ TEST(DesktopNotificationsTest, WithoutTheNotificationCommandADueReminderIsOnlyLo
     scheduler->poll(DAY0 + MINUTE);
     EXPECT_TRUE(s.runner->started.empty());
     EXPECT_TRUE(s.logged("reminder due: early"));
+}
+
+// Reminders sent before the service manager has answered the probe wait in the game, then go to
+// it in order, after the cancel that came first.
+TEST(DesktopNotificationsTest, RemindersSentBeforeTheProbeAnswersBecomeTimers) {
+    Desk s;
+    platform::DesktopNotifications scheduler(s.runner, s.command(), s.options(), s.log);
+    scheduler.cancelAll();
+    scheduler.send("c", reminder("a", DAY0 + MINUTE));
+    scheduler.send("c", reminder("b", DAY0 + 2 * MINUTE));
+    EXPECT_EQ(scheduler.pending().size(), 2u);
+    ASSERT_TRUE(scheduler.finish(SETTLE));
+    ASSERT_EQ(s.runner->ran.size(), 5u);
+    EXPECT_EQ(s.runner->ran[2][0], "systemctl");
+    EXPECT_EQ(s.runner->ran[2][2], "stop");
+    EXPECT_EQ(s.runner->ran[3].back(), "Momo is getting a little hungry.");
+    EXPECT_EQ(s.runner->ran[3][s.runner->ran[3].size() - 2], "a");
+    EXPECT_EQ(s.runner->ran[4][s.runner->ran[4].size() - 2], "b");
+    EXPECT_EQ(scheduler.pending().size(), 2u);
+}
+
+// A service manager that hangs holds up nothing: sending and cancelling return at once, and the
+// end of the run waits for it only as long as it is told.
+TEST(DesktopNotificationsTest, AHangingServiceManagerNeverHoldsUpTheGame) {
+    struct Gate : FakeRunner {
+        std::mutex m;
+        std::condition_variable cv;
+        bool open = false;
+        Result run(const Argv& argv) override {
+            std::unique_lock lock(m);
+            cv.wait(lock, [this] { return open; });
+            return FakeRunner::run(argv);
+        }
+        void release() {
+            {
+                std::lock_guard lock(m);
+                open = true;
+            }
+            cv.notify_all();
+        }
+    };
+    auto gate = std::make_shared<Gate>();
+    platform::Log log;
+    log.setEcho(false);
+    Desk s;
+    {
+        platform::DesktopNotifications scheduler(gate, s.command(), s.options(), log);
+        scheduler.send("c", reminder("a", DAY0 + MINUTE));
+        scheduler.cancelAll();
+        scheduler.poll(DAY0);
+        EXPECT_FALSE(scheduler.finish(std::chrono::milliseconds(50))) << "gave up";
+        EXPECT_TRUE(scheduler.reachesOutside()) << "not known yet";
+        gate->release();
+        EXPECT_TRUE(scheduler.finish(SETTLE));
+    }
+    EXPECT_EQ(gate->ran.size(), 3u) << "two probes, then the cancel";
 }
 
 TEST(DesktopNotificationsTest, CalendarTextIsTheServiceManagersUtcForm) {
