@@ -34,8 +34,8 @@ TEST(BackgroundScenarioTest, TwoHoursInTheBackgroundMoveNothingButTheClock) {
             EXPECT_EQ(away[field], before[field]) << field;
         EXPECT_EQ(back["frame"], before["frame"].get<int>() + 1);
         // 100 fullness over 345600 s: two hours take 2.08 of it, counted from the saved moment.
-        EXPECT_NEAR(before["grow"]["fullness"].get<float>() - back["grow"]["fullness"].get<float>(), 7200.0 / 3456,
-                    0.01);
+        EXPECT_NEAR(before["grow"]["fullness"].get<float>() - back["grow"]["fullness"].get<float>(),
+                    7200.0 / 3456, 0.01);
     }
 }
 

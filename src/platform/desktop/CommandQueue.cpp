@@ -86,7 +86,8 @@ bool CommandQueue::drain(std::chrono::milliseconds limit) {
         std::unique_lock lock(shared_->mutex);
         if (shared_->unfinished == 0) return true;
         if (!shared_->finished.empty()) continue;
-        if (!shared_->ended.wait_until(lock, deadline, [&] { return !shared_->finished.empty(); })) return false;
+        if (!shared_->ended.wait_until(lock, deadline, [&] { return !shared_->finished.empty(); }))
+            return false;
     }
 }
 

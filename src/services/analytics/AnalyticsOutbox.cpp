@@ -5,7 +5,8 @@
 
 namespace Brell {
 
-AnalyticsOutbox::AnalyticsOutbox(std::filesystem::path file) : file_(std::move(file)), count_(_read().size()) {}
+AnalyticsOutbox::AnalyticsOutbox(std::filesystem::path file)
+    : file_(std::move(file)), count_(_read().size()) {}
 
 std::vector<AnalyticsOutbox::Hit> AnalyticsOutbox::takeAll(int64_t nowMs) {
     std::vector<Hit> hits = _read();
@@ -19,7 +20,8 @@ std::vector<AnalyticsOutbox::Hit> AnalyticsOutbox::takeAll(int64_t nowMs) {
 void AnalyticsOutbox::keep(const Hit& hit) {
     if (count_ >= MAX_HITS) {
         std::vector<Hit> hits = _read();
-        hits.erase(hits.begin(), hits.end() - static_cast<std::ptrdiff_t>(std::min(hits.size(), MAX_HITS - 1)));
+        hits.erase(hits.begin(),
+                   hits.end() - static_cast<std::ptrdiff_t>(std::min(hits.size(), MAX_HITS - 1)));
         hits.push_back(hit);
         _write(hits);
         count_ = hits.size();
