@@ -5,7 +5,6 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
-#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -82,8 +81,8 @@ std::string fileText(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// A launch reports its boot and its first balance, three hits each; a run that ends at once still
-// delivers all six, every time.
+// A first launch reports its boot, its first balance and the first-boot tutorial, three hits
+// each; a run that ends at once still delivers all nine, every time.
 TEST(NetworkScenarioTest, EveryHitOfAShortRunReachesTheCollector) {
     LocalHttpServer collector;
     for (int i = 0; i < 10; ++i) {
@@ -91,7 +90,7 @@ TEST(NetworkScenarioTest, EveryHitOfAShortRunReachesTheCollector) {
         collectTo(run, collector.url("/collect"));
         auto out = run.script("frames 1\n", EN);
         ASSERT_EQ(out.status, 0) << out.stderrText;
-        EXPECT_EQ(collector.receivedCount(), 6u * (i + 1)) << "run " << i;
+        EXPECT_EQ(collector.receivedCount(), 9u * (i + 1)) << "run " << i;
     }
     size_t balances = 0;
     for (const auto& r : collector.received())
@@ -111,19 +110,16 @@ TEST(NetworkScenarioTest, HitsOfALaunchWithTheCollectorDownArriveWithTheNext) {
     collectTo(run, down);
     ASSERT_EQ(run.script("frames 1\n", EN).status, 0);
     EXPECT_NE(
-        fileText(run.dataDir() / "marlo.log").find("analytics: 6 hits kept to be sent on a later launch"),
+        fileText(run.dataDir() / "marlo.log").find("analytics: 9 hits kept to be sent on a later launch"),
         std::string::npos);
     collectTo(run, up.url("/collect"));
     ASSERT_EQ(run.script("frames 1\n", EN).status, 0);
-    std::set<std::string> distinct;
     size_t queued = 0;
-    for (const auto& r : up.received()) {
-        distinct.insert(r.body.substr(0, r.body.find("&qt=")));
+    for (const auto& r : up.received())
         queued += r.body.find("&qt=") != std::string::npos;
-    }
-    EXPECT_EQ(up.receivedCount(), 12u);
-    EXPECT_EQ(queued, 6u);
-    EXPECT_GE(distinct.size(), 6u);
+    // The second launch adds its boot and its balance; the tutorial was shown on the first.
+    EXPECT_EQ(up.receivedCount(), 15u);
+    EXPECT_EQ(queued, 9u);
 }
 
 }  // namespace

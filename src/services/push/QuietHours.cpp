@@ -60,7 +60,9 @@ DateTime QuietHours::adjust(const DateTime& fire) const {
 
 DateTime QuietHours::adjust(const DateTime& fire, const DateTime& now, const DateTime& deadline) const {
     DateTime moved = adjust(fire);
-    if (moved.ticks == fire.ticks || moved.ticks < deadline.ticks) return moved;
+    // Only a reminder that would still have come in time is kept from coming too late.
+    if (moved.ticks == fire.ticks || moved.ticks < deadline.ticks || fire.ticks >= deadline.ticks)
+        return moved;
     int minuteOfDay = _minuteOfDayOf(fire);
     DateTime begun =
         _wallClockMinutesFrom(fire, -((minuteOfDay - startMinute + MINUTES_PER_DAY) % MINUTES_PER_DAY));

@@ -21,8 +21,8 @@ public:
     bool contains(int minuteOfDay) const;
     // The moment itself outside the quiet hours, else the moment they end.
     DateTime adjust(const DateTime& fire) const;
-    // As adjust(fire), but never at or after deadline (the animal's death): such a reminder comes
-    // when these quiet hours begin, or at now when they began already.
+    // As adjust(fire), but a moment before deadline (the animal's death) is never moved to or past
+    // it: such a reminder comes when these quiet hours begin, or at now when they began already.
     DateTime adjust(const DateTime& fire, const DateTime& now, const DateTime& deadline) const;
 
 private:

@@ -108,8 +108,14 @@ std::vector<EventCase> eventCases() {
          [](const Input& in, const AppEvents&) {
              return in.textInput() == "あい" && in.composition() == "う";
          }},
-        {"losing focus pauses",
+        {"losing focus keeps the tank playing",
          {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST)},
+         [](const Input&, const AppEvents& app) { return !app.paused && !app.resumed; }},
+        {"minimising pauses",
+         {windowEvent(SDL_WINDOWEVENT_MINIMIZED)},
+         [](const Input&, const AppEvents& app) { return app.paused && !app.resumed; }},
+        {"hiding pauses",
+         {windowEvent(SDL_WINDOWEVENT_HIDDEN)},
          [](const Input&, const AppEvents& app) { return app.paused && !app.resumed; }},
         {"the system sending the app away pauses",
          {plain(SDL_APP_WILLENTERBACKGROUND)},
@@ -138,7 +144,8 @@ TEST_F(OffscreenBackendTest, TranslatesEvents) {
         backend->pollEvents(input, app);
         EXPECT_TRUE(c.holds(input, app)) << c.name;
         // Back in the foreground for the next case.
-        push({windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), plain(SDL_APP_DIDENTERFOREGROUND)});
+        push({windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), windowEvent(SDL_WINDOWEVENT_RESTORED),
+              windowEvent(SDL_WINDOWEVENT_SHOWN), plain(SDL_APP_DIDENTERFOREGROUND)});
         backend->pollEvents(input, app);
     }
 }
@@ -149,18 +156,19 @@ TEST_F(OffscreenBackendTest, PausesOnTheWayOutAndResumesOnlyWhenFullyBack) {
     backend->pollEvents(input, start);
 
     AppEvents out;
-    push({windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), windowEvent(SDL_WINDOWEVENT_MINIMIZED)});
+    push({windowEvent(SDL_WINDOWEVENT_MINIMIZED), windowEvent(SDL_WINDOWEVENT_HIDDEN)});
     backend->pollEvents(input, out);
     EXPECT_TRUE(out.paused);
 
+    // Restored but still hidden: not back yet; focus alone changes nothing.
     AppEvents halfway;
-    push({windowEvent(SDL_WINDOWEVENT_RESTORED)});
+    push({windowEvent(SDL_WINDOWEVENT_RESTORED), windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)});
     backend->pollEvents(input, halfway);
     EXPECT_FALSE(halfway.resumed);
     EXPECT_FALSE(halfway.paused);
 
     AppEvents back;
-    push({windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)});
+    push({windowEvent(SDL_WINDOWEVENT_SHOWN)});
     backend->pollEvents(input, back);
     EXPECT_TRUE(back.resumed);
     EXPECT_FALSE(back.paused);
