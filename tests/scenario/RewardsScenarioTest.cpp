@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -64,29 +62,6 @@ TEST(RewardsScenarioTest, AHeadlessPictureIsKeptInTheDataFolder) {
     EXPECT_EQ(out.lines[2]["tickers"][1]["text"], "Message and link copied");
     EXPECT_FALSE(fs::exists(run.home() / "Bilder"));
     EXPECT_FALSE(fs::exists(run.home() / "Pictures"));
-}
-
-// A user-dirs.dirs that would hang the button (a pipe) or never end (a link to /dev/zero) is
-// passed over with a log line, and the picture goes to ~/Pictures.
-TEST(RewardsScenarioTest, AUserDirsFileThatIsNoRegularFileIsPassedOver) {
-    for (const std::string kind : {"pipe", "device"}) {
-        DriverRun run;
-        run.presetPrefs(marlo::test::tutorialsShownRows());
-        fs::create_directories(run.home() / ".config");
-        const fs::path dirs = run.home() / ".config" / "user-dirs.dirs";
-        if (kind == "pipe") {
-            ASSERT_EQ(::mkfifo(dirs.c_str(), 0600), 0);
-        } else {
-            fs::create_symlink("/dev/zero", dirs);
-        }
-        auto out = run.script("advance 1\nkey p\nadvance 0.5\n");
-        ASSERT_EQ(out.status, 0) << out.stderrText;
-        EXPECT_FALSE(onlyFile(run.home() / "Pictures").empty()) << kind;
-        EXPECT_NE(out.stderrText.find("user-dirs.dirs passed over: it is a " +
-                                      std::string(kind == "pipe" ? "named pipe" : "device")),
-                  std::string::npos)
-            << out.stderrText;
-    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/device/PicturesFolder.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -74,6 +76,32 @@ TEST_F(PicturesFolderFind, ASwitchedOffFolderFallsBackToPictures) {
 TEST_F(PicturesFolderFind, NoHomeNoFolder) {
     vars.erase("HOME");
     EXPECT_EQ(find(), fs::path());
+}
+
+// A user-dirs.dirs that is a pipe or a device is never read: the default folder, and why.
+TEST_F(PicturesFolderFind, AUserDirsFileThatIsNoRegularFileIsPassedOver) {
+    for (const std::string kind : {"pipe", "device"}) {
+        SCOPED_TRACE(kind);
+        const fs::path dirs = home / ".config" / "user-dirs.dirs";
+        fs::remove(dirs);
+        if (kind == "pipe") {
+            ASSERT_EQ(::mkfifo(dirs.c_str(), 0600), 0);
+        } else {
+            fs::create_symlink("/dev/zero", dirs);
+        }
+        std::string refused;
+        EXPECT_EQ(PicturesFolder::find(
+                      [this](const char* name) -> const char* {
+                          auto it = vars.find(name);
+                          return it == vars.end() ? nullptr : it->second.c_str();
+                      },
+                      &refused),
+                  home / "Pictures");
+        EXPECT_NE(refused.find("user-dirs.dirs passed over: it is a " +
+                               std::string(kind == "pipe" ? "named pipe" : "device")),
+                  std::string::npos)
+            << refused;
+    }
 }
 
 }  // namespace

@@ -248,7 +248,11 @@ TEST(AnalyticsTest, EventsReportedBeforeTheSetUpAreSentAfterIt) {
     for (const auto& r : run.collector.received())
         if (r.body.find("&t=event&ec=EVENT_") != std::string::npos) events.push_back(r.body);
     ASSERT_EQ(events.size(), 2u);
-    EXPECT_NE(events[0].find("ec=EVENT_CHANGE_POINT"), std::string::npos) << "in the order reported";
+    // Posts run side by side, so they may arrive in either order.
+    auto balance = [](const std::string& body) {
+        return body.find("ec=EVENT_CHANGE_POINT") != std::string::npos;
+    };
+    EXPECT_NE(balance(events[0]), balance(events[1])) << "the balance and the boot, one each";
 }
 
 std::string withoutQueueTime(const std::string& body) {
