@@ -8,6 +8,8 @@
 #include "platform/core/Context.h"
 #include "platform/core/DumpFields.h"
 #include "platform/notify/NotificationCenter.h"
+#include "ui/StringManager.h"
+#include "ui/TickerManager.h"
 
 using Convert = UserItemDataConvert;
 
@@ -18,6 +20,14 @@ void UserItemModel::awake() {
         if (UserItemDataPrefs::itemList().empty()) _migrate();
     }
     _registerDump();
+}
+
+// Told once: the repaired list reads whole at the next launch.
+void UserItemModel::start() {
+    size_t lost = UserItemDataPrefs::unreadable();
+    if (lost == 0) return;
+    if (auto* ticker = context().scene().findOf<Pelk::TickerManager>())
+        ticker->add(StringManager::Instance().get("MESSAGE_ITEMS_UNREADABLE", std::to_string(lost)));
 }
 
 void UserItemModel::_openDatabase() {

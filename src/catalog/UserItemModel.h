@@ -29,6 +29,7 @@ public:
     bool usePrefs = true;
 
     void awake() override;
+    void start() override;
 
     std::vector<ItemRow> getItemListAll();
     std::vector<ItemRow> getItemListFromMaster(int master_id);

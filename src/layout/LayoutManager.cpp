@@ -173,6 +173,8 @@ void LayoutManager::setFocusLayoutObject(platform::SceneObject* o) {
 
 void LayoutManager::sort(platform::SceneObject& target, const std::string& type) {
     std::vector<Decoration> decorations = _decorationsInOrder();
+    // One put away in this session is still there, hidden; it is nobody's neighbour.
+    std::erase_if(decorations, [](const Decoration& d) { return !d.first->gameObject->activeSelf(); });
     auto self = std::find_if(decorations.begin(), decorations.end(),
                              [&](const Decoration& d) { return d.first->gameObject.get() == &target; });
     if (self == decorations.end()) return;
@@ -189,12 +191,15 @@ void LayoutManager::sort(platform::SceneObject& target, const std::string& type)
         moved->setSortingOrder(decorations.back().second->sortingOrder() + 1);
     } else if (type == "MostBack") {
         moved->setSortingOrder(std::max(decorations.front().second->sortingOrder() - 1, 0));
-    } else if (type == "Front") {
-        moved->setSortingOrder(a + 1);
-        if (front) front->setSortingOrder(front->sortingOrder() - 1);
-    } else if (type == "Back") {
-        moved->setSortingOrder(std::max(a - 1, 0));
-        if (behind) behind->setSortingOrder(behind->sortingOrder() + 1);
+    } else if (type == "Front" || type == "Back") {
+        // Trading places with the neighbour: the orders need not be next to each other.
+        LayoutObject* neighbour = type == "Front" ? front : behind;
+        if (neighbour) {
+            moved->setSortingOrder(neighbour->sortingOrder());
+            neighbour->setSortingOrder(a);
+        } else {
+            moved->setSortingOrder(type == "Front" ? a + 1 : std::max(a - 1, 0));
+        }
     }
 }
 

@@ -81,7 +81,10 @@ void ShopItemRow::_renderIcon(int owned) {
                            ? MasterService::DECORATION_PICTURES + rowData["prefab_name"].asString()
                            : MasterService::SHOP_ICONS + rowData["image"].asString();
     if (image) {
-        image->sprite = _loadIcon(path) ? path : "";
+        // An icon that cannot load leaves its place empty, not a plain white box.
+        const bool loaded = _loadIcon(path) != nullptr;
+        image->object().setActive(loaded);
+        image->sprite = loaded ? path : "";
         float scale = rowData.has("is_small_icon") ? SMALL_ICON : 1;
         image->transform().setLocalScale({iconScale_.x * scale, iconScale_.y * scale, iconScale_.z});
     }

@@ -10,9 +10,12 @@
 #include <thread>
 
 #include "platform/store/PreferenceFile.h"
+#include "save/Base64.h"
+#include "save/NrbfWriter.h"
 #include "save/SaveArchive.h"
 #include "support/ChildProcess.h"
 #include "support/DriverRun.h"
+#include "support/TutorialsShown.h"
 
 namespace {
 
@@ -77,6 +80,36 @@ TEST(DamagedSaveScenarioTest, ASecondCopyOnTheSameDataFolderSaysSoAndQuits) {
     first.wait(std::chrono::seconds(30));
     auto after = run.script("dump\n");
     EXPECT_EQ(after.status, 0) << after.stderrText;
+}
+
+// One broken record in the saved item list costs only itself: the others are kept and placed
+// inside the tank, the player is told once, and the text as it was is kept aside.
+TEST(DamagedSaveScenarioTest, ADamagedItemListKeepsEveryRecordThatReadsWhole) {
+    DriverRun run;
+    const std::vector<UserItem> items = {{1, 401, 0, 0, 1, 4, 0},
+                                         {2, 501, 0, 0, 1, 5, 0},
+                                         {3, 111, 1e30f, -2, 1, 1, 3},
+                                         {4, 112, -1, 3.5f, 1, 1, 4},
+                                         {5, 113, 0.5f, 0.5f, 1, 1, 5}};
+    std::vector<uint8_t> bytes = NrbfWriter::write(items);
+    bytes[bytes.size() - 1 - 2 * 37] = 0x42;  // the fourth item's record type
+    const std::string text = Base64::encode(bytes);
+    run.presetPrefs("('user_item_db', '" + text + "'), " + marlo::test::tutorialsShownRows());
+    auto out = run.script("advance 1\ndump\nprefs user_item_db.corrupt\nrelaunch\nadvance 1\ndump\n");
+    ASSERT_EQ(out.status, 0) << out.stderrText;
+    ASSERT_EQ(out.lines.size(), 3u);
+    const auto& kept = out.lines[0]["items"];
+    ASSERT_EQ(kept.size(), 4u);
+    EXPECT_EQ(kept[2]["master_id"], 111);
+    EXPECT_EQ(kept[2]["x"], 3.0) << "brought inside the tank";
+    EXPECT_EQ(kept[3]["master_id"], 113);
+    EXPECT_EQ(out.lines[0]["tickers"][0]["text"], "1 of your items could not be read")
+        << out.lines[0]["tickers"];
+    EXPECT_NE(out.stderrText.find("saved item 3 could not be read and is left out"), std::string::npos);
+    EXPECT_EQ(out.lines[1]["string"], text) << "the text as it was";
+    EXPECT_EQ(out.lines[2]["items"], kept) << "the repaired list was saved";
+    for (const auto& strip : out.lines[2]["tickers"])
+        EXPECT_NE(strip["text"], "1 of your items could not be read") << "told once";
 }
 
 }  // namespace

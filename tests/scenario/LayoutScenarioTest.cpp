@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <string>
 #include <vector>
 
@@ -217,6 +219,24 @@ TEST(LayoutScenarioTest, FrontAndBackSwapNeighboursAndTheSaveKeepsIt) {
     EXPECT_EQ(orders(out.lines[1]), (std::vector<int>{1, 3, 2, 4}));
     EXPECT_EQ(out.lines[2]["tank"][1]["order"], 0) << "nothing was behind it";
     EXPECT_EQ(orders(out.lines[3]), (std::vector<int>{1, 3, 2, 4})) << "still the rearmost";
+}
+
+// A decoration put away in the same session is no neighbour: Front trades places with the next
+// one shown.
+TEST(LayoutScenarioTest, FrontPassesOverADecorationPutAway) {
+    DriverRun run;
+    savePlayer(run, 10, fourInARow());
+    auto out = run.script(
+        "press LayoutButton\ntapobj Decoration_5\npress DeleteButton\ntapobj Decoration_4\npress "
+        "FrontButton\ndump\n");
+    ASSERT_EQ(out.status, 0) << out.stderrText;
+    std::map<int, int> order;
+    for (const json& t : out.lines[0]["tank"]) {
+        if (t["active"] == true) order[t["id"].get<int>()] = t["order"].get<int>();
+    }
+    ASSERT_EQ(order.count(5), 0u) << "put away";
+    EXPECT_GT(order.at(4), order.at(6)) << "in front of the next one shown";
+    EXPECT_LT(order.at(3), order.at(6));
 }
 
 TEST(LayoutScenarioTest, PutAwayOneAndThenAllDecorationsTheRestStays) {

@@ -252,6 +252,7 @@ TEST(ShopTest, AMissingIconIsLoggedOnceAndTheRowStillWorks) {
         platform::SceneObject* obj = run.t.ctx().instantiate(ShopManager::ITEM_ROW_TEMPLATE);
         obj->get<ShopItemRow>()->init(record);
         EXPECT_TRUE(obj->get<ShopItemRow>()->can_buy);
+        EXPECT_FALSE(obj->findChild("Image")->activeSelf()) << "nothing drawn in its place";
     }
     auto log = run.t.ctx().log().take();
     EXPECT_EQ(
