@@ -23,8 +23,8 @@ while [ $# -gt 0 ]; do
     *) targets+=("$1"); shift ;;
   esac
 done
-[ ${#targets[@]} -gt 0 ] || targets=(nrbf_reader_fuzz save_list_fuzz date_text_fuzz string_table_fuzz
-                                     app_config_fuzz script_fuzz command_line_fuzz)
+# Every target the fuzz folder declares, so that a new one runs without being listed here too.
+[ ${#targets[@]} -gt 0 ] || mapfile -t targets < <(sed -n 's/^marlo_fuzz(\([a-z_]*\) .*/\1/p' tests/fuzz/CMakeLists.txt)
 
 scripts/deps.sh --fuzz
 build=${MARLO_FUZZ_BUILD:-build-fuzz}
