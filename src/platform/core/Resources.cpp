@@ -1,8 +1,6 @@
 #include "platform/core/Resources.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "platform/core/BoundedFile.h"
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -52,11 +50,8 @@ std::optional<fs::path> Resources::resolve(const std::string& resourcePath,
 std::optional<std::string> Resources::loadText(const std::string& resourcePath) const {
     auto file = resolve(resourcePath, {".csv", ".json", ".txt", ""});
     if (!file) return std::nullopt;
-    std::ifstream in(*file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    // MARLO_ASSETS may name any folder: its texts are read like any other outside file.
+    return BoundedFile::read(*file, MAX_TEXT_BYTES, BoundedFile::Links::Follow).bytes;
 }
 
 }  // namespace platform

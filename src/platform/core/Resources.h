@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,7 +18,10 @@ public:
     // The file for a resource path, trying each extension in turn ("" means the path as given).
     std::optional<std::filesystem::path> resolve(const std::string& resourcePath,
                                                  const std::vector<std::string>& extensions) const;
-    // Text resources: .csv, .json, .txt.
+    // Far above any text the game ships; a larger one is not read.
+    static constexpr std::size_t MAX_TEXT_BYTES = 16 << 20;
+
+    // Text resources: .csv, .json, .txt; none when missing, no regular file or over the cap.
     std::optional<std::string> loadText(const std::string& resourcePath) const;
 
     const std::vector<std::filesystem::path>& roots() const { return roots_; }
