@@ -14,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/ScrollView.h"
 #include "ui/DialogManager.h"
 
 namespace marlo {
@@ -170,22 +171,30 @@ ScriptDriver::Result ScriptDriver::drag(Vector3 from, Vector3 to, double seconds
     return std::nullopt;
 }
 
-// NAME is an object's name, or a path from one below it ("ItemRow_101/BuyButton").
+// NAME is an object's name, or a path from one below it ("ItemRow_101/BuyButton"). A button
+// that a tap could not reach (a dialog or a mode's panel over it) is not pressed either.
 ScriptDriver::Result ScriptDriver::press(const std::string& name) {
     platform::Context& ctx = session_.ctx();
     auto slash = name.find('/');
     std::string head = name.substr(0, slash);
+    bool covered = false;
     for (platform::SceneObject* obj : ctx.scene().objects()) {
         if (obj->name() != head) continue;
         platform::SceneObject* target =
             slash == std::string::npos ? obj : obj->findChild(name.substr(slash + 1));
         auto* button = target ? target->get<platform::Button>() : nullptr;
         if (!button || !target->activeInHierarchy() || !button->interactable()) continue;
+        // A row out of sight is scrolled to first, as a player would.
+        if (platform::ScrollView* list = platform::ScrollView::around(target)) list->reveal(*target);
+        if (!ctx.events().reaches(*button)) {
+            covered = true;
+            continue;
+        }
         button->press();
         frames(1);
         return std::nullopt;
     }
-    return "no active button named " + name;
+    return (covered ? "something covers the button named " : "no active button named ") + name;
 }
 
 ScriptDriver::Result ScriptDriver::key(const std::string& name) {

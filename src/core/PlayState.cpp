@@ -18,6 +18,10 @@ void PlayState::changeState(STATE to_state) {
     statics().state = to_state;
 }
 
+void PlayState::endDialogWait() {
+    if (layout_state() == LAYOUT_STATE::NONE) changeState(STATE::NONE);
+}
+
 void PlayState::changeLayoutState(LAYOUT_STATE to_state) {
     statics().layout_state = to_state;
 }

@@ -12,6 +12,9 @@ public:
     // Set the value and do nothing else.
     static void changeState(STATE to_state);
     static void changeLayoutState(LAYOUT_STATE to_state);
+    // A dialog's answer hands back free play, unless the layout mode is open: its WAIT is the
+    // mode's, and the mode gives it back when it closes.
+    static void endDialogWait();
 
 private:
     struct Statics {

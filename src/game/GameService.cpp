@@ -186,7 +186,7 @@ void GameService::_onQuitAnswer(const std::string& button) {
         return;
     }
     statics().is_escape_clickable = true;
-    changeState(STATE::NONE);
+    endDialogWait();
 }
 
 void GameService::quit() {

@@ -5,7 +5,7 @@
 #include "platform/core/Context.h"
 #include "platform/ui/Button.h"
 #include "points/PointModel.h"
-#include "services/ad/ADService.h"
+#include "points/RewardVideo.h"
 #include "ui/DialogManager.h"
 #include "ui/StringManager.h"
 
@@ -27,7 +27,7 @@ void MovieButtonWrapper::_findCollaborators() {
 }
 
 void MovieButtonWrapper::onClickButton() {
-    BrellAD::ADService::Instance().playMovie({*this, [this](bool watched) { _onMovie(watched); }});
+    RewardVideo::play({*this, [this](bool watched) { _onMovie(watched); }});
 }
 
 void MovieButtonWrapper::_onMovie(bool watched) {

@@ -7,7 +7,7 @@
 #include "platform/render/Animator.h"
 #include "platform/tween/Tween.h"
 #include "points/PointModel.h"
-#include "services/ad/ADService.h"
+#include "points/RewardVideo.h"
 #include "ui/DialogManager.h"
 #include "ui/StringManager.h"
 
@@ -61,7 +61,7 @@ void Treasure::_onOffer(const std::string& button) {
 }
 
 void Treasure::_movie() {
-    BrellAD::ADService::Instance().playMovie({*this, [this](bool watched) { _onMovie(watched); }});
+    RewardVideo::play({*this, [this](bool watched) { _onMovie(watched); }});
 }
 
 void Treasure::_onMovie(bool watched) {
@@ -74,6 +74,9 @@ void Treasure::_onMovie(bool watched) {
 }
 
 void Treasure::_open() {
+    // A chest pays once, whatever answers come back.
+    if (_opened) return;
+    _opened = true;
     if (platform::Animator* animator = _animator.get()) animator->setTrigger(OPEN_TRIGGER);
     transform().setPosition(transform().position() + OPEN_SHIFT);
     // The wait outlives any caller; the chest may be gone by then.

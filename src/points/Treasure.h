@@ -40,6 +40,7 @@ public:
     void onGesture(const platform::Notification& n);
 
 private:
+    bool _opened = false;  // the chest has paid, or is about to
     void _tap();
     void _onOffer(const std::string& button);
     void _movie();

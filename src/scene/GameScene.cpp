@@ -18,6 +18,7 @@
 #include "platform/render/ParticleEmitter.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/KeyLayer.h"
 #include "platform/ui/RectTransform.h"
 #include "points/BonusAnimalManager.h"
 #include "points/PointModel.h"
@@ -114,6 +115,8 @@ void buildTapEffect(Context& ctx) {
 // The cleaning's fade: above the game's screens, below the tickers that report the result.
 void buildCleanCanvas(Context& ctx) {
     SceneObject& clean = canvas(ctx, WaterManager::CLEAN_CANVAS, 80);
+    // Nothing below answers the keys while it fades either.
+    clean.add<platform::KeyLayer>();
     SceneObject& panel = ctx.scene().create(WaterManager::PANEL, &clean);
     panel.add<platform::RectTransform>([](platform::RectTransform& rt) { rt.stretch(); });
     // Starts clear, so the fade goes from the tank to black; it also keeps taps off the tank.

@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/KeyLayer.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiStyle.h"
@@ -133,6 +134,11 @@ SceneObject& card(platform::Context& ctx, const char* name, const char* titleId,
         tip.setActive(false);
     }
     if (withProgress) progressBar(body);
+    // The back key closes the card as its cross does (a video closed early is skipped).
+    obj.add<platform::KeyLayer>([&](platform::KeyLayer& k) {
+        k.cancelButton = platform::Ref<platform::Button>(
+            body.getInChild<platform::Button>(BrellAD::HouseAdCard::CLOSE_BUTTON));
+    });
     // Last: it finds the close button and the bar when it is made.
     obj.add<BrellAD::HouseAdCard>();
     return obj;

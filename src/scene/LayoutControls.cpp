@@ -1,11 +1,14 @@
 #include "scene/LayoutControls.h"
 
+#include <string_view>
+
 #include <string>
 
 #include "layout/LayoutUIManager.h"
 #include "platform/core/Context.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/KeyLayer.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiStyle.h"
@@ -91,8 +94,11 @@ void LayoutControls::menu(SceneObject& view) {
     shop.object().add<SlideButton>([&](SlideButton& s) {
         s.target = platform::Ref<SlidePanel>(menuView ? menuView->get<SlidePanel>() : nullptr);
     });
-    UiParts::iconButton(bar, "SaveButton", CENTRE, {200, 0}, {172, 80}, UiParts::MINT, "Sprite/UI/icon_done",
-                        "UI_LAYOUT_SAVE", TEXT);
+    platform::Button& save = UiParts::iconButton(bar, "SaveButton", CENTRE, {200, 0}, {172, 80}, UiParts::MINT,
+                                                 "Sprite/UI/icon_done", "UI_LAYOUT_SAVE", TEXT);
+    // The back key leaves the layout mode as its done button does.
+    view.add<platform::KeyLayer>(
+        [&](platform::KeyLayer& k) { k.cancelButton = platform::Ref<platform::Button>(&save); });
 }
 
 void LayoutControls::sortPanel(SceneObject& container) {
@@ -104,9 +110,14 @@ void LayoutControls::sortPanel(SceneObject& container) {
     UiParts::outlined(container, platform::UiStyle::PANEL, 28, UiParts::OUTLINE,
                       platform::UiStyle::LINE_WIDTH);
     float y = height / 2 - SORT_PADDING - SORT_BUTTON_HEIGHT / 2;
+    auto& keys = container.add<platform::KeyLayer>();
     for (const SortButton& b : SORT_BUTTONS) {
-        UiParts::iconButton(container, b.name, CENTRE, {0, y}, {128, SORT_BUTTON_HEIGHT}, b.color, b.icon,
-                            b.caption, b.captionColor);
+        platform::Button& button =
+            UiParts::iconButton(container, b.name, CENTRE, {0, y}, {128, SORT_BUTTON_HEIGHT}, b.color, b.icon,
+                                b.caption, b.captionColor);
+        // The back key closes the panel as its done button does.
+        if (std::string_view(b.name) == "OkButton")
+            keys.cancelButton = platform::Ref<platform::Button>(&button);
         y -= SORT_BUTTON_HEIGHT + SORT_GAP;
     }
 }

@@ -5,6 +5,7 @@
 #include "platform/ui/ButtonShortcuts.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/KeyLayer.h"
 #include "platform/ui/Text.h"
 #include "scene/MainScreenButtons.h"
 #include "scene/MainScreenStatus.h"
@@ -31,7 +32,12 @@ constexpr Color HINT_BACKING = Color::hex(0x0A2238, 0.6f);
 void buildViewModePanel(SceneObject& canvas) {
     SceneObject& panel = UiParts::stretched(canvas, UI::VIEW_MODE_PANEL);
     panel.add<platform::Image>([](platform::Image& i) { i.color = Color::clear(); });
-    panel.add<platform::Button>();
+    auto& back = panel.add<platform::Button>();
+    // Enter and the back key come back to free play as a tap does.
+    panel.add<platform::KeyLayer>([&](platform::KeyLayer& k) {
+        k.defaultButton = platform::Ref<platform::Button>(&back);
+        k.cancelButton = platform::Ref<platform::Button>(&back);
+    });
     // A dark pill under the hint keeps it readable over the bright water near the surface.
     UiParts::panel(UiParts::pinned(panel, "HintBacking", {0.5f, 0}, {0, HINT_Y}, {400, 60}), HINT_BACKING,
                    30);

@@ -4,6 +4,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/KeyLayer.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiStyle.h"
@@ -74,14 +75,15 @@ void buildField(SceneObject& root) {
         NameInputPanel::limitHint();
 }
 
-void buildButton(SceneObject& root, const char* name, const char* label, Color fill, float x) {
+platform::Button& buildButton(SceneObject& root, const char* name, const char* label, Color fill, float x) {
     SceneObject& button = part(root, name, BUTTON_Y, {T::BUTTON_WIDTH, T::BUTTON_HEIGHT}, x);
     button.add<platform::Image>([fill](platform::Image& i) {
         i.color = fill;
         i.cornerRadius = T::BUTTON_HEIGHT / 2;
     });
-    button.add<platform::Button>();
+    auto& pressed = button.add<platform::Button>();
     UiParts::label(UiParts::stretched(button, "Text"), 30, true, Color::white()).text = label;
+    return pressed;
 }
 
 }  // namespace
@@ -98,8 +100,14 @@ SceneObject& NameInputPanelTemplate::build(platform::Context& ctx, SceneObject* 
     buildCard(root);
     buildField(root);
     float apart = (BUTTON_WIDTH + 24) / 2;
-    buildButton(root, NameInputPanel::CANCEL, DialogManager::CANCEL, DialogUI::CANCEL_COLOR, -apart);
-    buildButton(root, NameInputPanel::OK, DialogManager::OK, platform::UiStyle::PRIMARY, apart);
+    auto& cancel =
+        buildButton(root, NameInputPanel::CANCEL, DialogManager::CANCEL, DialogUI::CANCEL_COLOR, -apart);
+    auto& ok = buildButton(root, NameInputPanel::OK, DialogManager::OK, platform::UiStyle::PRIMARY, apart);
+    // Enter in the field confirms the name; the back key cancels.
+    root.add<platform::KeyLayer>([&](platform::KeyLayer& k) {
+        k.defaultButton = platform::Ref<platform::Button>(&ok);
+        k.cancelButton = platform::Ref<platform::Button>(&cancel);
+    });
     // It finds its entry and buttons by name when an instance wakes.
     root.add<NameInputPanel>();
     return root;

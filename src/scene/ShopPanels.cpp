@@ -4,6 +4,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/KeyLayer.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiStyle.h"
@@ -53,7 +54,10 @@ void ShopPanels::head(SceneObject& view) {
     UiParts::outlined(back, platform::UiStyle::PRIMARY, 42, Color::white(),
                       platform::UiStyle::LINE_WIDTH + 1);
     UiParts::icon(UiParts::pinned(back, "Icon", {0.5f, 0.5f}, {-2, 0}, {44, 44}), "Sprite/UI/icon_back");
-    back.add<platform::Button>();
+    auto& button = back.add<platform::Button>();
+    // The back key goes back one level, as this button does.
+    view.add<platform::KeyLayer>(
+        [&](platform::KeyLayer& k) { k.cancelButton = platform::Ref<platform::Button>(&button); });
     back.add<SlideButton>([&](SlideButton& s) {
         s.opens = false;
         s.target = platform::Ref<SlidePanel>(view.get<SlidePanel>());

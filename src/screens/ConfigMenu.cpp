@@ -68,17 +68,17 @@ void ConfigMenu::_onMenu(const Labels& labels, const std::string& name) {
         _reset();
     } else if (name == labels.bgm_str) {
         if (settingModel) settingModel->setIsMuteBgm(!labels.is_mute_bgm);
-        PlayState::changeState(STATE::NONE);
+        PlayState::endDialogWait();
     } else if (name == labels.se_str) {
         if (settingModel) settingModel->setIsMuteSe(!labels.is_mute_se);
-        PlayState::changeState(STATE::NONE);
+        PlayState::endDialogWait();
     } else if (name == labels.privacy_str) {
         _privacyPolicy();
-        PlayState::changeState(STATE::NONE);
+        PlayState::endDialogWait();
     } else if (name == labels.quit_str) {
         if (GameService* game = GameService::Instance()) game->appQuit();
     } else {
-        PlayState::changeState(STATE::NONE);
+        PlayState::endDialogWait();
     }
     BrellAD::ADService::Instance().showInterstitial(MENU_INTERSTITIAL);
 }
@@ -100,7 +100,7 @@ void ConfigMenu::_reset() {
 
 void ConfigMenu::_onReset(const std::string& name) {
     if (name == DialogManager::OK && growModel) growModel->init();
-    PlayState::changeState(STATE::NONE);
+    PlayState::endDialogWait();
 }
 
 void ConfigMenu::_privacyPolicy() {
@@ -115,7 +115,7 @@ void ConfigMenu::_onPrivacy(const std::string& url, const std::string& name) {
     // The device hands only http and https addresses to the browser.
     if (name == DialogManager::OK && !context().device().openURL(url))
         context().log().warn("not an address for the browser: " + url);
-    PlayState::changeState(STATE::NONE);
+    PlayState::endDialogWait();
 }
 
 std::string ConfigMenu::privacyPolicyUrl(const std::string& host, const std::string& languageName) {

@@ -155,6 +155,8 @@ void GrowUIManager::onClickButton(SceneObject& button) {
         if (foodManager) foodManager->postFood();
     } else if (name == CLEAN_BUTTON) {
         if (waterManager) waterManager->execClean();
+    } else if (!_canOpenMode()) {
+        return;
     } else if (name == LAYOUT_BUTTON) {
         switchLayoutMode(true);
     } else if (name == VIEW_BUTTON) {
@@ -166,6 +168,13 @@ void GrowUIManager::onClickButton(SceneObject& button) {
     } else if (name == PICTURE_BUTTON) {
         if (rewards) rewards->_pictureAndTweet();
     }
+}
+
+// A mode opened while a dialog is on screen, waiting or on its way would have that dialog's
+// answer end the mode's WAIT (the first launch's welcome comes 1.5 s after the boot).
+bool GrowUIManager::_canOpenMode() const {
+    auto* dialogs = context().scene().findOf<DialogManager>();
+    return !dialogs || !dialogs->busy();
 }
 
 void GrowUIManager::switchLayoutMode(bool is_layout) {
@@ -245,5 +254,5 @@ void GrowUIManager::onDie(const platform::Notification&) {
 void GrowUIManager::_onDeadAnswer() {
     if (growModel) growModel->init();
     _setActive(_mournedAnimal, true);
-    PlayState::changeState(STATE::NONE);
+    PlayState::endDialogWait();
 }

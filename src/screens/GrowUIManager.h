@@ -91,6 +91,7 @@ private:
     void _renderStatusView();
     void _beatPoints(int point);
     void _viewMode(bool on);
+    bool _canOpenMode() const;
     void _onDeadAnswer();
     static void _setActive(const platform::Ref<platform::SceneObject>& obj, bool active);
 

@@ -10,11 +10,11 @@
 #include "platform/core/Context.h"
 #include "points/PointModel.h"
 #include "points/RewardManager.h"
+#include "points/RewardVideo.h"
 #include "save/DateUtil.h"
 #include "save/KeyDefine.h"
 #include "save/SaveWrapper.h"
 #include "services/ScreenShotService.h"
-#include "services/ad/ADService.h"
 #include "ui/Badge.h"
 #include "ui/DialogManager.h"
 #include "ui/StringManager.h"
@@ -87,8 +87,11 @@ bool MainScreenRewards::_videoOffered() const {
 }
 
 void MainScreenRewards::_showAdVideo() {
+    // One offer at a time: a press while it is open or its video plays queues no second one.
+    if (_videoOffer) return;
     auto* dialogs = context().scene().findOf<DialogManager>();
     if (!dialogs) return context().log().error("DialogManager is nothing");
+    _videoOffer = true;
     DialogManager::Param p = DialogManager::createParam();
     p.message = StringManager::Instance().get("MESSAGE_VIDEO_DIALOG_MESSAGE");
     p.buttonNames = {DialogManager::OK, DialogManager::CANCEL};
@@ -99,12 +102,19 @@ void MainScreenRewards::_showAdVideo() {
 }
 
 void MainScreenRewards::_onVideoAnswer(const std::string& button) {
-    if (button != DialogManager::OK) return;
-    BrellAD::ADService::Instance().playMovie({*this, [this](bool watched) { _onVideoResult(watched); }});
+    if (button != DialogManager::OK) {
+        _videoOffer = false;
+        return;
+    }
+    RewardVideo::play({*this, [this](bool watched) {
+                           _videoOffer = false;
+                           _onVideoResult(watched);
+                       }});
 }
 
 void MainScreenRewards::_onVideoResult(bool watched) {
-    if (!watched) return;
+    // The day's limit is checked where it pays, not only where the button shows.
+    if (!watched || !_videoOffered()) return;
     // The pay and its date in one commit: without the date, the button would pay again.
     SaveWrapper::transaction([this] {
         if (pointModel) pointModel->increasePoint(Define::VIDEO_REWARD_POINT);
@@ -155,7 +165,8 @@ void MainScreenRewards::_onPicture(const std::string& message, bool can_reward, 
 }
 
 void MainScreenRewards::_onShared(bool can_reward, bool has_shared) {
-    if (!can_reward || !has_shared || !rewardManager) return;
+    // Asked again where it pays: the answer kept from the picture's start may be out of date.
+    if (!can_reward || !has_shared || !_canPictureReward()) return;
     SaveWrapper::transaction([this] {
         rewardManager->updatePictureRewardDate();
         rewardManager->addPictureReward();

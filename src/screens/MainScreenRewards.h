@@ -57,4 +57,7 @@ private:
     void _onReviewAnswer(const std::string& button);
     platform::Routine _reviewReward();
     void _show(const std::string& message, const std::string& title = {});
+
+    // The video offer is open or its video plays.
+    bool _videoOffer = false;
 };

@@ -90,7 +90,7 @@ void NameInputPanel::OnButtonClick(const std::string& buttonName) {
     } else if (buttonName != CANCEL) {
         return;
     }
-    PlayState::changeState(PlayState::STATE::NONE);
+    PlayState::endDialogWait();
     context().scene().destroy(object());
 }
 

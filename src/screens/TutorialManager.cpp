@@ -122,6 +122,7 @@ void TutorialManager::_show(const Tutorial& t) {
     // Stored before the delay: a tutorial whose wait the player closes the app in is gone for good.
     SaveWrapper::setBool(t.flag, true);
     if (t.analytics) Brell::GoogleAnalyticsService::Instance().SendEvent(t.flag, 1, "label");
+    if (dialogManager) dialogManager->expect();
     platform::Ref<TutorialManager> self(this);
     // The wait outlives its caller; the dialog only comes while this manager is there to answer it.
     GameUtil::wait(t.delay, [self, &t] {
@@ -130,7 +131,8 @@ void TutorialManager::_show(const Tutorial& t) {
 }
 
 void TutorialManager::_queueFirst(const Tutorial& t) {
-    _queue(t.first, [this, &t] { _onFirstAnswered(t); });
+    _queue(
+        t.first, [this, &t] { _onFirstAnswered(t); }, true);
 }
 
 void TutorialManager::_onFirstAnswered(const Tutorial& t) {
@@ -141,7 +143,7 @@ void TutorialManager::_onFirstAnswered(const Tutorial& t) {
     _run(t.afterFirst);
 }
 
-void TutorialManager::_queue(const Step& step, std::function<void()> answered) {
+void TutorialManager::_queue(const Step& step, std::function<void()> answered, bool expected) {
     if (!dialogManager) {
         context().log().error("DialogManager is nothing");
         return;
@@ -153,11 +155,15 @@ void TutorialManager::_queue(const Step& step, std::function<void()> answered) {
     p.message = step.named && growModel ? strings.get(step.message, growModel->param.name)
                                         : strings.get(step.message);
     p.callback = {*this, [answered](const std::string&) { answered(); }};
-    dialogManager->add(std::move(p));
+    if (expected) {
+        dialogManager->addExpected(std::move(p));
+    } else {
+        dialogManager->add(std::move(p));
+    }
 }
 
 void TutorialManager::_run(After after) {
-    if (after == After::END_FIRST_BOOT) PlayState::changeState(PlayState::STATE::NONE);
+    if (after == After::END_FIRST_BOOT) PlayState::endDialogWait();
     if (after != After::SCHEDULE_REMINDERS) return;
     if (growModel) GrowPush::setNotifications(*growModel);
     // The tutorial has just promised reminders: where they cannot come, say so now.

@@ -55,7 +55,8 @@ private:
     void _queueFirst(const Tutorial& t);
     void _onFirstAnswered(const Tutorial& t);
     // Queues the dialog; answered runs when one of its buttons is pressed.
-    void _queue(const Step& step, std::function<void()> answered);
+    // expected: the request that _show announced to the queue.
+    void _queue(const Step& step, std::function<void()> answered, bool expected = false);
     void _run(After after);
     void _requestNotice();
     void _openNoticeLink(const std::string& url);

@@ -27,6 +27,11 @@ void DialogManager::add(Param param) {
     task.push_back(std::move(param));
 }
 
+void DialogManager::addExpected(Param param) {
+    if (expected_ > 0) --expected_;
+    add(std::move(param));
+}
+
 DialogUI* DialogManager::window() const {
     platform::SceneObject* obj = ui.get();
     return obj ? obj->get<DialogUI>() : nullptr;

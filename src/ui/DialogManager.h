@@ -35,6 +35,12 @@ public:
     static Param createParam();
     // Queues the request; it is shown once no window is open and nothing was added after it.
     void add(Param param);
+    // A request that comes after a delay (a tutorial's): until addExpected brings it, the queue
+    // counts as busy, so no mode opens under it.
+    void expect() { ++expected_; }
+    void addExpected(Param param);
+    // A window is on screen, a request waits, or one is on its way.
+    bool busy() const { return ui || !task.empty() || expected_ > 0; }
 
     // The window on screen (also while it closes), none when idle.
     DialogUI* window() const;
@@ -51,4 +57,5 @@ private:
 
     std::vector<Param> task;  // the top of the pile is the back
     platform::Ref<platform::SceneObject> ui;
+    int expected_ = 0;
 };

@@ -8,7 +8,9 @@
 #include "platform/text/TextWrapper.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/KeyLayer.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -57,7 +59,18 @@ void DialogUI::render(DialogManager::Param param) {
     for (size_t i = 0; i < _param.buttonNames.size(); ++i)
         _addButton(i, _param.buttonNames[i]);
     if (_button) _button->object().setActive(false);
+    _listenToKeys();
     _open();
+}
+
+// Enter presses the first button, the back key the cancel one when there is one.
+void DialogUI::_listenToKeys() {
+    auto* keys = object().get<platform::KeyLayer>();
+    if (!keys) keys = &object().add<platform::KeyLayer>();
+    std::vector<Button*> all = buttons();
+    int cancel = cancelIndex();
+    keys->defaultButton = platform::Ref<Button>(all.empty() ? nullptr : all.front());
+    keys->cancelButton = platform::Ref<Button>(cancel >= 0 ? all[static_cast<size_t>(cancel)] : nullptr);
 }
 
 void DialogUI::_showPicture(const std::string& sprite) {
@@ -113,6 +126,9 @@ void DialogUI::_open() {
 
 void DialogUI::_close() {
     SceneObject* window = &object();
+    // Answered: the window on its way out takes no tap or key, what is below gets them again.
+    auto* group = window->get<platform::CanvasGroup>();
+    (group ? *group : window->add<platform::CanvasGroup>()).blocksRaycasts = false;
     if (_backdrop) {
         platform::Tween::fade(*_backdrop, 0, CLOSE_SEC).setEase(platform::Ease::Linear);
     }

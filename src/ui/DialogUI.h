@@ -44,6 +44,7 @@ public:
 
 private:
     void _addButton(size_t index, const std::string& name);
+    void _listenToKeys();
     void _onPress(platform::SceneObject& button, const std::string& name);
     void _showPicture(const std::string& sprite);
     void _open();

@@ -78,19 +78,22 @@ TEST_F(RewardTest, TenWatchedVideosPayTenTimes) {
     EXPECT_EQ(run.sdk->shown.size(), 10u);
 }
 
-// A video skipped, failed or not ready pays nothing and shows nothing; the button works again
-// at once.
+// A video skipped or failed pays nothing and shows nothing; one not ready pays nothing and says
+// so; the button works again at once.
 TEST_F(RewardTest, AVideoNotWatchedToTheEndPaysNothing) {
     int before = points->param.point;
     ASSERT_TRUE(button->press());
     run.sdk->pending(AdSdk::ShowResult::Skipped);
     ASSERT_TRUE(button->press());
     run.sdk->pending(AdSdk::ShowResult::Failed);
+    run.t.frames(2);
+    EXPECT_EQ(dialogs->window(), nullptr);
     run.sdk->ready["rewardedVideo"] = false;
     ASSERT_TRUE(button->press());
     run.t.frames(2);
     EXPECT_EQ(points->param.point, before);
-    EXPECT_EQ(dialogs->window(), nullptr);
+    ASSERT_NE(dialogs->window(), nullptr);
+    EXPECT_EQ(dialogs->window()->message(), "No video right now — try again later.");
     EXPECT_EQ(dialogs->waitingCount(), 0u);
 }
 

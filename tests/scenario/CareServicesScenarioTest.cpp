@@ -69,7 +69,8 @@ TEST(CareServicesScenarioTest, WithHouseVideosOffEveryVideoAnswersNoAtOnce) {
     EXPECT_EQ(out.status, 1) << "no card, no close button";
     ASSERT_EQ(out.lines.size(), 2u);
     EXPECT_EQ(out.lines[0]["point"], 10);
-    EXPECT_TRUE(out.lines[0]["dialog"].is_null());
+    EXPECT_EQ(out.lines[0]["dialog"]["message"], "No video right now — try again later.")
+        << "told, not left guessing";
     EXPECT_EQ(out.lines[0]["ads"]["videos"], 0);
 }
 

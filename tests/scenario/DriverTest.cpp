@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "support/DriverRun.h"
+#include "support/TutorialsShown.h"
 
 namespace {
 
@@ -87,6 +88,8 @@ TEST(DriverTest, QuitClosingDialogAndEverySound) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         DriverRun run;
+        // No welcome comes to cover the buttons that the keys press.
+        run.presetPrefs(marlo::test::tutorialsShownRows());
         auto out = run.script(c.script);
         EXPECT_EQ(out.status, c.status) << out.stderrText;
         c.check(out.lines);

@@ -3,20 +3,22 @@
 #include <string>
 
 #include "support/DriverRun.h"
+#include "support/TutorialsShown.h"
 
 namespace {
 
 using marlo::test::DriverRun;
 
 // The whole game through the driver: every button of the row takes a press, and the dump shows
-// what the player sees.
+// what the player sees. The cleaning's fade covers the row while the water runs.
 TEST(MainScreenScenarioTest, EveryButtonTakesAPressAndTheDumpShowsTheScreen) {
     DriverRun run;
+    run.presetPrefs(marlo::test::tutorialsShownRows());
     auto out = run.script(
         "advance 1\ndump\n"
-        "press FoodButton\npress CleanButton\npress ConfigButton\ndialog CANCEL\npress "
-        "PictureButton\nadvance 0.3\n"
-        "press ADButton\ndialog CANCEL\npress ViewButton\ndump\npress ViewModePanel\n"
+        "press ConfigButton\ndialog CANCEL\npress PictureButton\nadvance 0.3\n"
+        "press ADButton\ndialog CANCEL\npress CleanButton\nadvance 2.1\n"
+        "press FoodButton\npress ViewButton\ndump\npress ViewModePanel\n"
         "press LayoutButton\ndump\n",
         "--now 2026-01-01T00:00:00Z --tz-offset 0 --lang ja");
     ASSERT_EQ(out.status, 0) << out.stderrText;
@@ -32,10 +34,12 @@ TEST(MainScreenScenarioTest, EveryButtonTakesAPressAndTheDumpShowsTheScreen) {
     EXPECT_EQ(view["state"], 1);
     EXPECT_EQ(view["buttons"], nlohmann::json::array());
     EXPECT_EQ(view["food"].size(), 1u);
-    // A press sound each; the clean button's sequence starts the tap running at once.
+    // A press sound each; the clean button's sequence starts the tap running at once, and the
+    // water at 70 % pays its point.
     EXPECT_EQ(view["sounds"],
-              (nlohmann::json{"DROP_Designed_mono", "DROP_Designed_mono", "faucet02", "DROP_Designed_mono",
-                              "DROP_Designed_mono", "DROP_Designed_mono", "DROP_Designed_mono"}));
+              (nlohmann::json{"DROP_Designed_mono", "DROP_Designed_mono", "DROP_Designed_mono",
+                              "DROP_Designed_mono", "faucet02", "button82", "one23", "DROP_Designed_mono",
+                              "DROP_Designed_mono"}));
     const auto& layout = out.lines[2];
     EXPECT_EQ(layout["state"], 1);
     EXPECT_EQ(layout["layout_state"], 1);

@@ -21,12 +21,14 @@ void Input::feedKeyDown(const std::string& name) {
 
 void Input::feedKeyUp(const std::string& name) {
     keysHeld_.erase(name);
+    taken_.erase(name);
 }
 
 void Input::endFrame() {
     down_ = up_ = false;
     keysDown_.clear();
     text_.clear();
+    wheel_ = 0;
 }
 
 }  // namespace platform

@@ -17,8 +17,12 @@ public:
     Vector2 pointerPosition() const { return position_; }
 
     bool backKeyDown() const { return keyDown("back"); }
-    bool keyDown(const std::string& name) const { return keysDown_.count(name) > 0; }
-    bool keyHeld(const std::string& name) const { return keysHeld_.count(name) > 0; }
+    bool keyDown(const std::string& name) const { return keysDown_.count(name) > 0 && !taken_.count(name); }
+    bool keyHeld(const std::string& name) const { return keysHeld_.count(name) > 0 && !taken_.count(name); }
+    // Someone on top answered the key: for everyone else it is up until it is released.
+    void takeKey(const std::string& name) { taken_.insert(name); }
+    // Wheel notches this frame, positive away from the player (the content goes down).
+    float wheel() const { return wheel_; }
 
     // Text typed this frame and the IME composition in progress.
     const std::string& textInput() const { return text_; }
@@ -30,6 +34,7 @@ public:
     void feedKeyDown(const std::string& name);
     void feedKeyUp(const std::string& name);
     void feedText(const std::string& text) { text_ += text; }
+    void feedWheel(float notches) { wheel_ += notches; }
     void feedComposition(const std::string& text) { composition_ = text; }
 
     void endFrame();
@@ -37,7 +42,8 @@ public:
 private:
     bool down_ = false, held_ = false, up_ = false;
     Vector2 position_;
-    std::set<std::string> keysDown_, keysHeld_;
+    std::set<std::string> keysDown_, keysHeld_, taken_;
+    float wheel_ = 0;
     std::string text_, composition_;
 };
 

@@ -33,6 +33,10 @@ void EventTranslator::translate(SDL_Event& event, Input& input, AppEvents& app) 
         case SDL_KEYUP:
             key(event, input);
             break;
+        case SDL_MOUSEWHEEL:
+            input.feedWheel(event.wheel.preciseY *
+                            (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1));
+            break;
         case SDL_TEXTINPUT:
             input.feedText(event.text.text);
             break;

@@ -11,7 +11,7 @@ Button* ButtonShortcuts::_target(const Shortcut& shortcut) const {
     for (const std::string& name : shortcut.names) {
         SceneObject* obj = context().scene().find(name);
         Button* button = obj ? obj->get<Button>() : nullptr;
-        if (button && button->isActiveAndEnabled() && button->interactable()) return button;
+        if (button && context().events().reaches(*button)) return button;
     }
     return nullptr;
 }

@@ -12,9 +12,10 @@ class Button;
 class PointerTrigger;
 
 // Keys that press on-screen buttons, so the keyboard goes through exactly what a tap does: a key
-// presses the first active, interactable button among its names (one press a key a frame), and
-// the button's pointer trigger sees the key go down and up as a finger would. Keys do nothing
-// while an input field is being typed into.
+// presses the first of its buttons that a tap at its place would press (one press a key a
+// frame), so nothing covered by a dialog, a card or a mode's panel answers, and the button's
+// pointer trigger sees the key go down and up as a finger would. Keys do nothing while an input
+// field is being typed into.
 class ButtonShortcuts : public Component {
 public:
     struct Shortcut {

@@ -6,6 +6,7 @@
 #include "platform/core/Context.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/KeyLayer.h"
 #include "platform/ui/PointerTrigger.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
@@ -71,7 +72,40 @@ void EventSystem::process(Context& ctx) {
     hitFound_ = false;
     if (pointerActive(ctx)) processPointer(ctx);
     lastPointer_ = ctx.input().pointerPosition();
+    bool typing = focused_.get() != nullptr;
     if (InputField* field = focused_.get()) field->handleKeyboard(ctx.input());
+    keys_.process(ctx, typing);
+}
+
+bool EventSystem::reaches(const Button& button) const {
+    if (!ctx_) return false;
+    return reaches(UiTree::collect(*ctx_), button);
+}
+
+bool EventSystem::reaches(const std::vector<UiNode>& nodes, const Button& button) {
+    if (!button.isActiveAndEnabled() || !button.interactable()) return false;
+    const UiNode* node = nodeOf(nodes, &button.object());
+    if (!node) return false;
+    Rect shown = node->screenBounds();
+    if (node->clip) shown = intersect(shown, *node->clip);
+    if (shown.width <= 0 || shown.height <= 0) return false;
+    return pressTargetAt(nodes, shown.center()) == &button.object();
+}
+
+SceneObject* EventSystem::topAt(const std::vector<UiNode>& nodes, Vector2 at) {
+    return raycast(nodes, at);
+}
+
+SceneObject* EventSystem::pressTargetAt(const std::vector<UiNode>& nodes, Vector2 at) {
+    return pressTargetOf(raycast(nodes, at));
+}
+
+KeyLayer* EventSystem::topLayer(const std::vector<UiNode>& nodes) {
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+        KeyLayer* layer = UiTree::usable<KeyLayer>(*it->object);
+        if (layer && it->blocksRaycasts) return layer;
+    }
+    return nullptr;
 }
 
 void EventSystem::processPointer(Context& ctx) {
@@ -138,6 +172,7 @@ void EventSystem::focus(InputField* field) {
 }
 
 void EventSystem::pointerDown(const std::vector<UiNode>& nodes, SceneObject* hit, Vector2 at) {
+    keys_.clearFocus();
     press_ = Press{};
     press_.active = true;
     press_.from = at;

@@ -3,6 +3,7 @@
 
 #include "platform/core/Ref.h"
 #include "platform/math/Vector2.h"
+#include "platform/ui/KeyboardNavigation.h"
 #include "platform/ui/UiNode.h"
 
 namespace platform {
@@ -10,6 +11,7 @@ namespace platform {
 class Button;
 class Context;
 class InputField;
+class KeyLayer;
 class PointerTrigger;
 class SceneObject;
 class ScrollView;
@@ -30,6 +32,20 @@ public:
     bool pointerOverAnyControl() const;
     // The object of the raycast target under the pointer this frame.
     SceneObject* objectUnderPointer() const;
+
+    // What is on top, one answer for the pointer, the keys and the driver. A tap at the button's
+    // place would press it: it is usable and the topmost target at the middle of what shows of it
+    // belongs to it.
+    bool reaches(const Button& button) const;
+    static bool reaches(const std::vector<UiNode>& nodes, const Button& button);
+    // The topmost key layer on screen that takes presses; none in free play.
+    static KeyLayer* topLayer(const std::vector<UiNode>& nodes);
+    // The topmost raycast target at a screen point.
+    static SceneObject* topAt(const std::vector<UiNode>& nodes, Vector2 at);
+    // The object that takes a press at a screen point (a button, field or slider), if any.
+    static SceneObject* pressTargetAt(const std::vector<UiNode>& nodes, Vector2 at);
+    // The button the keyboard's focus ring is on, if it is on one a tap could press.
+    Button* keyFocus(const std::vector<UiNode>& nodes) const { return keys_.focused(nodes); }
 
     InputField* focusedInputField() const { return focused_.get(); }
     // The focused field, else the first active interactable one in the scene.
@@ -70,6 +86,7 @@ private:
     Ref<Button> pressedLook_;
     std::vector<Ref<PointerTrigger>> hovered_;
     Ref<InputField> focused_;
+    KeyboardNavigation keys_;
 };
 
 }  // namespace platform

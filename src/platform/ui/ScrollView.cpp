@@ -6,6 +6,7 @@
 #include "platform/core/Context.h"
 #include "platform/core/SceneObject.h"
 #include "platform/math/Mathf.h"
+#include "platform/ui/UiTree.h"
 
 namespace platform {
 
@@ -50,6 +51,24 @@ void ScrollView::place(float units) {
 void ScrollView::setOffset(float units) {
     velocity_ = 0;
     place(Mathf::clamp(units, 0, maxOffset()));
+}
+
+void ScrollView::reveal(SceneObject& obj) {
+    auto window = UiTree::nodeOf(object());
+    auto shown = UiTree::nodeOf(obj);
+    if (!window || !shown || window->scale.y == 0) return;
+    Rect w = window->screenBounds(), o = shown->screenBounds();
+    // Screen pixels grow downwards; the offset grows as the content moves up.
+    float below = (o.y + o.height) - (w.y + w.height), above = w.y - o.y;
+    float pixels = below > 0 ? below : (above > 0 ? -above : 0);
+    if (pixels != 0) setOffset(offset() + pixels / std::abs(window->scale.y));
+}
+
+ScrollView* ScrollView::around(SceneObject* obj) {
+    for (; obj; obj = obj->transform().parent() ? &obj->transform().parent()->object() : nullptr) {
+        if (ScrollView* list = UiTree::usable<ScrollView>(*obj)) return list;
+    }
+    return nullptr;
 }
 
 void ScrollView::beginDrag() {

@@ -23,8 +23,14 @@ public:
     float offset() const;
     // Scrolls to an offset, kept between 0 and maxOffset(); any glide stops.
     void setOffset(float units);
+    // Scrolls as little as brings the object below the content wholly into the window.
+    void reveal(SceneObject& obj);
+    // The nearest scroll view on or above the object, none outside any list.
+    static ScrollView* around(SceneObject* obj);
     // The height of the content that does not fit in the window.
     float maxOffset() const;
+    // The window's own height in canvas units.
+    float windowHeight() const;
     // Canvas units a second, positive when the content moves up.
     float velocity() const { return velocity_; }
     bool dragging() const { return dragging_; }
@@ -42,7 +48,6 @@ public:
 private:
     RectTransform* contentRect() const;
     void place(float units);
-    float windowHeight() const;
     // How far a pull of `over` units past an end moves the content.
     static float rubber(float over, float window);
     void trackVelocity(float dt);

@@ -189,27 +189,27 @@ void ADService::playMovieSecondary(platform::Callback<bool> callback) {
     _playOn(_movieTypeSecodary, std::move(callback));
 }
 
+bool ADService::_canPlay(TYPE type) {
+    if (type == TYPE::NET_C) return NetCWrapper::canPlay();
+    return type == TYPE::NET_D && NetDWrapper::canPlay();
+}
+
 void ADService::_playOn(TYPE type, platform::Callback<bool> callback) {
     context().log().info("Play Movie");
     context().log().info(typeName(type));
-    if (type == TYPE::NET_C) {
-        bool can = NetCWrapper::canPlay();
-        context().log().info(can ? "True" : "False");
-        if (can) {
-            ++_shown.videos;
-            NetCWrapper::play(std::move(callback));
-            return;
-        }
-    } else if (type == TYPE::NET_D) {
-        if (NetDWrapper::canPlay()) {
-            ++_shown.videos;
-            NetDWrapper::play(std::move(callback));
-            return;
-        }
-    } else {
-        return;  // no network behind the others: no answer at all
+    if (type != TYPE::NET_C && type != TYPE::NET_D) return;  // no network behind the others: no answer at all
+    bool can = _canPlay(type);
+    if (type == TYPE::NET_C) context().log().info(can ? "True" : "False");
+    if (!can) {
+        callback(false);
+        return;
     }
-    callback(false);
+    ++_shown.videos;
+    if (type == TYPE::NET_C) {
+        NetCWrapper::play(std::move(callback));
+    } else {
+        NetDWrapper::play(std::move(callback));
+    }
 }
 
 }  // namespace BrellAD

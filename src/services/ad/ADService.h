@@ -56,6 +56,8 @@ public:
     // shown or it was skipped or failed.
     void playMovie(platform::Callback<bool> callback);
     void playMovieSecondary(platform::Callback<bool> callback);
+    // A reward video could be shown now.
+    bool movieReady() const { return _canPlay(_movieType); }
 
     static const char* typeName(TYPE type);
 
@@ -66,6 +68,7 @@ private:
     void _handNetC(const platform::Ref<platform::SceneObject>& slot);
     bool _drawWithin(int per);
     void _playOn(TYPE type, platform::Callback<bool> callback);
+    static bool _canPlay(TYPE type);
 
     Shown _shown;
 };

@@ -89,4 +89,24 @@ TEST_F(ButtonShortcutsTest, KeysAreLeftToAFieldBeingTypedInto) {
     EXPECT_TRUE(pressed.empty());
 }
 
+// A key reaches a button only where a tap would: a panel over it, even one with no button of its
+// own, keeps the key off as it keeps the finger off; a panel that lets taps through lets keys
+// through too.
+TEST_F(ButtonShortcutsTest, WhatCoversTheButtonFromTapsCoversItFromKeys) {
+    auto& root = canvas("Canvas");
+    button(root, "FoodButton");
+    root.add<platform::ButtonShortcuts>([](platform::ButtonShortcuts& k) {
+        k.shortcuts = {{"f", {"FoodButton"}}};
+    });
+    auto& cover = canvas("Cover", 5);
+    SceneObject& sheet = panel("Sheet", cover, {0, 0}, {640, 1136});
+    tap({320, 568});
+    key("f");
+    EXPECT_TRUE(pressed.empty()) << "neither the tap nor the key gets past the sheet";
+    sheet.get<platform::Image>()->raycastTarget = false;
+    tap({320, 568});
+    key("f");
+    EXPECT_EQ(pressed, (std::vector<std::string>{"FoodButton", "FoodButton"}));
+}
+
 }  // namespace
