@@ -160,9 +160,15 @@ std::string CommandLine::usage() {
            "  --tz-offset MIN   the device's UTC offset in minutes, -1440 to 1440 (default: the system's)\n"
            "  --fps N           frames per second of game time, 1 to 1000 (default 60)\n"
            "  --help            this text\n"
-           "keys in the window (they press the buttons on screen):\n"
+           "keys in the window (a key presses what a tap there would; nothing behind a dialog or a mode):\n"
            "  F feed   C clean the water   L decorate   V view the tank (V again: back)   O settings\n"
-           "  Escape   the back key (asks before quitting)\n";
+           "  P photo   A video\n"
+           "  Tab, Shift+Tab, arrows   move the focus ring over the buttons on top\n"
+           "  Enter, Space   press the focused button, else a dialog's first one (in the name field: OK)\n"
+           "  Escape   a dialog's cancel button; leaves the shop or the layout mode one level at a time;\n"
+           "           in free play the back key (asks before quitting)\n"
+           "  Ctrl+A   select the whole name   Ctrl+V paste\n"
+           "  Page Up, Page Down, the mouse wheel   scroll the shop's lists\n";
 }
 
 }  // namespace marlo

@@ -26,11 +26,15 @@ bool heldAny(const Input& input, std::initializer_list<const char*> names) {
     return false;
 }
 
+bool commandHeld(const Input& input) {
+    return heldAny(input, {"left ctrl", "right ctrl", "left gui", "right gui"});
+}
+
 // Ctrl+V (Cmd+V on a Mac), Shift+Insert or a keyboard's own paste key.
 bool pastePressed(const Input& input) {
-    bool command = heldAny(input, {"left ctrl", "right ctrl", "left gui", "right gui"});
     bool shift = heldAny(input, {"left shift", "right shift"});
-    return (command && input.keyDown("v")) || (shift && input.keyDown("insert")) || input.keyDown("paste");
+    return (commandHeld(input) && input.keyDown("v")) || (shift && input.keyDown("insert")) ||
+           input.keyDown("paste");
 }
 
 }  // namespace
@@ -75,6 +79,7 @@ void InputField::endEdit() {
 }
 
 void InputField::focusChanged(bool focused) {
+    selected_ = false;
     refresh();
     auto* rect = object().get<RectTransform>();
     if (auto area = rect && focused ? rect->screenRect() : std::nullopt)
@@ -83,9 +88,19 @@ void InputField::focusChanged(bool focused) {
 }
 
 void InputField::handleKeyboard(const Input& input) {
-    std::string next = text_ + input.textInput();
-    if (pastePressed(input)) next += context().backend().clipboard().text();
-    if (input.keyDown("backspace") && input.composition().empty()) dropLastLetter(next);
+    if (commandHeld(input) && input.keyDown("a")) {
+        selected_ = !text_.empty();
+        refresh();
+        return;
+    }
+    bool paste = pastePressed(input);
+    bool erase = input.keyDown("backspace") && input.composition().empty();
+    // What is typed, pasted or erased over a selection replaces the whole of it.
+    bool replace = selected_ && (paste || erase || !input.textInput().empty());
+    if (replace) selected_ = false;
+    std::string next = (replace ? std::string() : text_) + input.textInput();
+    if (paste) next += context().backend().clipboard().text();
+    if (erase && !replace) dropLastLetter(next);
     setText(std::move(next));
     refresh();
     if (input.keyDown("return") || input.keyDown("keypad enter")) endEdit();
@@ -125,6 +140,7 @@ void InputField::refresh() {
         t->text = text_;
         t->composition = composing;
         t->caret = focused;
+        t->selected = focused && selected_;
     }
     if (Graphic* p = placeholderGraphic()) p->setEnabled(text_.empty() && composing.empty());
 }

@@ -11,9 +11,10 @@ class Input;
 class Text;
 
 // A single-line text entry. A press on it starts editing (the system's text input and input
-// method turn on); typed text, pasted text (Ctrl+V) and backspace change it, return ends the
-// editing, as does a press elsewhere or deactivating the field. Pasted line breaks are kept:
-// the owner decides what a line break means. Characters the fonts cannot draw are refused.
+// method turn on); typed text, pasted text (Ctrl+V) and backspace change it, Ctrl+A selects all
+// of it for them to replace, return ends the editing, as does a press elsewhere or deactivating
+// the field. Pasted line breaks are kept: the owner decides what a line break means. Characters
+// the fonts cannot draw are refused.
 class InputField : public Component {
 public:
     UiEvent<const std::string&> onValueChanged;
@@ -55,6 +56,7 @@ private:
     void refresh();
 
     std::string text_;
+    bool selected_ = false;  // Ctrl+A: the whole text, replaced by what comes next
 };
 
 }  // namespace platform

@@ -48,7 +48,8 @@ std::vector<Candidate> reachable(const std::vector<UiNode>& nodes) {
         Button* button = UiTree::usable<Button>(*node.object);
         if (button && EventSystem::reaches(nodes, *button)) out.push_back({button, shownMiddle(node)});
     }
-    std::stable_sort(out.begin(), out.end(), [](const Candidate& a, const Candidate& b) { return a.at.y < b.at.y; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.at.y < b.at.y; });
     std::vector<int> rows(out.size(), 0);
     for (size_t i = 1, start = 0; i < out.size(); ++i) {
         if (out[i].at.y - out[start].at.y > ROW_TOLERANCE) start = i;

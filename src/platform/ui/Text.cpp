@@ -98,7 +98,7 @@ void Text::appendTo(DrawList& list, const UiNode& node) {
     box.hAlign = hAlign;
     box.vAlign = vAlign;
     box.bold = bold;
-    if (composition.empty() && !caret) {
+    if (composition.empty() && !caret && !selected) {
         const auto& set = fitted(box.dest.width, box.dest.height, box.fontSize);
         box.text = joined(set.lines);
         box.fontSize = set.fontSize;
@@ -118,6 +118,12 @@ void Text::appendEditing(DrawList& list, const DrawItem& box, float groupAlpha) 
     float x = alignedStart(hAlign, box.dest.x, box.dest.width, typed.x + composing.x + caretWidth);
     float top = alignedStart(vAlign, box.dest.y, box.dest.height, lineHeight);
 
+    if (selected && typed.x > 0) {
+        DrawItem highlight = piece(box, DrawItem::Kind::Rect, {x, top, typed.x, lineHeight});
+        highlight.color = UiStyle::SELECTION;
+        highlight.color.a *= groupAlpha;
+        list.items.push_back(highlight);
+    }
     DrawItem typedItem = piece(box, DrawItem::Kind::Text, {x, box.dest.y, typed.x, box.dest.height});
     typedItem.text = text;
     list.items.push_back(typedItem);

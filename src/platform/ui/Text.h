@@ -26,7 +26,8 @@ public:
 
     std::string composition;
     Color compositionColor;
-    bool caret = false;  // a caret after the text: the label of a focused input field
+    bool caret = false;     // a caret after the text: the label of a focused input field
+    bool selected = false;  // the whole text is selected: drawn on a highlight
 
     // The height the text needs at a width (canvas units), measured at the pixel size it is drawn.
     float preferredHeight(float width, float pixelsPerUnit) const;

@@ -11,6 +11,8 @@ constexpr float PANEL_RADIUS = 24;
 constexpr Color TEXT = Color::hex(0x35405A);
 constexpr Color PRIMARY = Color::hex(0x49B6E8);
 constexpr Color COMPOSITION = Color::hex(0x35405A, 0.55f);
+// Behind selected text: the primary blue, light enough to read the text on.
+constexpr Color SELECTION = Color::hex(0x49B6E8, 0.35f);
 constexpr float LINE_WIDTH = 3;
 
 }  // namespace platform::UiStyle

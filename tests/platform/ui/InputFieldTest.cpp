@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/UiFixture.h"
 #include "platform/ui/UiRenderer.h"
+#include "platform/ui/UiStyle.h"
 
 using namespace platform;
 
@@ -173,6 +175,49 @@ TEST_F(InputFieldTest, PasteAddsTheClipboardsTextLineBreaksAndAll) {
             ctx().input().feedKeyUp(k);
         EXPECT_EQ(field->text(), c.pastes ? "xne\nmo" : "x");
     }
+}
+
+// Ctrl+A selects the whole text, drawn on a highlight; what is typed, pasted or erased next
+// replaces all of it, and a press elsewhere lets the selection go.
+TEST_F(InputFieldTest, SelectAllIsReplacedByWhatComesNext) {
+    auto selectAll = [this] {
+        ctx().input().feedKeyDown("left ctrl");
+        key("a");
+        ctx().input().feedKeyUp("left ctrl");
+        t.frames(1);
+    };
+    auto highlighted = [this] {
+        DrawList list;
+        UiRenderer::append(ctx(), list);
+        return std::count_if(list.items.begin(), list.items.end(), [](const DrawItem& i) {
+            return i.kind == DrawItem::Kind::Rect && i.color == UiStyle::SELECTION;
+        });
+    };
+    tap(ON_FIELD);
+    type("Momo");
+    selectAll();
+    EXPECT_EQ(highlighted(), 1);
+    EXPECT_EQ(field->text(), "Momo") << "selecting changes nothing";
+    type("Kai");
+    EXPECT_EQ(field->text(), "Kai");
+    EXPECT_EQ(highlighted(), 0);
+    selectAll();
+    key("backspace");
+    t.frames(1);
+    EXPECT_EQ(field->text(), "");
+    type("Sora");
+    selectAll();
+    ctx().backend().clipboard().setText("Nami");
+    ctx().input().feedKeyDown("left ctrl");
+    key("v");
+    ctx().input().feedKeyUp("left ctrl");
+    t.frames(1);
+    EXPECT_EQ(field->text(), "Nami");
+    selectAll();
+    tap(ELSEWHERE);
+    tap(ON_FIELD);
+    type("!");
+    EXPECT_EQ(field->text(), "Nami!") << "the selection went with the focus";
 }
 
 TEST_F(InputFieldTest, PastingKeepsTheLimits) {

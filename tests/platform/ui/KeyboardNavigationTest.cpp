@@ -8,8 +8,8 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/KeyLayer.h"
 #include "platform/ui/ScrollView.h"
-#include "platform/ui/UiTree.h"
 #include "platform/ui/UiFixture.h"
+#include "platform/ui/UiTree.h"
 
 namespace {
 
@@ -124,7 +124,8 @@ TEST_F(KeyboardNavigationTest, EnterInAFieldConfirmsThePanel) {
     auto& ok = button("Ok", root, {0, -200});
     SceneObject& name = panel("Name", root, {0, 100}, {300, 60});
     auto& field = name.add<platform::InputField>();
-    root.add<platform::KeyLayer>([&](platform::KeyLayer& k) { k.defaultButton = platform::Ref<Button>(&ok); });
+    root.add<platform::KeyLayer>(
+        [&](platform::KeyLayer& k) { k.defaultButton = platform::Ref<Button>(&ok); });
     field.focus();
     t.frames(1);
     key("space");
@@ -157,12 +158,13 @@ TEST_F(KeyboardNavigationTest, PagesAndTheWheelScrollTheList) {
     move({320, 100});
     ctx().input().feedWheel(1);
     t.frames(1);
-    EXPECT_FLOAT_EQ(list.offset(), 800 - 400 * platform::KeyboardNavigation::PAGE_SHARE) << "not over the list";
+    EXPECT_FLOAT_EQ(list.offset(), 800 - 400 * platform::KeyboardNavigation::PAGE_SHARE)
+        << "not over the list";
     move({320, 568});
     ctx().input().feedWheel(2);
     t.frames(1);
-    EXPECT_FLOAT_EQ(list.offset(),
-                    800 - 400 * platform::KeyboardNavigation::PAGE_SHARE - 2 * platform::KeyboardNavigation::WHEEL_STEP);
+    EXPECT_FLOAT_EQ(list.offset(), 800 - 400 * platform::KeyboardNavigation::PAGE_SHARE -
+                                       2 * platform::KeyboardNavigation::WHEEL_STEP);
 }
 
 }  // namespace

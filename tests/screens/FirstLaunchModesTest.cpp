@@ -4,10 +4,10 @@
 
 #include "core/PlayState.h"
 #include "game/GameService.h"
-#include "game/GrowUIManager.h"
-#include "game/MainScreenRun.h"
 #include "platform/ui/Button.h"
 #include "scene/GameScene.h"
+#include "screens/GrowUIManager.h"
+#include "screens/MainScreenRun.h"
 #include "services/AudioControlService.h"
 #include "support/TestContext.h"
 #include "ui/DialogManager.h"

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "game/GrowUIManager.h"
-#include "game/MainScreenRewards.h"
-#include "game/MainScreenRun.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiTree.h"
 #include "points/Treasure.h"
 #include "points/TreasureManager.h"
+#include "screens/GrowUIManager.h"
+#include "screens/MainScreenRewards.h"
+#include "screens/MainScreenRun.h"
 #include "ui/DialogManager.h"
 #include "ui/StringManager.h"
 
@@ -34,10 +34,10 @@ std::string text(const char* id) {
 // points, the videos, the shop.
 json behind(MainScreenRun& run) {
     json d = run.dump();
-    return {{"food", d["food"].size()},       {"state", d["state"]},
-            {"layout", d["layout_state"]},    {"dialog", d["dialog"]},
+    return {{"food", d["food"].size()},        {"state", d["state"]},
+            {"layout", d["layout_state"]},     {"dialog", d["dialog"]},
             {"waiting", d["dialogs_waiting"]}, {"point", d["point"]},
-            {"videos", d["ads"]["videos"]},   {"shop", d["layout"]["state"]}};
+            {"videos", d["ads"]["videos"]},    {"shop", d["layout"]["state"]}};
 }
 
 void key(MainScreenRun& run, const std::string& name) {
@@ -135,7 +135,8 @@ TEST(CoveringLayersTest, NothingBehindALayerAnswersAKeyOrATap) {
         ASSERT_FALSE(places.empty());
         layer.open(run);
         run.t.frames(30);
-        ASSERT_NE(platform::EventSystem::topLayer(platform::UiTree::collect(run.ctx())), nullptr) << "on screen";
+        ASSERT_NE(platform::EventSystem::topLayer(platform::UiTree::collect(run.ctx())), nullptr)
+            << "on screen";
         json before = behind(run);
         run.dump();  // the sounds so far
         for (const std::string& k : ROW_KEYS) {

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "game/GrowUIManager.h"
-#include "game/MainScreenRewards.h"
-#include "game/MainScreenRun.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiTree.h"
 #include "save/DateUtil.h"
 #include "save/KeyDefine.h"
 #include "save/SaveWrapper.h"
+#include "screens/GrowUIManager.h"
+#include "screens/MainScreenRewards.h"
+#include "screens/MainScreenRun.h"
 #include "ui/DialogManager.h"
 #include "ui/DialogUI.h"
 
