@@ -94,8 +94,9 @@ void LayoutControls::menu(SceneObject& view) {
     shop.object().add<SlideButton>([&](SlideButton& s) {
         s.target = platform::Ref<SlidePanel>(menuView ? menuView->get<SlidePanel>() : nullptr);
     });
-    platform::Button& save = UiParts::iconButton(bar, "SaveButton", CENTRE, {200, 0}, {172, 80}, UiParts::MINT,
-                                                 "Sprite/UI/icon_done", "UI_LAYOUT_SAVE", TEXT);
+    platform::Button& save =
+        UiParts::iconButton(bar, "SaveButton", CENTRE, {200, 0}, {172, 80}, UiParts::MINT,
+                            "Sprite/UI/icon_done", "UI_LAYOUT_SAVE", TEXT);
     // The back key leaves the layout mode as its done button does.
     view.add<platform::KeyLayer>(
         [&](platform::KeyLayer& k) { k.cancelButton = platform::Ref<platform::Button>(&save); });

@@ -45,7 +45,8 @@ TEST(KeysListedTest, TheReadmeAndTheHelpNameEveryKey) {
         EXPECT_TRUE(std::regex_search(help, named)) << letter << " in --help";
         EXPECT_TRUE(std::regex_search(guide, named)) << letter << " in the README";
     }
-    for (const char* name : {"Tab", "Shift+Tab", "Enter", "Space", "Escape", "Ctrl+A", "Page Up", "Page Down", "wheel"}) {
+    for (const char* name :
+         {"Tab", "Shift+Tab", "Enter", "Space", "Escape", "Ctrl+A", "Page Up", "Page Down", "wheel"}) {
         EXPECT_NE(help.find(name), std::string::npos) << name << " in --help";
         EXPECT_NE(guide.find(name), std::string::npos) << name << " in the README";
     }
