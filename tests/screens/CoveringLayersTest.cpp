@@ -76,8 +76,8 @@ void openChestOffer(MainScreenRun& run) {
 struct Layer {
     const char* what;
     std::function<void(MainScreenRun&)> open;
-    // What the layer's own buttons answer: taps where the row was (the shop's rows, the view
-    // mode's panel), and V too (the panel leaves the view mode).
+    // What the layer's own buttons answer: taps where the row was (the layout menu in its place,
+    // the shop's rows, the view mode's panel), and V too (the panel leaves the view mode).
     enum class Own { NOTHING, TAPS, TAPS_AND_V } own = Own::NOTHING;
 };
 
@@ -115,7 +115,7 @@ const Layer LAYERS[] = {
     {"the view mode", [](MainScreenRun& r) { r.press(UI::VIEW_BUTTON); }, Layer::Own::TAPS_AND_V},
     {"the picture mode", [](MainScreenRun& r) { r.find<MainScreenRewards>()._screenShotMode(true); },
      Layer::Own::TAPS_AND_V},
-    {"the layout mode", [](MainScreenRun& r) { r.press(UI::LAYOUT_BUTTON); }},
+    {"the layout mode", [](MainScreenRun& r) { r.press(UI::LAYOUT_BUTTON); }, Layer::Own::TAPS},
     {"the shop",
      [](MainScreenRun& r) {
          r.press(UI::LAYOUT_BUTTON);
