@@ -6,6 +6,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -42,6 +43,24 @@ TEST(DatedPathTest, KeepNewestRemovesTheOlderCopiesOfOneReasonWithTheirJournals)
     EXPECT_EQ(names(dir), kept);
     platform::DatedPath::keepNewest(dir / "prefs.db", "before-import", 3);
     EXPECT_EQ(names(dir), kept);
+    fs::remove_all(dir);
+}
+
+// Copies made in one second and thinned as they come: each new one is the newest, so the one just
+// made is never the one removed.
+TEST(DatedPathTest, ACopyAfterThinningIsNumberedPastTheRemovedOnes) {
+    const fs::path dir = fs::temp_directory_path() / "marlo-dated-path-numbers";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path file = dir / "prefs.db";
+    std::vector<fs::path> made;
+    for (int i = 0; i < 5; ++i) {
+        made.push_back(platform::DatedPath::beside(file, "before-import", 0));
+        std::ofstream(made.back()) << i;
+        platform::DatedPath::keepNewest(file, "before-import", 3);
+        EXPECT_TRUE(fs::exists(made.back())) << made.back();
+    }
+    EXPECT_EQ(made[4].filename().string().substr(made[4].filename().string().size() - 5), "-5.db");
     fs::remove_all(dir);
 }
 
