@@ -12,6 +12,8 @@ namespace {
 
 using namespace platform;
 
+constexpr NotificationName TICK{"onTick"};
+
 struct Ticking : Component {
     float phase = 0;
     void update() override { phase += context().time().deltaTime(); }
@@ -19,14 +21,11 @@ struct Ticking : Component {
 
 struct Poster : Component {
     int received = 0;
-    void awake() override {
-        handles("onTick", &Poster::onTick);
-        NotificationCenter::defaultCenter().addObserver(*this, "onTick");
-    }
+    void awake() override { observe(TICK, &Poster::onTick); }
     void onTick(const Notification&) { ++received; }
     void update() override {
         for (int i = 0; i < 100; ++i)
-            NotificationCenter::defaultCenter().postNotification(this, "onTick");
+            NotificationCenter::defaultCenter().postNotification(this, TICK);
     }
 };
 

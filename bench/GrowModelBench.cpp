@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <random>
 
+#include "core/NotificationNames.h"
 #include "growth/GrowModel.h"
 #include "platform/core/Context.h"
-#include "platform/notify/NotificationCenter.h"
 #include "platform/null/NullBackend.h"
 #include "platform/store/PreferenceStore.h"
 
@@ -16,10 +16,7 @@ namespace fs = std::filesystem;
 // Stands for the game's listeners, so a post is delivered as in play rather than logged as unheard.
 class GrowListener : public platform::Component {
 public:
-    void awake() override {
-        handles("onGrow", &GrowListener::onGrow);
-        platform::NotificationCenter::defaultCenter().addObserver(*this, "onGrow");
-    }
+    void awake() override { observe(Notifications::GROW, &GrowListener::onGrow); }
     void onGrow(const platform::Notification&) { benchmark::ClobberMemory(); }
 };
 

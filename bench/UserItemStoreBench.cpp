@@ -9,8 +9,8 @@
 #include <string>
 
 #include "catalog/UserItemModel.h"
+#include "core/NotificationNames.h"
 #include "platform/core/Context.h"
-#include "platform/notify/NotificationCenter.h"
 #include "platform/null/NullBackend.h"
 #include "scene/LayoutDBTemplate.h"
 
@@ -23,10 +23,7 @@ constexpr int GROUP = 100;
 
 // What the shop's rows do with each change: hear it.
 struct Listener : platform::Component {
-    void awake() override {
-        handles("onChangeItem", &Listener::onChangeItem);
-        platform::NotificationCenter::defaultCenter().addObserver(*this, "onChangeItem");
-    }
+    void awake() override { observe(Notifications::CHANGE_ITEM, &Listener::onChangeItem); }
     void onChangeItem(const platform::Notification& n) { benchmark::DoNotOptimize(n.data); }
 };
 

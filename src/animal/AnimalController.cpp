@@ -10,12 +10,12 @@
 #include "animal/Normal.h"
 #include "animal/Reaction.h"
 #include "care/FoodManager.h"
+#include "core/NotificationNames.h"
 #include "growth/GrowModel.h"
 #include "layout/LayoutManager.h"
 #include "platform/core/Context.h"
 #include "platform/core/DumpFields.h"
 #include "platform/math/Mathf.h"
-#include "platform/notify/NotificationCenter.h"
 #include "platform/render/Animator.h"
 #include "platform/render/SpriteRenderer.h"
 #include "services/AudioControlService.h"
@@ -54,12 +54,9 @@ void AnimalController::awake() {
     spriteRenderer = object().get<platform::SpriteRenderer>();
     animator = object().get<platform::Animator>();
     mouseObj = object().findChild("Mouse");
-    handles("onGesture", &AnimalController::onGesture);
-    handles("onGrow", &AnimalController::onGrow);
-    handles("onDie", &AnimalController::onDie);
-    auto& center = platform::NotificationCenter::defaultCenter();
-    for (const char* name : {"onGesture", "onGrow", "onDie"})
-        center.addObserver(*this, name);
+    observe(Notifications::GESTURE, &AnimalController::onGesture);
+    observe(Notifications::GROW, &AnimalController::onGrow);
+    observe(Notifications::DIE, &AnimalController::onDie);
     // Read also while the animal is hidden off the view.
     context().dumpFields().add("animal", {*this, [this](nlohmann::json& v) { v = bodyFields(*this); }});
 }

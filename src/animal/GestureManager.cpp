@@ -1,5 +1,6 @@
 #include "animal/GestureManager.h"
 
+#include "core/NotificationNames.h"
 #include "platform/core/Context.h"
 #include "platform/notify/NotificationCenter.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -60,5 +61,5 @@ void GestureManager::_forget() {
 
 void GestureManager::_post(platform::SceneObject* gameObject, const platform::Vector3& position, TYPE type) {
     platform::NotificationData data{{"gameObject", gameObject}, {"vector3", position}, {"type", type}};
-    platform::NotificationCenter::defaultCenter().postNotification(this, "onGesture", data);
+    platform::NotificationCenter::defaultCenter().postNotification(this, Notifications::GESTURE, data);
 }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/NotificationNames.h"
 #include "growth/GrowModel.h"
 #include "platform/core/Context.h"
 #include "platform/core/DumpFields.h"
@@ -21,8 +22,7 @@ using platform::Ref;
 using platform::SceneObject;
 
 void WaterManager::awake() {
-    handles("onGrow", &WaterManager::onGrow);
-    platform::NotificationCenter::defaultCenter().addObserver(*this, "onGrow");
+    observe(Notifications::GROW, &WaterManager::onGrow);
     platform::Scene& scene = context().scene();
     growModel = Ref<GrowModel>(scene.findOf<GrowModel>());
     pointModel = Ref<PointModel>(scene.findOf<PointModel>());
@@ -108,5 +108,5 @@ void WaterManager::_execClean() {
         tickerManager->add(pays ? strings.get("MESSAGE_CLEANED_POINT_GET", {std::to_string(CLEAN_POINT)})
                                 : strings.get("MESSAGE_CLEAN_ENOUGH"));
     }
-    platform::NotificationCenter::defaultCenter().postNotification(this, "onClean");
+    platform::NotificationCenter::defaultCenter().postNotification(this, Notifications::CLEAN);
 }

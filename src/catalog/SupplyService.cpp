@@ -5,7 +5,7 @@
 
 #include "catalog/MasterService.h"
 #include "core/Define.h"
-#include "platform/notify/NotificationCenter.h"
+#include "core/NotificationNames.h"
 #include "platform/text/Utf8.h"
 #include "points/PointModel.h"
 #include "save/KeyDefine.h"
@@ -28,8 +28,7 @@ std::optional<int32_t> wholeInt32(const std::string& s) {
 }  // namespace
 
 void SupplyService::start() {
-    platform::NotificationCenter::defaultCenter().addObserver(*this, "onNameChanged");
-    handles("onNameChanged", &SupplyService::onNameChanged);
+    observe(Notifications::NAME_CHANGED, &SupplyService::onNameChanged);
     platform::SceneObject* model = context().scene().find("PointModel");
     pointModel = platform::Ref<PointModel>(model ? model->get<PointModel>() : nullptr);
 }

@@ -5,6 +5,7 @@
 #include "catalog/ItemTableSchema.h"
 #include "catalog/UserItemDataConvert.h"
 #include "catalog/UserItemDataPrefs.h"
+#include "core/NotificationNames.h"
 #include "platform/core/Context.h"
 #include "platform/core/DumpFields.h"
 #include "platform/notify/NotificationCenter.h"
@@ -147,7 +148,7 @@ void UserItemModel::_update(int id, const Database::Values& values,
     }
     if (!master_id) return;
     platform::NotificationCenter::defaultCenter().postNotification(
-        this, "onChangeItem", platform::NotificationData{{"master_id", *master_id}});
+        this, Notifications::CHANGE_ITEM, platform::NotificationData{{"master_id", *master_id}});
 }
 
 void UserItemModel::addItemData(int master_id, MasterService::TYPE type) {
@@ -166,7 +167,7 @@ void UserItemModel::addItemData(int master_id, MasterService::TYPE type) {
     } else if (db) {
         db->addData(values);
     }
-    platform::NotificationCenter::defaultCenter().postNotification(this, "onAddItem", data);
+    platform::NotificationCenter::defaultCenter().postNotification(this, Notifications::ADD_ITEM, data);
 }
 
 int UserItemModel::getLastInsertId() {

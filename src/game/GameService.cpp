@@ -5,6 +5,7 @@
 #include "core/BrellPlatform.h"
 #include "core/FloatText.h"
 #include "core/GameUtil.h"
+#include "core/NotificationNames.h"
 #include "growth/GrowModel.h"
 #include "growth/GrowPush.h"
 #include "platform/core/DumpFields.h"
@@ -56,8 +57,7 @@ void GameService::_addDumpFields() {
 void GameService::start() {
     _hookOnResume();
     _hookBeforeBoot();
-    handles("onGrow", &GameService::onGrow);
-    platform::NotificationCenter::defaultCenter().addObserver(*this, "onGrow");
+    observe(Notifications::GROW, &GameService::onGrow);
     growModel = platform::Ref<GrowModel>(context().scene().findOf<GrowModel>());
     dialogManager = platform::Ref<DialogManager>(context().scene().findOf<DialogManager>());
     tickerManager = platform::Ref<Pelk::TickerManager>(context().scene().findOf<Pelk::TickerManager>());
@@ -67,7 +67,7 @@ void GameService::start() {
         if (growModel) growModel->init();
     }
     _showSizeTicker();
-    platform::NotificationCenter::defaultCenter().postNotification(this, "onBoot");
+    platform::NotificationCenter::defaultCenter().postNotification(this, Notifications::BOOT);
     changeState(STATE::NONE);
     _hookAfterBoot();
     statics().is_escape_clickable = true;
@@ -197,5 +197,5 @@ void GameService::onGrow(const platform::Notification&) {
     if (state() == STATE::WAIT) return;
     if (!growModel || !growModel->param.is_dead) return;
     _hookOnDie();
-    platform::NotificationCenter::defaultCenter().postNotification(this, "onDie");
+    platform::NotificationCenter::defaultCenter().postNotification(this, Notifications::DIE);
 }

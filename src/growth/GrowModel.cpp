@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "core/NotificationNames.h"
 #include "core/PlayState.h"
 #include "growth/GrowSizeCulc.h"
 #include "platform/core/Context.h"
@@ -192,5 +193,5 @@ void GrowModel::_saveWithMoment(const std::string& key, const std::string& modif
 
 void GrowModel::_notify() {
     if (PlayState::state() != PlayState::STATE::NONE) return;
-    platform::NotificationCenter::defaultCenter().postNotification(this, "onGrow");
+    platform::NotificationCenter::defaultCenter().postNotification(this, Notifications::GROW);
 }

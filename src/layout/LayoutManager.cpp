@@ -7,6 +7,7 @@
 #include "catalog/MasterService.h"
 #include "catalog/UserItemDataConvert.h"
 #include "catalog/UserItemModel.h"
+#include "core/NotificationNames.h"
 #include "layout/LayoutObject.h"
 #include "platform/core/Context.h"
 #include "platform/core/DumpFields.h"
@@ -168,7 +169,7 @@ int LayoutManager::getSortingOrderMax() const {
 
 void LayoutManager::setFocusLayoutObject(platform::SceneObject* o) {
     focusLayoutObject = platform::Ref<platform::SceneObject>(o);
-    platform::NotificationCenter::defaultCenter().postNotification(this, "onFocusLayoutObject");
+    platform::NotificationCenter::defaultCenter().postNotification(this, Notifications::FOCUS_LAYOUT_OBJECT);
 }
 
 void LayoutManager::sort(platform::SceneObject& target, const std::string& type) {

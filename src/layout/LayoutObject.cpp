@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/NotificationNames.h"
 #include "core/PlayState.h"
 #include "layout/Anago.h"
 #include "layout/Focus.h"
@@ -54,8 +55,7 @@ void addEffect(platform::SceneObject& obj, float amount, float speed) {
 void LayoutObject::awake() {
     spriteRenderer = platform::Ref<platform::SpriteRenderer>(object().get<platform::SpriteRenderer>());
     layoutManager = platform::Ref<LayoutManager>(context().scene().findOf<LayoutManager>());
-    handles("onFocusLayoutObject", &LayoutObject::onFocusLayoutObject);
-    platform::NotificationCenter::defaultCenter().addObserver(*this, "onFocusLayoutObject");
+    observe(Notifications::FOCUS_LAYOUT_OBJECT, &LayoutObject::onFocusLayoutObject);
 }
 
 int LayoutObject::sortingOrder() const {
@@ -150,7 +150,7 @@ bool LayoutObject::_pressStartsHere() const {
 void LayoutObject::_onPointerDown() {
     if (!_inLayoutMode() || !layoutManager || layoutManager->state != LayoutManager::State::NONE) return;
     if (!layoutManager->getFocusLayoutObject()) {
-        platform::NotificationCenter::defaultCenter().postNotification(this, "onLayoutItem");
+        platform::NotificationCenter::defaultCenter().postNotification(this, Notifications::LAYOUT_ITEM);
         layoutManager->setFocusLayoutObject(&object());
     }
     _mousePrevPosition = _pointerWorld();
@@ -167,7 +167,7 @@ void LayoutObject::_onPointerDrag() {
 
 void LayoutObject::_onPointerUp() {
     if (_inLayoutMode())
-        platform::NotificationCenter::defaultCenter().postNotification(this, "onFocusMouseUp");
+        platform::NotificationCenter::defaultCenter().postNotification(this, Notifications::FOCUS_MOUSE_UP);
 }
 
 platform::Vector3 LayoutObject::_pointerWorld() const {

@@ -6,10 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "core/ChildComponent.h"
+#include "core/NotificationNames.h"
 #include "layout/LayoutManager.h"
 #include "platform/core/Context.h"
 #include "platform/core/DumpFields.h"
-#include "platform/notify/NotificationCenter.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -57,12 +57,9 @@ void LayoutUIManager::_findViews() {
 }
 
 void LayoutUIManager::_listen() {
-    handles("onChangePoint", &LayoutUIManager::onChangePoint);
-    handles("onFocusLayoutObject", &LayoutUIManager::onFocusLayoutObject);
-    handles("onFocusMouseUp", &LayoutUIManager::onFocusMouseUp);
-    auto& center = platform::NotificationCenter::defaultCenter();
-    for (const char* name : {"onChangePoint", "onFocusLayoutObject", "onFocusMouseUp"})
-        center.addObserver(*this, name);
+    observe(Notifications::CHANGE_POINT, &LayoutUIManager::onChangePoint);
+    observe(Notifications::FOCUS_LAYOUT_OBJECT, &LayoutUIManager::onFocusLayoutObject);
+    observe(Notifications::FOCUS_MOUSE_UP, &LayoutUIManager::onFocusMouseUp);
 }
 
 // Every button below root hands itself to the handler.

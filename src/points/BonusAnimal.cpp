@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/GestureType.h"
+#include "core/NotificationNames.h"
 #include "platform/core/Context.h"
-#include "platform/notify/NotificationCenter.h"
 #include "platform/render/TextMesh.h"
 #include "points/PointModel.h"
 #include "save/KeyDefine.h"
@@ -14,8 +14,7 @@
 #include "ui/TickerManager.h"
 
 void BonusAnimal::start() {
-    handles("onGesture", &BonusAnimal::onGesture);
-    platform::NotificationCenter::defaultCenter().addObserver(*this, "onGesture");
+    observe(Notifications::GESTURE, &BonusAnimal::onGesture);
     platform::SceneObject* wallet = context().scene().find("PointModel");
     pointModel = platform::Ref<PointModel>(wallet ? wallet->get<PointModel>() : nullptr);
 }

@@ -3,6 +3,7 @@
 #include <climits>
 #include <nlohmann/json.hpp>
 
+#include "core/NotificationNames.h"
 #include "platform/core/Context.h"
 #include "platform/core/DumpFields.h"
 #include "platform/notify/NotificationCenter.h"
@@ -22,7 +23,7 @@ void PointModel::increasePoint(int value) {
     if (_isRefused(value)) return;
     AudioControlService::Instance().playSe("one23", 1);
     _store(value > INT_MAX - param.point ? INT_MAX : param.point + value);
-    platform::NotificationCenter::defaultCenter().postNotification(this, "onGainPoint");
+    platform::NotificationCenter::defaultCenter().postNotification(this, Notifications::GAIN_POINT);
     _refresh();
 }
 
@@ -49,5 +50,5 @@ void PointModel::_store(int point) {
 void PointModel::_refresh() {
     SaveWrapper::setDefaultInt(KeyDefine::POINT_KEY, DEFAULT_POINT);
     param.point = SaveWrapper::getInt(KeyDefine::POINT_KEY);
-    platform::NotificationCenter::defaultCenter().postNotification(this, "onChangePoint");
+    platform::NotificationCenter::defaultCenter().postNotification(this, Notifications::CHANGE_POINT);
 }

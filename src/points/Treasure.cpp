@@ -2,8 +2,8 @@
 
 #include "core/GameUtil.h"
 #include "core/GestureType.h"
+#include "core/NotificationNames.h"
 #include "platform/core/Context.h"
-#include "platform/notify/NotificationCenter.h"
 #include "platform/render/Animator.h"
 #include "platform/tween/Tween.h"
 #include "points/PointModel.h"
@@ -18,8 +18,7 @@ void Treasure::awake() {
     pointModel = platform::Ref<PointModel>(scene.findOf<PointModel>());
     dialogManager = platform::Ref<DialogManager>(scene.findOf<DialogManager>());
     _animator = platform::Ref<platform::Animator>(object().get<platform::Animator>());
-    handles("onGesture", &Treasure::onGesture);
-    platform::NotificationCenter::defaultCenter().addObserver(*this, "onGesture");
+    observe(Notifications::GESTURE, &Treasure::onGesture);
 }
 
 void Treasure::drop() {

@@ -6,6 +6,7 @@
 #include "care/FoodManager.h"
 #include "care/WaterManager.h"
 #include "core/FloatText.h"
+#include "core/NotificationNames.h"
 #include "core/PlayState.h"
 #include "growth/GrowModel.h"
 #include "platform/core/Context.h"
@@ -51,12 +52,9 @@ void GrowUIManager::awake() {
     _findLabels();
     _findModels();
     _listenToButtons();
-    handles("onGrow", &GrowUIManager::onGrow);
-    handles("onDie", &GrowUIManager::onDie);
-    handles("onChangePoint", &GrowUIManager::onChangePoint);
-    auto& center = platform::NotificationCenter::defaultCenter();
-    for (const char* name : {"onGrow", "onDie", "onChangePoint"})
-        center.addObserver(*this, name);
+    observe(Notifications::GROW, &GrowUIManager::onGrow);
+    observe(Notifications::DIE, &GrowUIManager::onDie);
+    observe(Notifications::CHANGE_POINT, &GrowUIManager::onChangePoint);
     _addDumpFields();
 }
 
@@ -180,7 +178,8 @@ bool GrowUIManager::_canOpenMode() const {
 void GrowUIManager::switchLayoutMode(bool is_layout) {
     PlayState::changeState(is_layout ? STATE::WAIT : STATE::NONE);
     PlayState::changeLayoutState(is_layout ? PlayState::LAYOUT_STATE::EDIT : PlayState::LAYOUT_STATE::NONE);
-    if (is_layout) platform::NotificationCenter::defaultCenter().postNotification(this, "onLayoutMode");
+    if (is_layout)
+        platform::NotificationCenter::defaultCenter().postNotification(this, Notifications::LAYOUT_MODE);
     _setActive(statusView, !is_layout);
     _setActive(buttonView, !is_layout);
     _setActive(animal, !is_layout);

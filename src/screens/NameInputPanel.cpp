@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/NotificationNames.h"
 #include "core/PlayState.h"
 #include "growth/GrowModel.h"
 #include "platform/core/Context.h"
@@ -99,7 +100,7 @@ void NameInputPanel::_accept(const std::string& name) {
     if (isBlank(name)) return;
     if (growModel) growModel->setName(name);
     platform::NotificationCenter::defaultCenter().postNotification(
-        this, "onNameChanged", platform::NotificationData{{"input_name", name}});
+        this, Notifications::NAME_CHANGED, platform::NotificationData{{"input_name", name}});
 }
 
 bool NameInputPanel::isBlank(const std::string& text) {

@@ -2,11 +2,11 @@
 
 #include "core/Define.h"
 #include "core/GameUtil.h"
+#include "core/NotificationNames.h"
 #include "core/PlayState.h"
 #include "growth/GrowModel.h"
 #include "growth/GrowPush.h"
 #include "platform/core/Context.h"
-#include "platform/notify/NotificationCenter.h"
 #include "points/PointModel.h"
 #include "save/KeyDefine.h"
 #include "save/SaveWrapper.h"
@@ -69,18 +69,13 @@ void TutorialManager::awake() {
     growModel = platform::Ref<GrowModel>(scene.findOf<GrowModel>());
     pointModel = platform::Ref<PointModel>(scene.findOf<PointModel>());
     dialogManager = platform::Ref<DialogManager>(scene.findOf<DialogManager>());
-    handles("onBoot", &TutorialManager::onBoot);
-    handles("onGrow", &TutorialManager::onGrow);
-    handles("onClean", &TutorialManager::onClean);
-    handles("onGainPoint", &TutorialManager::onGainPoint);
-    handles("onLayoutMode", &TutorialManager::onLayoutMode);
-    handles("onGetGoods", &TutorialManager::onGetGoods);
-    handles("onLayoutItem", &TutorialManager::onLayoutItem);
-    handles(ServerNotifyModel::NOTIFICATION, &TutorialManager::onServerNotifyModel);
-    auto& center = platform::NotificationCenter::defaultCenter();
-    for (const char* name :
-         {"onBoot", "onGrow", "onClean", "onGainPoint", "onLayoutMode", "onGetGoods", "onLayoutItem"})
-        center.addObserver(*this, name);
+    observe(Notifications::BOOT, &TutorialManager::onBoot);
+    observe(Notifications::GROW, &TutorialManager::onGrow);
+    observe(Notifications::CLEAN, &TutorialManager::onClean);
+    observe(Notifications::GAIN_POINT, &TutorialManager::onGainPoint);
+    observe(Notifications::LAYOUT_MODE, &TutorialManager::onLayoutMode);
+    observe(Notifications::GET_GOODS, &TutorialManager::onGetGoods);
+    observe(Notifications::LAYOUT_ITEM, &TutorialManager::onLayoutItem);
 }
 
 void TutorialManager::onBoot(const platform::Notification&) {
@@ -184,7 +179,7 @@ void TutorialManager::_requestNotice() {
     if (!server.ends_with('/')) server += '/';
     std::string app = Define::APP_UNIQ_ID;
     notices->request({app, server + "json/" + app + ".json"});
-    platform::NotificationCenter::defaultCenter().addObserver(*this, ServerNotifyModel::NOTIFICATION);
+    observe(Notifications::SERVER_NOTIFY_MODEL, &TutorialManager::onServerNotifyModel);
 }
 
 void TutorialManager::onServerNotifyModel(const platform::Notification& n) {

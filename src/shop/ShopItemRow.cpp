@@ -5,9 +5,9 @@
 #include "catalog/MasterService.h"
 #include "catalog/UserItemModel.h"
 #include "core/ChildComponent.h"
+#include "core/NotificationNames.h"
 #include "layout/LayoutManager.h"
 #include "platform/core/Context.h"
-#include "platform/notify/NotificationCenter.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -24,11 +24,8 @@ void ShopItemRow::awake() {
     for (platform::Button* button : {buyButton.get(), layoutButton.get()}) {
         if (button) button->onClick.add({*this, [this](SceneObject& b) { onClickButton(b); }});
     }
-    handles("onAddItem", &ShopItemRow::onAddItem);
-    handles("onChangeItem", &ShopItemRow::onChangeItem);
-    auto& center = platform::NotificationCenter::defaultCenter();
-    center.addObserver(*this, "onAddItem");
-    center.addObserver(*this, "onChangeItem");
+    observe(Notifications::ADD_ITEM, &ShopItemRow::onAddItem);
+    observe(Notifications::CHANGE_ITEM, &ShopItemRow::onChangeItem);
 }
 
 // Also before the row has woken, when it is filled below a panel that is away.

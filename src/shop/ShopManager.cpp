@@ -10,6 +10,7 @@
 #include "catalog/UserItemDataConvert.h"
 #include "catalog/UserItemModel.h"
 #include "core/ChildComponent.h"
+#include "core/NotificationNames.h"
 #include "layout/LayoutUIManager.h"
 #include "platform/core/Context.h"
 #include "platform/core/DumpFields.h"
@@ -95,7 +96,7 @@ bool ShopManager::buy(int master_id, int price) {
         SaveWrapper::incrementInt(KeyDefine::BUCKUP_LAYOUT_COUNT_ID_ + std::to_string(master_id));
     });
     if (type == MasterService::TYPE::DECORATION)
-        platform::NotificationCenter::defaultCenter().postNotification(this, "onGetGoods");
+        platform::NotificationCenter::defaultCenter().postNotification(this, Notifications::GET_GOODS);
     return true;
 }
 

@@ -2,15 +2,14 @@
 
 #include <string>
 
+#include "core/NotificationNames.h"
 #include "platform/core/Context.h"
-#include "platform/notify/NotificationCenter.h"
 #include "platform/ui/Text.h"
 #include "points/PointModel.h"
 #include "ui/StringManager.h"
 
 void ShopPointLabel::awake() {
-    handles("onChangePoint", &ShopPointLabel::onChangePoint);
-    platform::NotificationCenter::defaultCenter().addObserver(*this, "onChangePoint");
+    observe(Notifications::CHANGE_POINT, &ShopPointLabel::onChangePoint);
     _render();
 }
 

@@ -1,5 +1,6 @@
 #include "ui/SettingModel.h"
 
+#include "core/NotificationNames.h"
 #include "platform/core/Context.h"
 #include "platform/notify/NotificationCenter.h"
 #include "save/KeyDefine.h"
@@ -25,7 +26,7 @@ void SettingModel::_load() {
     AudioControlService& audio = AudioControlService::Instance();
     audio.setIsMuteBgm(setting.is_mute_bgm);
     audio.setIsMuteSe(setting.is_mute_se);
-    platform::NotificationCenter::defaultCenter().postNotification(this, "onChangeSettingModel");
+    platform::NotificationCenter::defaultCenter().postNotification(this, Notifications::CHANGE_SETTING_MODEL);
 }
 
 // Every write of the saved state is committed at once: nothing is left to flush.

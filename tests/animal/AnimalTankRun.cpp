@@ -1,6 +1,7 @@
 #include "animal/AnimalTankRun.h"
 
 #include "animal/GestureManager.h"
+#include "core/NotificationNames.h"
 #include "platform/core/Context.h"
 #include "platform/notify/NotificationCenter.h"
 #include "platform/ui/Canvas.h"
@@ -45,7 +46,7 @@ platform::SceneObject& AnimalTankRun::dropFood() {
 void AnimalTankRun::tap(platform::SceneObject* tapped, const platform::Vector3& point, bool single) {
     GestureManager::TYPE type = single ? GestureManager::TYPE::SINGLE : GestureManager::TYPE::DOUBLE;
     platform::NotificationData data{{"gameObject", tapped}, {"vector3", point}, {"type", type}};
-    platform::NotificationCenter::defaultCenter().postNotification(nullptr, "onGesture", data);
+    platform::NotificationCenter::defaultCenter().postNotification(nullptr, Notifications::GESTURE, data);
 }
 
 std::string AnimalTankRun::runUntilStateChanges(double limit, float dt) {

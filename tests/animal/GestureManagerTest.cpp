@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "animal/GestureManager.h"
-#include "platform/notify/NotificationCenter.h"
+#include "core/NotificationNames.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
@@ -25,10 +25,7 @@ public:
     };
     std::vector<Seen> seen;
 
-    void awake() override {
-        handles("onGesture", &GestureRecorder::onGesture);
-        platform::NotificationCenter::defaultCenter().addObserver(*this, "onGesture");
-    }
+    void awake() override { observe(Notifications::GESTURE, &GestureRecorder::onGesture); }
     void onGesture(const platform::Notification& n) {
         auto object = n.get<SceneObject*>("gameObject");
         auto at = n.get<Vector3>("vector3");

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "care/WaterManager.h"
+#include "core/NotificationNames.h"
 #include "growth/GrowModel.h"
 #include "platform/core/Context.h"
 #include "platform/core/DumpFields.h"
-#include "platform/notify/NotificationCenter.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
 #include "points/PointModel.h"
@@ -24,10 +24,7 @@ using platform::Color;
 
 struct CleanCounter : platform::Component {
     int count = 0;
-    void awake() override {
-        handles("onClean", &CleanCounter::onClean);
-        platform::NotificationCenter::defaultCenter().addObserver(*this, "onClean");
-    }
+    void awake() override { observe(Notifications::CLEAN, &CleanCounter::onClean); }
     void onClean(const platform::Notification&) { ++count; }
 };
 

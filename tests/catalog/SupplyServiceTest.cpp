@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/NotificationNames.h"
 #include "platform/notify/NotificationCenter.h"
 #include "points/PointModel.h"
 #include "save/SaveWrapper.h"
@@ -22,7 +23,7 @@ protected:
     // The name as the naming panel announces it.
     void named(const std::string& name) {
         platform::NotificationCenter::defaultCenter().postNotification(
-            nullptr, "onNameChanged", platform::NotificationData{{"input_name", name}});
+            nullptr, Notifications::NAME_CHANGED, platform::NotificationData{{"input_name", name}});
     }
     int points() { return run.find<PointModel>().param.point; }
     std::vector<std::string> tickerTexts() { return run.tickerTexts(); }

@@ -8,8 +8,8 @@
 #include "catalog/UserItemDataConvert.h"
 #include "catalog/UserItemDataPrefs.h"
 #include "catalog/UserItemModel.h"
+#include "core/NotificationNames.h"
 #include "platform/core/DumpFields.h"
-#include "platform/notify/NotificationCenter.h"
 #include "platform/store/Sqlite.h"
 #include "save/KeyDefine.h"
 #include "save/SaveWrapper.h"
@@ -34,11 +34,8 @@ struct ItemObserver : platform::Component {
     std::vector<Heard> heard;
 
     void awake() override {
-        handles("onAddItem", &ItemObserver::record);
-        handles("onChangeItem", &ItemObserver::record);
-        auto& center = platform::NotificationCenter::defaultCenter();
-        center.addObserver(*this, "onAddItem");
-        center.addObserver(*this, "onChangeItem");
+        observe(Notifications::ADD_ITEM, &ItemObserver::record);
+        observe(Notifications::CHANGE_ITEM, &ItemObserver::record);
     }
     void record(const platform::Notification& n) {
         heard.push_back({n.name, n.data.value_or(platform::NotificationData{}),

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "FuzzContext.h"
+#include "core/NotificationNames.h"
 #include "platform/notify/NotificationCenter.h"
 #include "services/net/NetworkService.h"
 #include "services/notice/ServerNotifyModel.h"
@@ -15,8 +16,8 @@ class NoticeCheck : public platform::Component {
 public:
     int posted = 0;
     void awake() override {
-        handles(ServerNotifyModel::NOTIFICATION, &NoticeCheck::onServerNotifyModel);
-        platform::NotificationCenter::defaultCenter().addObserver(*this, ServerNotifyModel::NOTIFICATION);
+        observe(Notifications::SERVER_NOTIFY_MODEL, &NoticeCheck::onServerNotifyModel);
+        platform::NotificationCenter::defaultCenter().addObserver(*this, Notifications::SERVER_NOTIFY_MODEL);
     }
     void onServerNotifyModel(const platform::Notification& n) {
         auto response = n.get<ServerNotifyModel::Response>("response");

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/NotificationNames.h"
 #include "game/GameService.h"
 #include "growth/GrowModel.h"
-#include "platform/notify/NotificationCenter.h"
 #include "platform/ui/Canvas.h"
 #include "save/KeyDefine.h"
 #include "save/SaveWrapper.h"
@@ -21,11 +21,8 @@ struct Watcher : platform::Component {
     int boots = 0, deaths = 0;
     bool waitOnBoot = false;
     void awake() override {
-        handles("onBoot", &Watcher::onBoot);
-        handles("onDie", &Watcher::onDie);
-        auto& center = platform::NotificationCenter::defaultCenter();
-        center.addObserver(*this, "onBoot");
-        center.addObserver(*this, "onDie");
+        observe(Notifications::BOOT, &Watcher::onBoot);
+        observe(Notifications::DIE, &Watcher::onDie);
     }
     void onBoot(const platform::Notification&) {
         ++boots;

@@ -1,13 +1,12 @@
 #include "growth/GrowRun.h"
 
-#include "platform/notify/NotificationCenter.h"
+#include "core/NotificationNames.h"
 #include "save/DateUtil.h"
 
 namespace marlo::test {
 
 void GrowCounter::awake() {
-    handles("onGrow", &GrowCounter::onGrow);
-    platform::NotificationCenter::defaultCenter().addObserver(*this, "onGrow");
+    observe(Notifications::GROW, &GrowCounter::onGrow);
 }
 
 GrowModel& GrowRun::boot() {

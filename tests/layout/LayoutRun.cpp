@@ -6,9 +6,9 @@
 
 #include "catalog/MasterService.h"
 #include "catalog/UserItemDataConvert.h"
+#include "core/NotificationNames.h"
 #include "platform/core/Context.h"
 #include "platform/core/DumpFields.h"
-#include "platform/notify/NotificationCenter.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "save/KeyDefine.h"
@@ -19,10 +19,8 @@
 namespace marlo::test {
 
 void NotificationCounter::awake() {
-    for (const std::string& name : names) {
-        handles(name, &NotificationCounter::hear);
-        platform::NotificationCenter::defaultCenter().addObserver(*this, name);
-    }
+    for (platform::NotificationName name : names)
+        observe(name, &NotificationCounter::hear);
 }
 
 LayoutRun::LayoutRun(const std::string& language) : t(language) {}
@@ -30,8 +28,9 @@ LayoutRun::LayoutRun(const std::string& language) : t(language) {}
 void LayoutRun::_build() {
     GameScene::build(t.ctx());
     counter = &t.ctx().scene().create("Counter").add<NotificationCounter>([](NotificationCounter& c) {
-        c.names = {"onFocusLayoutObject", "onFocusMouseUp", "onLayoutItem",
-                   "onGetGoods",          "onChangeItem",   "onAddItem"};
+        c.names = {Notifications::FOCUS_LAYOUT_OBJECT, Notifications::FOCUS_MOUSE_UP,
+                   Notifications::LAYOUT_ITEM,         Notifications::GET_GOODS,
+                   Notifications::CHANGE_ITEM,         Notifications::ADD_ITEM};
     });
 }
 

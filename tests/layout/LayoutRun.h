@@ -18,7 +18,7 @@ namespace marlo::test {
 // Counts the notifications of the names it is given, as they are posted.
 class NotificationCounter : public platform::Component {
 public:
-    std::vector<std::string> names;
+    std::vector<platform::NotificationName> names;
     std::map<std::string, int> count;
 
     void awake() override;

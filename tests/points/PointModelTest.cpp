@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/NotificationNames.h"
 #include "platform/core/Context.h"
-#include "platform/notify/NotificationCenter.h"
 #include "points/PointModel.h"
 #include "save/KeyDefine.h"
 #include "save/SaveWrapper.h"
@@ -28,11 +28,8 @@ public:
     std::vector<Seen> seen;
 
     void awake() override {
-        handles("onGainPoint", &WalletWatcher::onGainPoint);
-        handles("onChangePoint", &WalletWatcher::onChangePoint);
-        auto& center = platform::NotificationCenter::defaultCenter();
-        center.addObserver(*this, "onGainPoint");
-        center.addObserver(*this, "onChangePoint");
+        observe(Notifications::GAIN_POINT, &WalletWatcher::onGainPoint);
+        observe(Notifications::CHANGE_POINT, &WalletWatcher::onChangePoint);
     }
     void onGainPoint(const platform::Notification& n) { note(n); }
     void onChangePoint(const platform::Notification& n) { note(n); }

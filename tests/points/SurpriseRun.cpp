@@ -1,5 +1,6 @@
 #include "points/SurpriseRun.h"
 
+#include "core/NotificationNames.h"
 #include "platform/core/Context.h"
 #include "platform/notify/NotificationCenter.h"
 #include "save/KeyDefine.h"
@@ -46,7 +47,7 @@ std::vector<Treasure*> SurpriseRun::chests() {
 void SurpriseRun::tap(platform::SceneObject* tapped, GestureType type) {
     platform::Vector3 at = tapped ? tapped->transform().position() : platform::Vector3::zero();
     platform::NotificationData data{{"gameObject", tapped}, {"vector3", at}, {"type", type}};
-    platform::NotificationCenter::defaultCenter().postNotification(nullptr, "onGesture", data);
+    platform::NotificationCenter::defaultCenter().postNotification(nullptr, Notifications::GESTURE, data);
 }
 
 std::vector<std::string> SurpriseRun::tickerTexts() {

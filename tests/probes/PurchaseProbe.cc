@@ -8,8 +8,8 @@
 #include <cstdlib>
 
 #include "catalog/MasterService.h"
+#include "core/NotificationNames.h"
 #include "platform/core/Context.h"
-#include "platform/notify/NotificationCenter.h"
 #include "platform/null/NullBackend.h"
 #include "points/PointModel.h"
 #include "probes/ProbeOptions.h"
@@ -22,10 +22,9 @@ class Killer : public platform::Component {
 public:
     int left = 0;
     void awake() override {
-        for (const char* name : {"onChangePoint", "onAddItem", "onChangeItem", "onGetGoods"}) {
-            handles(name, &Killer::step);
-            platform::NotificationCenter::defaultCenter().addObserver(*this, name);
-        }
+        for (platform::NotificationName name : {Notifications::CHANGE_POINT, Notifications::ADD_ITEM,
+                                                Notifications::CHANGE_ITEM, Notifications::GET_GOODS})
+            observe(name, &Killer::step);
     }
     void step(const platform::Notification&) {
         if (--left == 0) std::raise(SIGKILL);

@@ -8,10 +8,10 @@
 
 #include "care/FoodManager.h"
 #include "care/WaterManager.h"
+#include "core/NotificationNames.h"
 #include "core/PlayState.h"
 #include "growth/GrowModel.h"
 #include "platform/core/DumpFields.h"
-#include "platform/notify/NotificationCenter.h"
 #include "platform/ui/Button.h"
 #include "points/PointModel.h"
 #include "scene/GameScene.h"
@@ -31,10 +31,7 @@ using STATE = PlayState::STATE;
 // Counts "onLayoutMode" as the tutorials would hear it.
 struct LayoutModeWatcher : platform::Component {
     int heard = 0;
-    void awake() override {
-        handles("onLayoutMode", &LayoutModeWatcher::onLayoutMode);
-        platform::NotificationCenter::defaultCenter().addObserver(*this, "onLayoutMode");
-    }
+    void awake() override { observe(Notifications::LAYOUT_MODE, &LayoutModeWatcher::onLayoutMode); }
     void onLayoutMode(const platform::Notification&) { ++heard; }
 };
 

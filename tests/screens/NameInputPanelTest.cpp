@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "core/NotificationNames.h"
 #include "core/PlayState.h"
 #include "growth/GrowModel.h"
 #include "platform/backend/Backend.h"
-#include "platform/notify/NotificationCenter.h"
 #include "platform/sdk/Clipboard.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
@@ -23,10 +23,7 @@ using STATE = PlayState::STATE;
 // Hears "onNameChanged" as the supply codes do.
 struct NameWatcher : platform::Component {
     std::vector<std::string> heard;
-    void awake() override {
-        handles("onNameChanged", &NameWatcher::onNameChanged);
-        platform::NotificationCenter::defaultCenter().addObserver(*this, "onNameChanged");
-    }
+    void awake() override { observe(Notifications::NAME_CHANGED, &NameWatcher::onNameChanged); }
     void onNameChanged(const platform::Notification& n) {
         heard.push_back(n.get<std::string>("input_name").value());
     }

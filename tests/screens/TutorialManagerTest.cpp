@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/NotificationNames.h"
 #include "core/PlayState.h"
 #include "growth/GrowModel.h"
 #include "platform/core/Context.h"
@@ -29,10 +30,7 @@ using marlo::test::LocalHttpServer;
 class BootProbe : public platform::Component {
 public:
     std::optional<PlayState::STATE> seen;
-    void awake() override {
-        handles("onBoot", &BootProbe::onBoot);
-        platform::NotificationCenter::defaultCenter().addObserver(*this, "onBoot");
-    }
+    void awake() override { observe(Notifications::BOOT, &BootProbe::onBoot); }
     void onBoot(const platform::Notification&) { seen = PlayState::state(); }
 };
 
@@ -72,7 +70,7 @@ public:
         ASSERT_TRUE(dialogs().press(label)) << label;
         t.seconds(0.3);
     }
-    void post(const std::string& name) {
+    void post(platform::NotificationName name) {
         platform::NotificationCenter::defaultCenter().postNotification(nullptr, name);
     }
     std::vector<std::string> events() {
@@ -143,14 +141,14 @@ TEST(TutorialManagerTest, TheFirstFullBellyExplainsItselfAndThenSchedulesTheRemi
 // The tutorials that only wait for their notification.
 TEST(TutorialManagerTest, EachFirstTimeIsExplainedOnceAfterItsDelay) {
     struct Case {
-        const char* notification;
+        platform::NotificationName notification;
         const std::string& flag;
         double delay;
         Shown first;
         std::optional<Shown> followUp;
         bool reported;
     } cases[] = {
-        {"onClean",
+        {Notifications::CLEAN,
          KeyDefine::TUTO_FIRST_CLEAN,
          1,
          {"Squeaky clean!",
@@ -158,25 +156,25 @@ TEST(TutorialManagerTest, EachFirstTimeIsExplainedOnceAfterItsDelay) {
           {"OK"}},
          std::nullopt,
          true},
-        {"onGainPoint",
+        {Notifications::GAIN_POINT,
          KeyDefine::TUTO_FIRST_POINT_GET,
          1.5,
          {"You got points!", "Caring for your pet and tapping visitors\nearns you points.", {"OK"}},
          Shown{std::nullopt, "Trade points for decorations in the shop.\nMake the tank lovely!", {"OK"}},
          false},
-        {"onLayoutMode",
+        {Notifications::LAYOUT_MODE,
          KeyDefine::TUTO_FIRST_LAYOUT_MODE,
          0.5,
          {"Decorating", "Get decorations in the shop\nand place them in the tank!", {"OK"}},
          std::nullopt,
          true},
-        {"onGetGoods",
+        {Notifications::GET_GOODS,
          KeyDefine::TUTO_FIRST_GET_GOODS,
          0.5,
          {"Your first item!", "Your first decoration is in the tank!\nDrag it where you like.", {"OK"}},
          std::nullopt,
          true},
-        {"onLayoutItem",
+        {Notifications::LAYOUT_ITEM,
          KeyDefine::TUTO_FIRST_LAYOUT_ITEM,
          0.5,
          {"Moving decorations", "Drag the selected decoration\nto move it anywhere you like.", {"OK"}},
@@ -184,7 +182,7 @@ TEST(TutorialManagerTest, EachFirstTimeIsExplainedOnceAfterItsDelay) {
          false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.notification);
+        SCOPED_TRACE(c.notification.str());
         TutorialRun run;
         TutorialRun::skipFirstLaunch();
         run.boot();
@@ -233,12 +231,12 @@ TEST(TutorialManagerTest, TheLayoutTutorialWaitsForAVisitWithPoints) {
     PointModel& points = *run.t.ctx().scene().findOf<PointModel>();
     points.decreasePoint(points.param.point);
     ASSERT_EQ(points.param.point, 0);
-    run.post("onLayoutMode");
+    run.post(Notifications::LAYOUT_MODE);
     run.t.seconds(1);
     EXPECT_TRUE(run.idle());
     EXPECT_FALSE(SaveWrapper::getBool(KeyDefine::TUTO_FIRST_LAYOUT_MODE));
     points.increasePoint(5);
-    run.post("onLayoutMode");
+    run.post(Notifications::LAYOUT_MODE);
     run.t.seconds(0.6);
     ASSERT_TRUE(run.shown());
     EXPECT_EQ(run.shown()->title, "Decorating");
@@ -248,10 +246,10 @@ TEST(TutorialManagerTest, ClosingTheAppDuringTheDelayLosesThatTutorial) {
     TutorialRun run;
     TutorialRun::skipFirstLaunch();
     run.boot();
-    run.post("onClean");
+    run.post(Notifications::CLEAN);
     run.t.seconds(0.5);
     run.relaunch();
-    run.post("onClean");
+    run.post(Notifications::CLEAN);
     run.t.seconds(2);
     EXPECT_TRUE(run.idle());
 }

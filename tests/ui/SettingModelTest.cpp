@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/notify/NotificationCenter.h"
+#include "core/NotificationNames.h"
 #include "platform/store/PreferenceStore.h"
 #include "save/KeyDefine.h"
 #include "save/SaveWrapper.h"
@@ -17,8 +17,7 @@ namespace {
 struct SettingWatcher : platform::Component {
     int heard = 0;
     void awake() override {
-        handles("onChangeSettingModel", &SettingWatcher::onChangeSettingModel);
-        platform::NotificationCenter::defaultCenter().addObserver(*this, "onChangeSettingModel");
+        observe(Notifications::CHANGE_SETTING_MODEL, &SettingWatcher::onChangeSettingModel);
     }
     void onChangeSettingModel(const platform::Notification&) { ++heard; }
 };

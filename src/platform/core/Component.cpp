@@ -6,6 +6,7 @@
 #include "platform/core/Fault.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/notify/NotificationCenter.h"
 
 namespace platform {
 
@@ -44,6 +45,10 @@ void Component::deliver(const Notification& n) {
     if (destroyed_) return;
     auto it = handlers_.find(n.name);
     if (it != handlers_.end()) it->second(*this, n);
+}
+
+void Component::observeOnDefaultCenter(NotificationName name) {
+    NotificationCenter::defaultCenter().addObserver(*this, name);
 }
 
 RoutineHandle Component::startRoutine(Routine routine) {

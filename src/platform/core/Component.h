@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/notify/Notification.h"
+#include "platform/notify/NotificationName.h"
 #include "platform/routine/Routine.h"
 
 namespace platform {
@@ -58,11 +59,20 @@ public:
     bool hearsEveryContact() const { return hearsContacts_ && contactTags_.empty(); }
     const std::vector<std::string>& contactTags() const { return contactTags_; }
 
-    // Named notifications: a component declares which names it handles.
+    // Named notifications: a component declares which names it handles; a notification posted
+    // to an observer reaches every component of its object that handles the name.
     template <class C>
-    void handles(const std::string& name, void (C::*fn)(const Notification&)) {
+    void handles(NotificationName name, void (C::*fn)(const Notification&)) {
         // Called on the component it is delivered to, so a copied table calls the copy.
-        handlers_[name] = [fn](Component& self, const Notification& n) { (static_cast<C&>(self).*fn)(n); };
+        handlers_[name.str()] = [fn](Component& self, const Notification& n) {
+            (static_cast<C&>(self).*fn)(n);
+        };
+    }
+    // Handles the name and observes it on the default centre.
+    template <class C>
+    void observe(NotificationName name, void (C::*fn)(const Notification&)) {
+        handles(name, fn);
+        observeOnDefaultCenter(name);
     }
     bool handlesName(const std::string& name) const { return handlers_.count(name) > 0; }
     void deliver(const Notification& n);
@@ -90,6 +100,8 @@ private:
     friend class Scene;
     friend class ObjectCopier;
     using Copy = std::unique_ptr<Component> (*)(const Component& original);
+
+    void observeOnDefaultCenter(NotificationName name);
 
     template <class T>
     static std::unique_ptr<Component> copyAs(const Component& original) {

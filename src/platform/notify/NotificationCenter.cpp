@@ -16,7 +16,8 @@ NotificationCenter& NotificationCenter::defaultCenter() {
     return center;
 }
 
-void NotificationCenter::addObserver(Component& observer, const std::string& name) {
+void NotificationCenter::addObserver(Component& observer, NotificationName notification) {
+    const std::string name = notification.str();
     if (name.empty()) {
         context().log().error("Null name specified for notification in AddObserver.");
         return;
@@ -26,8 +27,9 @@ void NotificationCenter::addObserver(Component& observer, const std::string& nam
     if (std::find(list.begin(), list.end(), ref) == list.end()) list.push_back(ref);
 }
 
-void NotificationCenter::postNotification(Component* sender, const std::string& name,
+void NotificationCenter::postNotification(Component* sender, NotificationName notification,
                                           std::optional<NotificationData> data) {
+    const std::string name = notification.str();
     if (name.empty()) {
         context().log().error("Null name sent to PostNotification.");
         return;
@@ -68,8 +70,8 @@ void NotificationCenter::onDestroy() {
                                  " without observers in this run: " + std::to_string(posts) + ".");
 }
 
-size_t NotificationCenter::observerCount(const std::string& name) const {
-    auto it = observers_.find(name);
+size_t NotificationCenter::observerCount(NotificationName name) const {
+    auto it = observers_.find(name.str());
     return it == observers_.end() ? 0 : it->second.size();
 }
 

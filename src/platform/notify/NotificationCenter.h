@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/notify/Notification.h"
+#include "platform/notify/NotificationName.h"
 
 namespace platform {
 
@@ -22,11 +23,11 @@ public:
 
     static NotificationCenter& defaultCenter();
 
-    void addObserver(Component& observer, const std::string& name);
-    void postNotification(Component* sender, const std::string& name,
+    void addObserver(Component& observer, NotificationName name);
+    void postNotification(Component* sender, NotificationName name,
                           std::optional<NotificationData> data = std::nullopt);
 
-    size_t observerCount(const std::string& name) const;
+    size_t observerCount(NotificationName name) const;
 
     void onDestroy() override;
 

@@ -4,6 +4,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "core/NotificationNames.h"
 #include "platform/core/Context.h"
 #include "platform/notify/NotificationCenter.h"
 #include "services/net/NetworkService.h"
@@ -35,7 +36,7 @@ void ServerNotifyModel::_setData(const nlohmann::json& json) {
     // The maker may address one language only.
     if (response.message.empty()) return;
     platform::NotificationCenter::defaultCenter().postNotification(
-        this, NOTIFICATION, platform::NotificationData{{"response", response}});
+        this, Notifications::SERVER_NOTIFY_MODEL, platform::NotificationData{{"response", response}});
 }
 
 std::string ServerNotifyModel::_text(const nlohmann::json& node, const char* key, bool asNumberText) {

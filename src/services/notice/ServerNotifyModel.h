@@ -8,8 +8,6 @@
 // holds a message in the device's language. Nothing is kept between requests.
 class ServerNotifyModel : public platform::Component {
 public:
-    static constexpr const char* NOTIFICATION = "onServerNotifyModel";
-
     struct Request {
         std::string app_id;
         std::string api_url;

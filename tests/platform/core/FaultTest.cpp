@@ -16,6 +16,8 @@ using namespace platform;
 
 namespace {
 
+constexpr NotificationName PING{"onPing"};
+
 struct Faulty : Component {
     int updates = 0;
     void update() override {
@@ -29,7 +31,7 @@ struct Steady : Component {
     int updates = 0;
     int heard = 0;
     Ref<SceneObject> victim;
-    void awake() override { handles("onPing", &Steady::onPing); }
+    void awake() override { handles(PING, &Steady::onPing); }
     void update() override {
         ++updates;
         if (victim) context().scene().destroy(*victim);
@@ -38,7 +40,7 @@ struct Steady : Component {
 };
 
 struct Shouter : Component {
-    void awake() override { handles("onPing", &Shouter::onPing); }
+    void awake() override { handles(PING, &Shouter::onPing); }
     void onPing(const Notification&) { throw std::runtime_error("broken handler"); }
 };
 
@@ -92,11 +94,11 @@ TEST_F(FaultTest, PauseAndNotificationHandlersFaultAlone) {
     scene().create("Loud").add<Shouter>();
     auto& steady = scene().create("Steady").add<Steady>();
     auto& center = NotificationCenter::defaultCenter();
-    center.addObserver(*scene().find("Loud")->get<Shouter>(), "onPing");
-    center.addObserver(steady, "onPing");
+    center.addObserver(*scene().find("Loud")->get<Shouter>(), PING);
+    center.addObserver(steady, PING);
     EXPECT_NO_THROW(t.ctx().setPaused(true));
     EXPECT_TRUE(logged("Faulty on Broken (onApplicationPause): broken pause"));
-    EXPECT_NO_THROW(center.postNotification(nullptr, "onPing"));
+    EXPECT_NO_THROW(center.postNotification(nullptr, PING));
     EXPECT_EQ(steady.heard, 1);
     EXPECT_TRUE(logged("Shouter on Loud (onPing): broken handler"));
 }

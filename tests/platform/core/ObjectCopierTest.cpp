@@ -28,6 +28,8 @@ using namespace platform;
 
 namespace {
 
+constexpr NotificationName PING{"ping"};
+
 constexpr Color ROSE{0.9f, 0.2f, 0.4f, 0.8f};
 constexpr Color MINT{0.2f, 0.9f, 0.6f, 1};
 
@@ -406,7 +408,7 @@ struct Listening : Component {
 
 TEST_F(ObjectCopierTest, NotificationHandlersCallTheCopy) {
     SceneObject& original = scene().create("Ear");
-    original.add<Listening>([](Listening& l) { l.handles("ping", &Listening::onPing); });
+    original.add<Listening>([](Listening& l) { l.handles(PING, &Listening::onPing); });
     auto& copy = part<Listening>(copyOf(original), "");
     copy.deliver(Notification{nullptr, "ping", std::nullopt});
     EXPECT_EQ(copy.heard, std::vector<const Component*>{&copy});

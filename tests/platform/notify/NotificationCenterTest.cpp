@@ -11,6 +11,8 @@ using namespace platform;
 
 namespace {
 
+constexpr NotificationName GROW{"onGrow"}, NOBODY{"onNobody"}, ONCE{"onOnce"}, NONE{""};
+
 std::vector<std::string> g_seen;
 
 struct Listener : Component {
@@ -18,7 +20,7 @@ struct Listener : Component {
     void onGrow(const Notification& n) {
         g_seen.push_back(label + (n.get<int>("size") ? ":" + std::to_string(*n.get<int>("size")) : ""));
     }
-    void awake() override { handles("onGrow", &Listener::onGrow); }
+    void awake() override { handles(GROW, &Listener::onGrow); }
 };
 
 struct Deaf : Component {};
@@ -46,30 +48,30 @@ TEST_F(NotificationCenterTest, DeliversInRegistrationOrderToEveryHandlingCompone
     Listener& a1 = listener(first, "a1");
     first.add<Deaf>();
     listener(first, "a2");
-    center().addObserver(b, "onGrow");
-    center().addObserver(a1, "onGrow");
-    center().addObserver(a1, "onGrow");  // ignored
-    center().postNotification(nullptr, "onGrow", NotificationData{{"size", 3}});
+    center().addObserver(b, GROW);
+    center().addObserver(a1, GROW);
+    center().addObserver(a1, GROW);  // ignored
+    center().postNotification(nullptr, GROW, NotificationData{{"size", 3}});
     EXPECT_EQ(g_seen, (std::vector<std::string>{"b:3", "a1:3", "a2:3"}));
-    EXPECT_EQ(center().observerCount("onGrow"), 2u);
+    EXPECT_EQ(center().observerCount(GROW), 2u);
 }
 
 TEST_F(NotificationCenterTest, DestroyedObserversAreSkippedThenPruned) {
     SceneObject& gone = t.ctx().scene().create("gone");
     SceneObject& stays = t.ctx().scene().create("stays");
-    center().addObserver(listener(gone, "gone"), "onGrow");
-    center().addObserver(listener(stays, "stays"), "onGrow");
+    center().addObserver(listener(gone, "gone"), GROW);
+    center().addObserver(listener(stays, "stays"), GROW);
     t.ctx().scene().destroy(gone);
-    center().postNotification(nullptr, "onGrow");
+    center().postNotification(nullptr, GROW);
     EXPECT_EQ(g_seen, std::vector<std::string>{"stays"});
-    EXPECT_EQ(center().observerCount("onGrow"), 1u);
+    EXPECT_EQ(center().observerCount(GROW), 1u);
 }
 
 TEST_F(NotificationCenterTest, EmptyAndUnknownNamesOnlyLog) {
     SceneObject& obj = t.ctx().scene().create("o");
-    center().addObserver(listener(obj, "x"), "");
-    center().postNotification(nullptr, "");
-    center().postNotification(nullptr, "onNobody");
+    center().addObserver(listener(obj, "x"), NONE);
+    center().postNotification(nullptr, NONE);
+    center().postNotification(nullptr, NOBODY);
     EXPECT_TRUE(g_seen.empty());
     auto lines = t.ctx().log().take();
     ASSERT_EQ(lines.size(), 3u);
@@ -82,8 +84,8 @@ TEST_F(NotificationCenterTest, EmptyAndUnknownNamesOnlyLog) {
 // one line when first posted and one count when the centre ends.
 TEST_F(NotificationCenterTest, AnUnheardNameIsLoggedOnceThenCountedAtTheEnd) {
     for (int i = 0; i < 1000; ++i)
-        center().postNotification(nullptr, "onNobody");
-    center().postNotification(nullptr, "onOnce");
+        center().postNotification(nullptr, NOBODY);
+    center().postNotification(nullptr, ONCE);
     auto lines = t.ctx().log().take();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[0].find("onNobody"), std::string::npos);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/NotificationNames.h"
 #include "platform/core/Context.h"
 #include "platform/net/HttpClient.h"
 #include "platform/notify/NotificationCenter.h"
@@ -24,8 +25,8 @@ class NoticeLog : public platform::Component {
 public:
     std::vector<Response> notices;
     void awake() override {
-        handles(ServerNotifyModel::NOTIFICATION, &NoticeLog::onServerNotifyModel);
-        platform::NotificationCenter::defaultCenter().addObserver(*this, ServerNotifyModel::NOTIFICATION);
+        observe(Notifications::SERVER_NOTIFY_MODEL, &NoticeLog::onServerNotifyModel);
+        platform::NotificationCenter::defaultCenter().addObserver(*this, Notifications::SERVER_NOTIFY_MODEL);
     }
     void onServerNotifyModel(const platform::Notification& n) {
         if (auto r = n.get<Response>("response")) notices.push_back(*r);
