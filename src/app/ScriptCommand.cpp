@@ -6,9 +6,6 @@
 #include <map>
 #include <sstream>
 
-#include "platform/input/KeyNames.h"
-#include "platform/text/Utf8.h"
-
 namespace marlo {
 
 namespace {
@@ -22,75 +19,25 @@ std::optional<double> decimal(const std::string& s) {
     return v;
 }
 
-struct Range {
-    double lo, hi;
-};
-
-// A day of game time: longer runs go in steps, so that a script cannot run for years.
-constexpr Range SECONDS_OF_PLAY{0, 86400};
-constexpr Range FRAMES{0, 86400 * 60};
-// Longer than the whole calendar (years 1 to 9999): the clock saturates at its ends.
-constexpr Range CLOCK_MOVE{-4e11, 4e11};
-// World units: far beyond the tank, still well inside what a float holds on screen.
-constexpr Range WORLD{-1000, 1000};
-constexpr Range DRAG_SECONDS{0, 600};
-
-struct Shape {
-    size_t minArgs, maxArgs;
-    std::vector<Range> numbers;  // bounds of the leading arguments, which must be numbers
-};
-
-const std::map<std::string, Shape>& shapes() {
-    static const std::map<std::string, Shape> table = {
-        {"advance", {1, 1, {SECONDS_OF_PLAY}}},
-        {"frames", {1, 1, {FRAMES}}},
-        {"clock", {1, 1, {CLOCK_MOVE}}},
-        {"pause", {0, 0, {}}},
-        {"resume", {0, 0, {}}},
-        {"relaunch", {0, 0, {}}},
-        {"press", {1, 1, {}}},
-        {"dialog", {1, 1, {}}},
-        {"tap", {2, 2, {WORLD, WORLD}}},
-        {"tapobj", {1, 1, {}}},
-        {"drag", {4, 5, {WORLD, WORLD, WORLD, WORLD, DRAG_SECONDS}}},
-        {"key", {1, 1, {}}},
-        {"type", {1, 1, {}}},
-        {"paste", {1, 1, {}}},
-        {"dump", {0, 0, {}}},
-        {"prefs", {1, 1, {}}},
-        {"log", {0, 0, {}}},
-        {"screenshot", {1, 1, {}}},
-    };
-    return table;
-}
-
 std::string format(double v) {
     std::ostringstream out;
     out << v;
     return out.str();
 }
 
-// Reads the leading numeric arguments into c.numbers; why they do not fit the shape, or none.
-std::optional<std::string> readNumbers(ScriptCommand& c, const Shape& s) {
+// Reads the leading numeric arguments into c.numbers; why they do not fit the command, or none.
+std::optional<std::string> readNumbers(ScriptCommand& c, const DriverCommand& s) {
     if (c.args.size() < s.minArgs || c.args.size() > s.maxArgs)
         return "wrong number of arguments for " + c.name;
     for (size_t k = 0; k < std::min(s.numbers.size(), c.args.size()); ++k) {
         std::optional<double> v = decimal(c.args[k]);
         if (!v) return "not a number: " + c.args[k];
-        const Range& r = s.numbers[k];
+        const ArgRange& r = s.numbers[k];
         if (*v < r.lo || *v > r.hi)
             return "out of range for " + c.name + ": " + c.args[k] + " (" + format(r.lo) + " to " +
                    format(r.hi) + ")";
         c.numbers.push_back(*v);
     }
-    return std::nullopt;
-}
-
-// A key name no key has would hold nothing; a text that is not UTF-8 would be saved as a name.
-std::optional<std::string> badText(const ScriptCommand& c) {
-    if (c.name == "key" && !platform::KeyNames::known(c.args[0])) return "unknown key: " + c.args[0];
-    if ((c.name == "type" || c.name == "paste") && !platform::utf8::valid(c.args[0]))
-        return "not UTF-8 text for " + c.name;
     return std::nullopt;
 }
 
@@ -134,8 +81,9 @@ std::string ScriptCommand::unescape(const std::string& text) {
     return out;
 }
 
-std::optional<std::vector<ScriptCommand>> ScriptCommand::parseScript(std::istream& in, int& badLine,
-                                                                     std::string& error) {
+std::optional<std::vector<ScriptCommand>> ScriptCommand::parseScript(std::istream& in,
+                                                                     std::span<const DriverCommand> table,
+                                                                     int& badLine, std::string& error) {
     std::vector<ScriptCommand> commands;
     std::string text;
     int number = 0;
@@ -150,12 +98,14 @@ std::optional<std::vector<ScriptCommand>> ScriptCommand::parseScript(std::istrea
         }
         if (tokens->empty() || (*tokens)[0][0] == '#') continue;
         ScriptCommand c{number, (*tokens)[0], {tokens->begin() + 1, tokens->end()}, {}};
-        auto shape = shapes().find(c.name);
-        if (shape == shapes().end()) {
+        auto entry = std::find_if(table.begin(), table.end(),
+                                  [&](const DriverCommand& d) { return d.name == c.name; });
+        if (entry == table.end()) {
             error = "unknown command: " + c.name;
             return std::nullopt;
         }
-        if (auto bad = readNumbers(c, shape->second); bad || (bad = badText(c))) {
+        c.command = &*entry;
+        if (auto bad = readNumbers(c, *entry); bad || (entry->check && (bad = entry->check(c)))) {
             error = *bad;
             return std::nullopt;
         }

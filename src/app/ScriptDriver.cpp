@@ -8,9 +8,11 @@
 #include "app/SignalStop.h"
 #include "platform/backend/Backend.h"
 #include "platform/core/DumpFields.h"
+#include "platform/input/KeyNames.h"
 #include "platform/render/Camera.h"
 #include "platform/sdk/Clipboard.h"
 #include "platform/store/PreferenceStore.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
@@ -29,7 +31,7 @@ int ScriptDriver::run(const std::vector<ScriptCommand>& commands) {
     for (const auto& c : commands) {
         // The game has ended: what is left of the script has nothing to run against.
         if (quitting()) break;
-        if (auto error = execute(c)) {
+        if (auto error = c.command->run(*this, c)) {
             print(json{{"error", *error}, {"line", c.line}});
             return 1;
         }
@@ -49,16 +51,18 @@ bool ScriptDriver::quitting() {
     return session_.ctx().device().quitRequested();
 }
 
-void ScriptDriver::print(const json& line) {
+ScriptDriver::Result ScriptDriver::print(const json& line) {
     out_ << JsonLine::of(line) << '\n';
     out_.flush();
+    return std::nullopt;
 }
 
-void ScriptDriver::frames(long n) {
+ScriptDriver::Result ScriptDriver::frames(long n) {
     // As in the window, no frame runs once the game has quit; a signal ends them early too, and
     // run() then stops the script.
     for (long i = 0; i < n && !quitting() && !SignalStop::caught(); ++i)
         session_.frame(dt_);
+    return std::nullopt;
 }
 
 json ScriptDriver::state() {
@@ -89,58 +93,81 @@ json prefsEntry(platform::PreferenceStore& prefs, const std::string& key) {
             {"float", prefs.getFloat(key)},
             {"string", prefs.getString(key)}};
 }
+
+// A day of game time: longer runs go in steps, so that a script cannot run for years.
+constexpr ArgRange SECONDS_OF_PLAY{0, 86400};
+constexpr ArgRange FRAMES{0, 86400 * 60};
+// Longer than the whole calendar (years 1 to 9999): the clock saturates at its ends.
+constexpr ArgRange CLOCK_MOVE{-4e11, 4e11};
+// World units: far beyond the tank, still well inside what a float holds on screen.
+constexpr ArgRange WORLD{-1000, 1000};
+constexpr ArgRange DRAG_TIME{0, 600};
+
+// A key name no key has would hold nothing.
+DriverCommand::Result knownKey(const ScriptCommand& c) {
+    if (!platform::KeyNames::known(c.args[0])) return "unknown key: " + c.args[0];
+    return std::nullopt;
+}
+
+// A text that is not UTF-8 would be saved as a name.
+DriverCommand::Result utf8Text(const ScriptCommand& c) {
+    if (!platform::utf8::valid(c.args[0])) return "not UTF-8 text for " + c.name;
+    return std::nullopt;
+}
+
 }  // namespace
 
-ScriptDriver::Result ScriptDriver::execute(const ScriptCommand& c) {
-    platform::Context& ctx = session_.ctx();
-    const auto& a = c.args;
-    if (c.name == "advance") {
-        frames(static_cast<long>(std::ceil(c.numbers[0] * fps_ - 1e-6)));
-    } else if (c.name == "frames") {
-        frames(std::lround(c.numbers[0]));
-    } else if (c.name == "clock") {
-        ctx.clock().advance(c.numbers[0]);
-    } else if (c.name == "pause" || c.name == "resume") {
-        ctx.setPaused(c.name == "pause");
-    } else if (c.name == "relaunch") {
-        session_.relaunch(dt_);
-    } else if (c.name == "tap") {
-        return tap({c.coordinate(0), c.coordinate(1), 0});
-    } else if (c.name == "tapobj") {
-        platform::SceneObject* obj = ctx.scene().find(a[0]);
-        if (!obj) return "no object named " + a[0];
-        return tap(obj->transform().position());
-    } else if (c.name == "drag") {
-        return drag({c.coordinate(0), c.coordinate(1), 0}, {c.coordinate(2), c.coordinate(3), 0},
-                    c.numbers.size() > 4 ? c.numbers[4] : 0.5);
-    } else if (c.name == "dialog") {
-        auto* dialogs = ctx.scene().findOf<DialogManager>();
-        if (!dialogs || !dialogs->window()) return std::string("no dialog on screen");
-        if (!dialogs->press(a[0])) return "no button labelled " + a[0];
-        frames(1);
-    } else if (c.name == "press") {
-        return press(a[0]);
-    } else if (c.name == "type") {
-        platform::InputField* field = ctx.events().activeInputField(ctx);
-        if (!field) return std::string("no active input field");
-        field->setText(a[0]);
-        frames(1);
-    } else if (c.name == "paste") {
-        return paste(ScriptCommand::unescape(a[0]));
-    } else if (c.name == "key") {
-        return key(a[0]);
-    } else if (c.name == "dump") {
-        print(state());
-    } else if (c.name == "prefs") {
-        print(prefsEntry(ctx.prefs(), a[0]));
-    } else if (c.name == "log") {
-        print(json{{"log", ctx.log().take()}});
-    } else if (c.name == "screenshot") {
-        return screenshot(a[0]);
-    } else {
-        return c.name + " is not available in this build";
-    }
+std::span<const DriverCommand> ScriptDriver::commands() {
+    using D = ScriptDriver;
+    using C = const ScriptCommand&;
+    static const std::vector<DriverCommand> table = {
+        {"advance", 1, 1, {SECONDS_OF_PLAY}, nullptr, [](D& d, C c) { return d.advance(c.numbers[0]); }},
+        {"frames", 1, 1, {FRAMES}, nullptr, [](D& d, C c) { return d.frames(std::lround(c.numbers[0])); }},
+        {"clock", 1, 1, {CLOCK_MOVE}, nullptr, [](D& d, C c) { return d.moveClock(c.numbers[0]); }},
+        {"pause", 0, 0, {}, nullptr, [](D& d, C) { return d.setPaused(true); }},
+        {"resume", 0, 0, {}, nullptr, [](D& d, C) { return d.setPaused(false); }},
+        {"relaunch", 0, 0, {}, nullptr, [](D& d, C) { return d.relaunch(); }},
+        {"press", 1, 1, {}, nullptr, [](D& d, C c) { return d.press(c.args[0]); }},
+        {"dialog", 1, 1, {}, nullptr, [](D& d, C c) { return d.dialog(c.args[0]); }},
+        {"tap", 2, 2, {WORLD, WORLD}, nullptr, [](D& d, C c) { return d.tap(c); }},
+        {"tapobj", 1, 1, {}, nullptr, [](D& d, C c) { return d.tapObject(c.args[0]); }},
+        {"drag", 4, 5, {WORLD, WORLD, WORLD, WORLD, DRAG_TIME}, nullptr, [](D& d, C c) { return d.drag(c); }},
+        {"key", 1, 1, {}, knownKey, [](D& d, C c) { return d.key(c.args[0]); }},
+        {"type", 1, 1, {}, utf8Text, [](D& d, C c) { return d.type(c.args[0]); }},
+        {"paste", 1, 1, {}, utf8Text, [](D& d, C c) { return d.paste(c.args[0]); }},
+        {"dump", 0, 0, {}, nullptr, [](D& d, C) { return d.print(d.state()); }},
+        {"prefs", 1, 1, {}, nullptr, [](D& d, C c) { return d.prefs(c.args[0]); }},
+        {"log", 0, 0, {}, nullptr, [](D& d, C) { return d.log(); }},
+        {"screenshot", 1, 1, {}, nullptr, [](D& d, C c) { return d.screenshot(c.args[0]); }},
+    };
+    return table;
+}
+
+ScriptDriver::Result ScriptDriver::advance(double seconds) {
+    return frames(static_cast<long>(std::ceil(seconds * fps_ - 1e-6)));
+}
+
+ScriptDriver::Result ScriptDriver::moveClock(double seconds) {
+    session_.ctx().clock().advance(seconds);
     return std::nullopt;
+}
+
+ScriptDriver::Result ScriptDriver::setPaused(bool paused) {
+    session_.ctx().setPaused(paused);
+    return std::nullopt;
+}
+
+ScriptDriver::Result ScriptDriver::relaunch() {
+    session_.relaunch(dt_);
+    return std::nullopt;
+}
+
+ScriptDriver::Result ScriptDriver::prefs(const std::string& key) {
+    return print(prefsEntry(session_.ctx().prefs(), key));
+}
+
+ScriptDriver::Result ScriptDriver::log() {
+    return print(json{{"log", session_.ctx().log().take()}});
 }
 
 ScriptDriver::Result ScriptDriver::tap(Vector3 world) {
@@ -152,6 +179,21 @@ ScriptDriver::Result ScriptDriver::tap(Vector3 world) {
     ctx.input().feedPointerUp(*screen);
     frames(1);
     return std::nullopt;
+}
+
+ScriptDriver::Result ScriptDriver::tap(const ScriptCommand& c) {
+    return tap({c.coordinate(0), c.coordinate(1), 0});
+}
+
+ScriptDriver::Result ScriptDriver::tapObject(const std::string& name) {
+    platform::SceneObject* obj = session_.ctx().scene().find(name);
+    if (!obj) return "no object named " + name;
+    return tap(obj->transform().position());
+}
+
+ScriptDriver::Result ScriptDriver::drag(const ScriptCommand& c) {
+    return drag({c.coordinate(0), c.coordinate(1), 0}, {c.coordinate(2), c.coordinate(3), 0},
+                c.numbers.size() > 4 ? c.numbers[4] : 0.5);
 }
 
 ScriptDriver::Result ScriptDriver::drag(Vector3 from, Vector3 to, double seconds) {
@@ -197,6 +239,21 @@ ScriptDriver::Result ScriptDriver::press(const std::string& name) {
     return (covered ? "something covers the button named " : "no active button named ") + name;
 }
 
+ScriptDriver::Result ScriptDriver::dialog(const std::string& label) {
+    auto* dialogs = session_.ctx().scene().findOf<DialogManager>();
+    if (!dialogs || !dialogs->window()) return std::string("no dialog on screen");
+    if (!dialogs->press(label)) return "no button labelled " + label;
+    return frames(1);
+}
+
+ScriptDriver::Result ScriptDriver::type(const std::string& text) {
+    platform::Context& ctx = session_.ctx();
+    platform::InputField* field = ctx.events().activeInputField(ctx);
+    if (!field) return std::string("no active input field");
+    field->setText(text);
+    return frames(1);
+}
+
 ScriptDriver::Result ScriptDriver::key(const std::string& name) {
     platform::Context& ctx = session_.ctx();
     ctx.input().feedKeyDown(name);
@@ -205,12 +262,13 @@ ScriptDriver::Result ScriptDriver::key(const std::string& name) {
     return std::nullopt;
 }
 
-// As the player would: the text on the clipboard, then Ctrl+V in the field being edited.
-ScriptDriver::Result ScriptDriver::paste(const std::string& text) {
+// As the player would: the text (its escapes read) on the clipboard, then Ctrl+V in the field
+// being edited.
+ScriptDriver::Result ScriptDriver::paste(const std::string& escaped) {
     platform::Context& ctx = session_.ctx();
     platform::InputField* field = ctx.events().activeInputField(ctx);
     if (!field) return std::string("no active input field");
-    ctx.backend().clipboard().setText(text);
+    ctx.backend().clipboard().setText(ScriptCommand::unescape(escaped));
     field->focus();
     ctx.input().feedKeyDown("left ctrl");
     Result pressed = key("v");

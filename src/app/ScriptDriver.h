@@ -2,6 +2,7 @@
 #include <iosfwd>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,20 +22,33 @@ public:
     // stopped it.
     int run(const std::vector<ScriptCommand>& commands);
 
+    // Every command a script may give.
+    static std::span<const DriverCommand> commands();
+
 private:
-    using Result = std::optional<std::string>;  // an error, or none
-    Result execute(const ScriptCommand& c);
+    using Result = DriverCommand::Result;
+    Result advance(double seconds);
+    Result moveClock(double seconds);
+    Result setPaused(bool paused);
+    Result relaunch();
+    Result prefs(const std::string& key);
+    Result log();
+    Result tap(const ScriptCommand& c);
     Result tap(platform::Vector3 world);
+    Result tapObject(const std::string& name);
+    Result drag(const ScriptCommand& c);
     Result drag(platform::Vector3 from, platform::Vector3 to, double seconds);
     Result press(const std::string& name);
+    Result dialog(const std::string& label);
+    Result type(const std::string& text);
     Result key(const std::string& name);
-    Result paste(const std::string& text);
+    Result paste(const std::string& escaped);
     Result screenshot(const std::string& path);
-    void frames(long n);
+    Result frames(long n);
     bool quitting();
     // The dump: the fields the game's pieces registered and the run's own.
     nlohmann::json state();
-    void print(const nlohmann::json& line);
+    Result print(const nlohmann::json& line);
 
     GameSession& session_;
     int fps_;

@@ -46,7 +46,7 @@ int runHeadless(const CommandLine& cl, const std::filesystem::path& assets,
     std::istream& in = cl.script == "-" ? std::cin : file;
     int badLine = 0;
     std::string error;
-    auto commands = ScriptCommand::parseScript(in, badLine, error);
+    auto commands = ScriptCommand::parseScript(in, ScriptDriver::commands(), badLine, error);
     if (!commands) {
         std::cout << JsonLine::of({{"error", error}, {"line", badLine}}) << "\n";
         return 2;

@@ -7,12 +7,13 @@
 #include <string>
 
 #include "app/ScriptCommand.h"
+#include "app/ScriptDriver.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     int badLine = 0;
     std::string error;
-    auto commands = marlo::ScriptCommand::parseScript(in, badLine, error);
+    auto commands = marlo::ScriptCommand::parseScript(in, marlo::ScriptDriver::commands(), badLine, error);
     if (!commands) {
         if (error.empty() || badLine < 1) __builtin_trap();
         return 0;

@@ -22,7 +22,7 @@ std::optional<std::vector<marlo::ScriptCommand>> readScript(const char* path) {
     std::ifstream in(path);
     int badLine = 0;
     std::string error;
-    auto commands = marlo::ScriptCommand::parseScript(in, badLine, error);
+    auto commands = marlo::ScriptCommand::parseScript(in, marlo::ScriptDriver::commands(), badLine, error);
     if (!commands) std::cerr << path << ":" << badLine << ": " << error << "\n";
     return commands;
 }
