@@ -136,6 +136,21 @@ TEST(ShopTest, OnlyDecorationsAreAnnouncedAsGoods) {
     EXPECT_EQ(run.dump("point"), 360);
 }
 
+TEST(ShopTest, APurchaseNeedsThePriceAndNoMore) {
+    struct Case {
+        int points;
+        bool bought;
+    } cases[] = {{19, false}, {20, true}, {21, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.points);
+        LayoutRun run;
+        run.start({{401}}, c.points);
+        EXPECT_EQ(run.shop().buy(101, 20), c.bought);
+        EXPECT_EQ(run.dump("point"), c.bought ? c.points - 20 : c.points);
+        EXPECT_EQ(run.store().getItemListFromMaster(101).size(), c.bought ? 1u : 0u);
+    }
+}
+
 TEST(ShopTest, TheLastAllowedCopyDimsTheBuyButtonAndAFurtherBuyIsRefused) {
     LayoutRun run;
     run.start({{401}}, 200);

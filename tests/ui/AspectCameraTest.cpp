@@ -53,11 +53,11 @@ TEST(AspectCameraTest, AllInstancesShareOneClearOnlyCameraThatColoursTheBars) {
     t.frames(1);
     std::vector<platform::SceneObject*> made;
     for (platform::SceneObject* obj : t.ctx().scene().objects())
-        if (obj->name() == AspectCamera::BACKGROUND_CAMERA) made.push_back(obj);
+        if (obj->name() == "Background Color Camera") made.push_back(obj);
     ASSERT_EQ(made.size(), 1u);
     platform::Camera* background = AspectCamera::backgroundCamera();
     ASSERT_EQ(background, made[0]->get<platform::Camera>());
-    EXPECT_EQ(background->depth, AspectCamera::BACKGROUND_DEPTH);
+    EXPECT_EQ(background->depth, -99) << "before every other camera";
     EXPECT_EQ(background->cullingMask, 0);
     EXPECT_EQ(platform::Camera::main(t.ctx()), &camera) << "the main camera still draws the tank";
     platform::DrawList list = t.ctx().buildDrawList();

@@ -21,7 +21,10 @@ using namespace platform;
 namespace {
 
 constexpr int FRAMES_PER_SEC = 60;
-constexpr int CLOSE_FRAMES = static_cast<int>(DialogUI::CLOSE_SEC * FRAMES_PER_SEC);
+// Height of the picture area while a dialog shows one.
+constexpr float PICTURE_HEIGHT = 200;
+// A window takes 0.2 s to close.
+constexpr int CLOSE_FRAMES = static_cast<int>(0.2 * FRAMES_PER_SEC);
 
 class DialogTest : public marlo::test::DialogSceneFixture {
 protected:
@@ -210,9 +213,9 @@ TEST_F(DialogTest, PictureGetsThePreferredHeight) {
     SceneObject* area = ui.object().findChild("Container/Image");
     ASSERT_NE(area, nullptr);
     EXPECT_TRUE(area->activeSelf());
-    EXPECT_FLOAT_EQ(area->get<LayoutElement>()->preferredHeight, DialogUI::PICTURE_HEIGHT);
+    EXPECT_FLOAT_EQ(area->get<LayoutElement>()->preferredHeight, PICTURE_HEIGHT);
     t.frames(FRAMES_PER_SEC / 2);
-    EXPECT_NEAR(area->get<RectTransform>()->size()->y, DialogUI::PICTURE_HEIGHT, 0.01f);
+    EXPECT_NEAR(area->get<RectTransform>()->size()->y, PICTURE_HEIGHT, 0.01f);
 }
 
 TEST_F(DialogTest, PointerClickOnAButtonAnswers) {

@@ -16,6 +16,8 @@ using Pelk::TickerManager;
 namespace {
 
 constexpr float DT = 1.0f / 60;
+// Rows of strips, the limit of strips in use.
+constexpr int ROWS = 5;
 constexpr double FRAME_SLACK = 2.5 * DT;
 
 class TickerTest : public marlo::test::DialogSceneFixture {
@@ -63,7 +65,7 @@ TEST_F(TickerTest, RowPositionsAreClampedToTheFiveRows) {
         EXPECT_FLOAT_EQ(TickerManager::convertYPosition(c.row), c.y) << "row " << c.row;
     }
     tickers->attachShowingCount(7);
-    EXPECT_EQ(tickers->showing_count, TickerManager::MAX_QUEUE);
+    EXPECT_EQ(tickers->showing_count, ROWS);
     tickers->attachShowingCount(-9);
     EXPECT_EQ(tickers->showing_count, 0);
 }
@@ -127,7 +129,7 @@ TEST_F(TickerTest, SevenMessagesInOneFrameFillFiveRowsAndTheRestWaitForFreedRows
             EXPECT_EQ(tickers->queueLength(), 2u) << "the sixth and seventh wait";
         }
         ASSERT_GE(tickers->showing_count, 0);
-        ASSERT_LE(tickers->showing_count, TickerManager::MAX_QUEUE);
+        ASSERT_LE(tickers->showing_count, ROWS);
     }
     ASSERT_EQ(starts.size(), 7u);
     for (int i = 0; i < 5; ++i) {
@@ -147,7 +149,7 @@ TEST_F(TickerTest, SevenMessagesInOneFrameFillFiveRowsAndTheRestWaitForFreedRows
 
 TEST_F(TickerTest, MessageIsDroppedWhileAllFiveRowsAreInUse) {
     addMessages(5);
-    ASSERT_TRUE(runUntil([&] { return tickers->showing_count == TickerManager::MAX_QUEUE; }));
+    ASSERT_TRUE(runUntil([&] { return tickers->showing_count == ROWS; }));
     t.ctx().log().take();
     tickers->add("late");
     EXPECT_TRUE(logged("[ERR] Ticker MAX_REQUEST!"));

@@ -50,9 +50,9 @@ TEST(QuietHoursTest, OnlyTheHoursAndMinutesFormIsTaken) {
 TEST(QuietHoursTest, AMomentInsideMovesToTheirEnd) {
     struct Case {
         const char* hours;
-        int offsetMinutes;  // the device's UTC offset
-        int fireInMinutes;  // from 2026-01-01T00:00Z
-        int firesInMinutes;
+        int offsetMinutes;     // the device's UTC offset
+        double fireInMinutes;  // from 2026-01-01T00:00Z
+        double firesInMinutes;
     } cases[] = {
         {"22:00-08:00", 0, 1152, 1152},        // 19:12: outside
         {"22:00-08:00", 0, 5760, 5760 + 480},  // 00:00 on day 5: to 08:00
@@ -61,6 +61,7 @@ TEST(QuietHoursTest, AMomentInsideMovesToTheirEnd) {
         {"22:00-08:00", 540, 1152, 1380},      // 04:12 the next day in Tokyo: to 08:00
         {"22:00-08:00", -300, 1620, 2220},     // 22:00 in New York: to 08:00 there, 13:00 UTC
         {"13:00-14:00", 0, 13 * 60 + 30, 14 * 60},
+        {"13:00-14:00", 0, 14 * 60 + 0.5, 14 * 60 + 0.5},  // within the end's minute: outside
     };
     for (const auto& c : cases) {
         marlo::test::TestContext t;
@@ -68,8 +69,9 @@ TEST(QuietHoursTest, AMomentInsideMovesToTheirEnd) {
         std::string why;
         QuietHours hours = *QuietHours::parse(c.hours, why);
         DateTime start = DateUtil::getNow();
-        DateTime fire{start.ticks + c.fireInMinutes * MINUTE, start.kind};
-        EXPECT_EQ((hours.adjust(fire).ticks - start.ticks) / MINUTE, c.firesInMinutes)
+        DateTime fire{start.ticks + static_cast<int64_t>(c.fireInMinutes * MINUTE), start.kind};
+        EXPECT_DOUBLE_EQ(static_cast<double>(hours.adjust(fire).ticks - start.ticks) / MINUTE,
+                         c.firesInMinutes)
             << c.hours << " at UTC" << c.offsetMinutes << " in " << c.fireInMinutes;
     }
 }
