@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -18,7 +20,10 @@ protected:
         fs::create_directories(dir);
     }
     void TearDown() override { fs::remove_all(dir); }
-    const fs::path dir = fs::temp_directory_path() / "marlo-renderer-answer-test";
+    // ctest runs each test in its own process at the same time: one folder each.
+    const fs::path dir =
+        fs::temp_directory_path() / ("marlo-renderer-answer-test-" + std::to_string(::getpid()) + "-" +
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     const fs::path file = dir / RendererAnswerFile::FILE_NAME;
 };
 
