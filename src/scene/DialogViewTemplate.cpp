@@ -34,7 +34,8 @@ void buildButton(SceneObject& container) {
     button.add<platform::Button>();
     SceneObject& text = UiParts::child(button, "Text", {});
     text.get<platform::RectTransform>()->stretch({16, 0}, {16, 0});
-    UiParts::label(text, 30, true, Color::white());
+    // Dark on the light blue: white on it reads at only 2.3:1.
+    UiParts::label(text, 30, true, platform::UiStyle::TEXT);
     text.get<platform::Text>()->wrap = false;
 }
 

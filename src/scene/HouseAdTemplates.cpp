@@ -119,7 +119,8 @@ SceneObject& card(platform::Context& ctx, const char* name, const char* titleId,
     float top = HouseAdTemplates::CARD_HEIGHT / 2;
     SceneObject& chip = part(body, "Label", {-170, top - 52}, {160, 44});
     panel(chip, platform::UiStyle::PRIMARY, 22);
-    label(part(chip, "Text", {0, 0}, {160, 44}), strings.get("HOUSE_AD_LABEL"), 20, true, Color::white());
+    label(part(chip, "Text", {0, 0}, {160, 44}), strings.get("HOUSE_AD_LABEL"), 20, true,
+          platform::UiStyle::TEXT);
     closeButton(body);
     label(part(body, "Title", {0, top - 130}, {480, 56}), strings.get(titleId), 36, true,
           platform::UiStyle::TEXT);

@@ -48,7 +48,7 @@ const SortButton SORT_BUTTONS[] = {
     {"BackButton", "Sprite/UI/icon_backward", "UI_SORT_BACK", UiParts::SOFT_BLUE, TEXT},
     {"MostBackButton", "Sprite/UI/icon_most_back", "UI_SORT_MOST_BACK", UiParts::SOFT_BLUE, TEXT},
     {"DeleteButton", "Sprite/UI/icon_put_away", "UI_SORT_DELETE", UiParts::PEACH, TEXT},
-    {"OkButton", "Sprite/UI/icon_ok", "UI_SORT_OK", PRIMARY, Color::white()},
+    {"OkButton", "Sprite/UI/icon_ok", "UI_SORT_OK", PRIMARY, TEXT},
 };
 
 constexpr float SORT_BUTTON_HEIGHT = 84, SORT_GAP = 12, SORT_PADDING = 18;
@@ -88,7 +88,7 @@ void LayoutControls::menu(SceneObject& view) {
     UiParts::iconButton(bar, "UndoButton", CENTRE, {-200, 0}, {172, 80}, UiParts::SOFT_BLUE,
                         "Sprite/UI/icon_clear", "UI_LAYOUT_UNDO", TEXT);
     platform::Button& shop = UiParts::iconButton(bar, "ShopButton", CENTRE, {0, 0}, {188, 84}, PRIMARY,
-                                                 "Sprite/UI/icon_shop", "UI_LAYOUT_SHOP", Color::white());
+                                                 "Sprite/UI/icon_shop", "UI_LAYOUT_SHOP", TEXT);
     SceneObject* menuCanvas = view.scene().find("MenuCanvas");
     SceneObject* menuView = menuCanvas ? menuCanvas->findChild("View") : nullptr;
     shop.object().add<SlideButton>([&](SlideButton& s) {

@@ -82,7 +82,7 @@ platform::Button& buildButton(SceneObject& root, const char* name, const char* l
         i.cornerRadius = T::BUTTON_HEIGHT / 2;
     });
     auto& pressed = button.add<platform::Button>();
-    UiParts::label(UiParts::stretched(button, "Text"), 30, true, Color::white()).text = label;
+    UiParts::label(UiParts::stretched(button, "Text"), 30, true, platform::UiStyle::TEXT).text = label;
     return pressed;
 }
 
