@@ -3,7 +3,6 @@
 #include <thread>
 
 #include "app/BackendFactory.h"
-#include "app/DesktopReminders.h"
 #include "platform/backend/Backend.h"
 #include "platform/net/HttpClient.h"
 #include "platform/sdk/DesktopShareSheet.h"
@@ -36,11 +35,11 @@ void GameSession::makeContext(std::optional<int64_t> clockTicks) {
     if (clockTicks) ctx_->clock().setManual(*clockTicks);
     if (settings_.tzOffsetMinutes) ctx_->clock().setFixedOffset(*settings_.tzOffsetMinutes);
     if (settings_.openBrowser) BackendFactory::installDevice(ctx_->device());
-    if (settings_.desktopNotifications) DesktopReminders::install(*ctx_);
     auto sheet = std::make_unique<platform::sdk::DesktopShareSheet>(ctx_->backend().clipboard(),
                                                                     ctx_->clock(), SHARED_PICTURE_NAME);
     sheet->folder = settings_.sharedPictures;
     ctx_->setShareSheet(std::move(sheet));
+    if (settings_.platformServices) settings_.platformServices(*ctx_);
 }
 
 void GameSession::boot(float dt) {

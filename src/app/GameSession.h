@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,9 +27,10 @@ public:
         bool manualClock = false;  // headless: the clock moves only with game time
         bool echoLog = true;
         bool openBrowser = false;  // the window hands addresses to the real browser
-        // The window's reminders go to the desktop (the user's service manager); headless runs
-        // keep them in the game and never touch the user's session.
-        bool desktopNotifications = false;
+        // The platform's own services (the desktop's reminders, the page's store and share
+        // sheet), put into every new context; headless runs keep the game's defaults and never
+        // touch the user's session.
+        std::function<void(platform::Context&)> platformServices;
         bool keepRecords = true;  // the driver reads log lines, sounds and addresses
         // Where shared pictures are kept; empty: the user's pictures folder.
         std::filesystem::path sharedPictures;

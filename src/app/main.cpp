@@ -12,6 +12,7 @@
 #include "app/BackendFactory.h"
 #include "app/CommandLine.h"
 #include "app/DesktopLoop.h"
+#include "app/DesktopReminders.h"
 #include "app/GameSession.h"
 #include "app/JsonLine.h"
 #include "app/SaveTransfer.h"
@@ -91,7 +92,8 @@ int runWindow(const CommandLine& cl, const std::filesystem::path& assets,
     s.systemLanguage = systemLanguage(cl);
     s.seed = cl.seed.value_or(BackendFactory::randomSeed());
     s.openBrowser = true;
-    s.desktopNotifications = true;
+    // The window's reminders go to the desktop (the user's service manager).
+    s.platformServices = DesktopReminders::install;
     s.keepRecords = false;
     s.nowTicks = cl.nowTicks;
     s.tzOffsetMinutes = cl.tzOffsetMinutes;

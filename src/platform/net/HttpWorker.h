@@ -13,7 +13,8 @@
 namespace platform {
 
 // The thread that runs every transfer of one HTTP client through one curl multi handle. The
-// frame loop only hands requests over and collects results; it never waits on the network.
+// frame loop only hands requests over and collects results; it never waits on the network. The
+// page's build implements the same class over the browser's fetch (platform/web/HttpWorker.cpp).
 class HttpWorker {
 public:
     using Id = uint64_t;

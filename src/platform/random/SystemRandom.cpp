@@ -1,6 +1,7 @@
 #include "platform/random/SystemRandom.h"
 
 #include <sys/random.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -9,16 +10,12 @@
 
 namespace platform {
 
+// getentropy is the one call both glibc and the browser's C library have (the browser's fills
+// it from its own crypto source); 16 bytes are far under its 256-byte limit.
 std::array<uint64_t, 2> SystemRandom::bits128() {
     std::array<uint64_t, 2> out{};
-    auto* bytes = reinterpret_cast<unsigned char*>(out.data());
-    size_t filled = 0;
-    while (filled < sizeof out) {
-        ssize_t n = getrandom(bytes + filled, sizeof out - filled, 0);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw std::runtime_error(std::string("no system random source: ") + std::strerror(errno));
-        filled += static_cast<size_t>(n);
-    }
+    if (getentropy(out.data(), sizeof out) != 0)
+        throw std::runtime_error(std::string("no system random source: ") + std::strerror(errno));
     return out;
 }
 

@@ -1,0 +1,64 @@
+#include "app/web/PageLoop.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+
+#include "platform/backend/Backend.h"
+#include "platform/core/Context.h"
+
+namespace marlo {
+
+namespace {
+// A long stall (a debugger, a tab brought back) must not teleport the animal.
+constexpr double MAX_FRAME_MS = 100;
+// Screens of 90 or 120 Hz repaint more often than the game needs: a repaint that comes this
+// much before the frame is due waits for the next one.
+constexpr double EARLY_MS = 2;
+}  // namespace
+
+void PageLoop::start() {
+    session_.boot(1.0f / 60);
+    lastMs_ = emscripten_get_now();
+    emscripten_set_main_loop_arg(&PageLoop::step, this, 0, false);
+}
+
+void PageLoop::step(void* self) {
+    static_cast<PageLoop*>(self)->frame();
+}
+
+void PageLoop::setHidden(bool hidden) {
+    if (stopped_ || hidden == paused_) return;
+    session_.ctx().setPaused(paused_ = hidden);
+    lastMs_ = emscripten_get_now();
+}
+
+void PageLoop::stop() {
+    if (stopped_) return;
+    stopped_ = true;
+    session_.leave();
+    emscripten_cancel_main_loop();
+    EM_ASM({ Module.marloQuit(); });
+}
+
+void PageLoop::frame() {
+    platform::Context& ctx = session_.ctx();
+    double now = emscripten_get_now();
+    double due = 1000.0 / std::max(1, ctx.device().targetFrameRate);
+    if (now - lastMs_ < due - EARLY_MS) return;
+    platform::AppEvents events;
+    ctx.backend().pollEvents(ctx.input(), events);
+    if (events.paused) setHidden(true);
+    if (events.resumed) setHidden(false);
+    if (ctx.device().quitRequested()) {
+        stop();
+        return;
+    }
+    float dt = static_cast<float>(std::min(now - lastMs_, MAX_FRAME_MS) / 1000.0);
+    lastMs_ = now;
+    ctx.runFrame(dt);
+    platform::Backend& backend = ctx.backend();
+    if (backend.visibility() != platform::Backend::Visibility::Hidden) backend.render(ctx.buildDrawList());
+}
+
+}  // namespace marlo

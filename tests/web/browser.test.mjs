@@ -1,0 +1,136 @@
+// The web build in a real browser: Debian's Chromium, headless, against the built page served
+// on 127.0.0.1. MARLO_WEB_SITE names the page's folder (default build-web/site), MARLO_CHROMIUM
+// the browser (default: chromium on PATH), MARLO_DESKTOP the desktop game to compare with
+// (default: the first of build-asan/marlo and build/marlo that exists).
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+import { Browser } from './Browser.mjs';
+import { checkFeeding } from './feedingChecks.mjs';
+import { changedPixels, colourCount, decodePng } from './Png.mjs';
+import { serve } from './StaticServer.mjs';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const root = resolve(here, '../..');
+const site = process.env.MARLO_WEB_SITE ?? join(root, 'build-web/site');
+const chromium = process.env.MARLO_CHROMIUM ?? onPath('chromium');
+const desktop = process.env.MARLO_DESKTOP ?? ['build-asan/marlo', 'build/marlo'].map((p) => join(root, p)).find(existsSync);
+const skip = chromium ? false : 'no Chromium on this machine: install Debian\'s chromium to run the browser tests';
+
+function onPath(name) {
+  try {
+    return execFileSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' }).trim() || undefined;
+  } catch {
+    return undefined;
+  }
+}
+
+const lines = (text) => text.split('\n').filter(Boolean).map((l) => JSON.parse(l));
+
+// A fresh browser profile (so a fresh save) with the page open and its game started.
+async function withPage(query, run) {
+  const server = await serve(site);
+  const browser = await Browser.launch(chromium);
+  try {
+    const page = await browser.newPage();
+    await page.open();
+    page.url = `${server.url}?driver=1&${query}`;
+    await page.goto(page.url);
+    await started(page);
+    await run(page, browser);
+    assert.deepEqual(page.problems, [], 'the console has no errors');
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+}
+
+async function started(page) {
+  await page.until('typeof Module === "object" && Module.calledRun === true && !!Module.marloScript', 30000);
+}
+
+async function script(page, text) {
+  return lines(await page.eval(`Module.marloScript(${JSON.stringify(text)})`));
+}
+
+test('the page plays the feeding scenario as the desktop does', { skip }, async () => {
+  const text = readFileSync(join(here, 'feeding.txt'), 'utf8');
+  if (desktop) {
+    const data = mkdtempSync(join(tmpdir(), 'marlo-desktop-'));
+    try {
+      const out = execFileSync(desktop, ['--headless', '--script', '-', '--data-dir', data, '--lang', 'en'], {
+        input: text, encoding: 'utf8', env: { ...process.env, SDL_VIDEODRIVER: 'offscreen', SDL_AUDIODRIVER: 'dummy' },
+      });
+      checkFeeding(lines(out));
+    } finally {
+      rmSync(data, { recursive: true, force: true });
+    }
+  }
+  await withPage('lang=en', async (page) => {
+    checkFeeding(await script(page, text));
+  });
+});
+
+test('the page shows the game in English and in Japanese', { skip }, async () => {
+  const shots = {};
+  const labels = {};
+  for (const lang of ['en', 'ja']) {
+    await withPage(`lang=${lang}`, async (page) => {
+      // Past the first frames, before the first tutorial dialog.
+      await script(page, 'frames 2');
+      const [dump] = await script(page, 'dump');
+      labels[lang] = dump.labels;
+      shots[lang] = decodePng(await page.screenshot());
+    });
+  }
+  assert.notDeepEqual(labels.en, labels.ja, 'the texts follow the language');
+  assert.match(labels.ja.DaysText, /[\u3040-\u30ff\u4e00-\u9fff]/, 'Japanese texts in Japanese');
+  for (const lang of ['en', 'ja']) assert.ok(colourCount(shots[lang]) > 500, `a drawn tank (${lang})`);
+  const { width } = shots.en;
+  // The status card at the top carries the texts: it must look different between the languages.
+  const card = { x: 0, y: 0, width, height: Math.round(shots.en.height * 0.15) };
+  assert.ok(changedPixels(shots.en, shots.ja, card) > 200, 'the status card is written in the language');
+});
+
+// The boots counted and the moment of the last meal, as saved.
+async function savedState(page) {
+  const out = await script(page, 'prefs boot_count_key\nprefs grow_fullness_modified_key');
+  return { boots: out[0].int, fed: out[1].string };
+}
+
+// Feeds and waits until the write is acknowledged, which is once it is in IndexedDB.
+async function feed(page) {
+  await script(page, 'key f\nadvance 20');
+  await page.eval('Module.marloStore.saved()');
+  return savedState(page);
+}
+
+test('the save survives a reload and a killed renderer', { skip }, async () => {
+  await withPage('lang=en', async (page, browser) => {
+    let saved = await feed(page);
+    await page.reload();
+    await started(page);
+    let now = await savedState(page);
+    assert.equal(now.boots, saved.boots + 1, 'the reload counted on the saved boots');
+    assert.equal(now.fed, saved.fed, 'the last meal survived the reload');
+
+    saved = await feed(page);
+    // The renderer dies without any unload handler running.
+    await page.send('Page.crash').catch(() => {});
+    const reopened = await browser.newPage();
+    await reopened.open();
+    await reopened.goto(page.url);
+    await started(reopened);
+    now = await savedState(reopened);
+    assert.equal(now.boots, saved.boots + 1, 'the boots counted before the crash survived it');
+    assert.equal(now.fed, saved.fed, 'the meal acknowledged before the crash survived it');
+    assert.deepEqual(reopened.problems, [], 'the reopened page has no errors');
+    // The crashed tab's own report of its death is no error of the game.
+    page.problems.length = 0;
+  });
+});
