@@ -190,6 +190,13 @@ addEventListener(
   { once: true },
 );
 
+// The first frame is on screen: the moment since navigation, for measurements.
+Module.marloFirstFrame = () => {
+  Module.firstFrameMs = performance.now();
+  const note = document.getElementById('note');
+  if (note) note.textContent = '';
+};
+
 // The player quit from the game's menu: a page cannot close its own tab.
 Module.marloQuit = () => {
   document.body.classList.add('quit');

@@ -58,7 +58,13 @@ void PageLoop::frame() {
     lastMs_ = now;
     ctx.runFrame(dt);
     platform::Backend& backend = ctx.backend();
-    if (backend.visibility() != platform::Backend::Visibility::Hidden) backend.render(ctx.buildDrawList());
+    if (backend.visibility() == platform::Backend::Visibility::Hidden) return;
+    backend.render(ctx.buildDrawList());
+    if (!drawn_) {
+        drawn_ = true;
+        // The page takes its loading note away, and a measurement reads the moment.
+        EM_ASM({ Module.marloFirstFrame(); });
+    }
 }
 
 }  // namespace marlo

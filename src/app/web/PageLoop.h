@@ -24,6 +24,7 @@ private:
     double lastMs_ = 0;
     bool paused_ = false;
     bool stopped_ = false;
+    bool drawn_ = false;
 };
 
 }  // namespace marlo
