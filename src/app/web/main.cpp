@@ -91,7 +91,8 @@ int main() {
     s.dataDir = platform::web::DATA_FOLDER;
     std::string lang = query("lang");
     s.language = lang == "ja" || lang == "en" ? lang : BackendFactory::systemLanguage();
-    s.systemLanguage = platform::SystemLanguage::fromLocale(lang.empty() ? BackendFactory::systemLocale() : lang);
+    s.systemLanguage =
+        platform::SystemLanguage::fromLocale(lang.empty() ? BackendFactory::systemLocale() : lang);
     std::string seed = query("seed");
     s.seed = seed.empty() ? BackendFactory::randomSeed() : std::strtoull(seed.c_str(), nullptr, 10);
     // The driver's records (log lines, sounds, addresses) are kept for a page that asks for them.
