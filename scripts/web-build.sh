@@ -15,13 +15,14 @@ SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 
 # The source packages of what the game links, by Debian source name.
-SOURCES=(libsdl2 libsdl2-image libsdl2-ttf freetype libsdl2-mixer libogg libvorbis sqlite3)
+SOURCES=(libsdl2 libsdl2-image libsdl2-ttf freetype libsdl2-mixer libogg libvorbis sqlite3 icu)
 
 install_packages() {
   # The native build makes the generated assets (sounds, the item database, the eels).
   scripts/deps.sh
-  # tcl makes SQLite's single-file source; fonttools subsets the font; rsvg draws the icons.
-  local wanted=(emscripten node-acorn dpkg-dev tcl python3-fonttools fonts-motoya-l-maruberi librsvg2-bin)
+  # tcl makes SQLite's single-file source; fonttools subsets the font; rsvg draws the icons;
+  # icupkg cuts ICU's data down.
+  local wanted=(emscripten node-acorn dpkg-dev tcl python3-fonttools fonts-motoya-l-maruberi librsvg2-bin icu-devtools)
   local missing=()
   for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -107,6 +108,33 @@ sqlite_lib() {
   touch "$stamp"
 }
 
+# ICU's common library (break iterators, UText) compiled as it is, without its build system, which
+# wants a second native build to cross-compile; the data comes as a file cut down to what the
+# game asks of it: the root locale's character and line rules and the character properties.
+icu_lib() {
+  local dir
+  dir=$(unpacked icu)
+  local stamp=$PREFIX/stamps/$(basename "$dir")
+  [ -f "$stamp" ] && return
+  echo "Building $(basename "$dir") for wasm"
+  local work=$CACHE/build/icu
+  rm -rf "$work" && mkdir -p "$work/obj" "$PREFIX/lib" "$PREFIX/include" "$PREFIX/share/icu"
+  ls "$dir"/source/common/*.cpp "$dir/source/stubdata/stubdata.cpp" |
+    xargs -P "$JOBS" -I{} sh -c 'emcc -std=c++17 -O2 -DNDEBUG -DU_COMMON_IMPLEMENTATION -DU_STATIC_IMPLEMENTATION \
+      -DU_ENABLE_DYLOAD=0 -DU_CHARSET_IS_UTF8=1 -I"$1/source/common" -c "$2" -o "$3/obj/$(basename "$2" .cpp).o"' \
+      _ "$dir" {} "$work"
+  rm -f "$PREFIX/lib/libicuuc.a"
+  emar rcs "$PREFIX/lib/libicuuc.a" "$work"/obj/*.o
+  rm -rf "$PREFIX/include/unicode"
+  cp -r "$dir/source/common/unicode" "$PREFIX/include/"
+  local data=$dir/source/data/in/icudt72l.dat
+  icupkg -l "$data" | grep -v -E '^(brkitr/(root\.res|res_index\.res|char\.brk|line\.brk)|ulayout\.icu|uemoji\.icu)$' >"$work/drop.txt"
+  # Only the line rules of the scripts with dictionaries (Thai, Lao, Khmer, Burmese) go without them.
+  icupkg --ignore-deps -r "$work/drop.txt" "$data" "$PREFIX/share/icu/$(basename "$data")" >/dev/null 2>&1
+  mkdir -p "$PREFIX/stamps"
+  touch "$stamp"
+}
+
 sdl_image() {
   # Pictures through the image library's own decoders (PNG load and save, SVG): nothing else.
   cmake_lib libsdl2-image -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_VENDORED=OFF \
@@ -155,7 +183,7 @@ sdl() { cmake_lib libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF; }
 sdl_ttf() { cmake_lib libsdl2-ttf -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF; }
 
 build_libs() {
-  together sdl vorbis freetype sqlite_lib
+  together sdl vorbis freetype sqlite_lib icu_lib
   together sdl_image sdl_ttf sdl_mixer
 }
 
@@ -179,8 +207,9 @@ stage_assets() {
   cmake --build build-web/host --target marlo_generated_assets marlo_source_assets -j "$JOBS" >/dev/null
   rm -rf build-web/assets
   cp -r build-web/host/assets build-web/assets
-  mkdir -p build-web/assets/Fonts
+  mkdir -p build-web/assets/Fonts build-web/assets/icu
   subset_font build-web/assets/Fonts/rounded.ttf
+  cp "$PREFIX"/share/icu/*.dat build-web/assets/icu/
 }
 
 # The page: the game's three files, the page's own, the icons, and the service worker with the

@@ -1,8 +1,8 @@
 # The page: the game with the driver, as marlo.js, marlo.wasm and marlo.data (the assets).
-set(APP_SRC)
-foreach(name IN ITEMS BackendFactory GameSession JsonLine ScriptCommand ScriptDriver SignalStop)
-  list(APPEND APP_SRC ${CMAKE_SOURCE_DIR}/src/app/${name}.cpp)
-endforeach()
+# The desktop's app without its entry, its window loop and what reaches into the desktop's
+# session (reminders by the service manager, the running-game check, the installed assets).
+file(GLOB APP_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/*.cpp)
+list(FILTER APP_SRC EXCLUDE REGEX "/src/app/(main|AssetFolder|DesktopLoop|DesktopReminders|AlreadyRunning)\\.cpp$")
 file(GLOB WEB_APP_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/web/*.cpp)
 add_executable(marlo ${APP_SRC} ${WEB_APP_SRC})
 set_target_properties(marlo PROPERTIES SUFFIX ".js")

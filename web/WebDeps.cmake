@@ -10,8 +10,10 @@ endif()
 # them cheap where nothing throws.
 add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions)
-# A routine that hands over to another (symmetric transfer) is a tail call.
-add_compile_options(-mtail-call)
+# A routine that hands over to another (symmetric transfer) is a tail call. Those are the only
+# ones: LLVM 14 lets the caller's stack frame go before an optimised tail call that still
+# points into it, so no other call becomes one.
+add_compile_options(-mtail-call -fno-optimize-sibling-calls)
 add_link_options(-mtail-call)
 # Emscripten 3.1.6's C++ library lacks a few C++20 pieces the game uses: web/include fills them.
 include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/web/include)
@@ -29,6 +31,9 @@ target_include_directories(PkgConfig::SDL2 INTERFACE ${MARLO_WEB_PREFIX}/include
 foreach(lib IN ITEMS SDL2_mixer SDL2_ttf SDL2_image SDL2 freetype vorbisfile vorbis ogg)
   target_link_libraries(PkgConfig::SDL2 INTERFACE ${MARLO_WEB_PREFIX}/lib/lib${lib}.a)
 endforeach()
+add_library(PkgConfig::ICU STATIC IMPORTED)
+set_target_properties(PkgConfig::ICU PROPERTIES IMPORTED_LOCATION ${MARLO_WEB_PREFIX}/lib/libicuuc.a
+                                                INTERFACE_INCLUDE_DIRECTORIES ${MARLO_WEB_PREFIX}/include)
 # The page has no threads (HTTP is the browser's), no fontconfig (it ships its font) and no curl.
 add_library(PkgConfig::FONTCONFIG INTERFACE IMPORTED)
 add_library(Threads::Threads INTERFACE IMPORTED)

@@ -17,6 +17,7 @@
 #include "app/web/PageServices.h"
 #include "platform/backend/Backend.h"
 #include "platform/device/SystemLanguage.h"
+#include "platform/web/IcuData.h"
 #include "platform/web/PageFolders.h"
 #include "platform/web/PersistingVfs.h"
 
@@ -83,6 +84,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void marlo_hidden(int hidden) {
 
 int main() {
     platform::web::PersistingVfs::install();
+    platform::web::IcuData::locate();
     static Page page;
     page.backend = BackendFactory::make(false);
     GameSession::Settings s;

@@ -8,5 +8,7 @@ inline constexpr const char* ASSETS_FOLDER = "/assets";
 inline constexpr const char* DATA_FOLDER = "/data";
 // The page's own font, subset to the characters the game's tables use.
 inline constexpr const char* FONT_FILE = "/assets/Fonts/rounded.ttf";
+// ICU's data file (icudt72l.dat).
+inline constexpr const char* ICU_FOLDER = "/assets/icu";
 
 }  // namespace platform::web
