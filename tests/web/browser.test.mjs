@@ -97,38 +97,38 @@ test('the page shows the game in English and in Japanese', { skip }, async () =>
   assert.ok(changedPixels(shots.en, shots.ja, card) > 200, 'the status card is written in the language');
 });
 
-// The boots counted and the moment of the last meal, as saved.
-async function savedState(page) {
-  const out = await script(page, 'prefs boot_count_key\nprefs grow_fullness_modified_key');
-  return { boots: out[0].int, fed: out[1].string };
+const FIRST_DIALOGS = 'advance 1.6\ndialog OK\nadvance 0.3\ndialog OK\nadvance 0.3';
+
+// The animal's name as saved and as shown.
+async function savedName(page) {
+  const [saved, dump] = await script(page, 'prefs grow_name_key\ndump');
+  return { saved: saved.string, shown: dump.grow.name };
 }
 
-// Feeds and waits until the write is acknowledged, which is once it is in IndexedDB.
-async function feed(page) {
-  await script(page, 'key f\nadvance 20');
+// Renames the animal through the settings and waits until the write is acknowledged, which is
+// once it is in IndexedDB.
+async function rename(page, name) {
+  const out = await script(page, `press ConfigButton\ndialog "Change name"\ntype ${name}\npress ok\nadvance 1`);
+  assert.deepEqual(out.filter((l) => l.error), [], 'the renaming ran');
   await page.eval('Module.marloStore.saved()');
-  return savedState(page);
 }
 
 test('the save survives a reload and a killed renderer', { skip }, async () => {
   await withPage('lang=en', async (page, browser) => {
-    let saved = await feed(page);
+    await script(page, FIRST_DIALOGS);
+    await rename(page, 'Reloaded');
     await page.reload();
     await started(page);
-    let now = await savedState(page);
-    assert.equal(now.boots, saved.boots + 1, 'the reload counted on the saved boots');
-    assert.equal(now.fed, saved.fed, 'the last meal survived the reload');
+    assert.deepEqual(await savedName(page), { saved: 'Reloaded', shown: 'Reloaded' }, 'the name survived the reload');
 
-    saved = await feed(page);
+    await rename(page, 'Crashed');
     // The renderer dies without any unload handler running.
     await page.send('Page.crash').catch(() => {});
     const reopened = await browser.newPage();
     await reopened.open();
     await reopened.goto(page.url);
     await started(reopened);
-    now = await savedState(reopened);
-    assert.equal(now.boots, saved.boots + 1, 'the boots counted before the crash survived it');
-    assert.equal(now.fed, saved.fed, 'the meal acknowledged before the crash survived it');
+    assert.deepEqual(await savedName(reopened), { saved: 'Crashed', shown: 'Crashed' }, 'the name survived the crash');
     assert.deepEqual(reopened.problems, [], 'the reopened page has no errors');
     // The crashed tab's own report of its death is no error of the game.
     page.problems.length = 0;
