@@ -18,7 +18,8 @@ export class Browser {
     const args = [...QUIET, `--user-data-dir=${profile}`, `--window-size=${width},${height}`, '--remote-debugging-pipe'];
     // Chromium refuses to start as root without it; a user's run keeps the sandbox.
     if (process.getuid?.() === 0) args.push('--no-sandbox');
-    const child = spawn(executable, [...args, 'about:blank'], { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
+    // A process group of its own, so its helpers go with it.
+    const child = spawn(executable, [...args, 'about:blank'], { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'], detached: true });
     const browser = new Browser(child, profile);
     await browser.send('Target.setDiscoverTargets', { discover: true });
     return browser;
@@ -101,6 +102,11 @@ export class Browser {
     }
     if (this.child.exitCode === null) this.child.kill('SIGKILL');
     await this.exited;
+    try {
+      process.kill(-this.child.pid, 'SIGKILL');
+    } catch {
+      // No helper outlived it.
+    }
     // Its helper processes may still be writing the profile for a moment after it exits.
     rmSync(this.profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
   }
@@ -162,6 +168,14 @@ export class Page {
       if (Date.now() - start > timeoutMs) throw new Error(`not true within ${timeoutMs} ms: ${expression}`);
       await new Promise((r) => setTimeout(r, 50));
     }
+  }
+
+  // Kills the tab's renderer, as the system does under memory pressure: no unload handler runs.
+  // The browser never answers the command itself.
+  async crash() {
+    const crashed = this.browser.waitFor('Inspector.targetCrashed', { sessionId: this.sessionId, timeoutMs: 10000 });
+    this.send('Page.crash').catch(() => {});
+    await crashed;
   }
 
   async screenshot() {

@@ -122,8 +122,7 @@ test('the save survives a reload and a killed renderer', { skip }, async () => {
     assert.deepEqual(await savedName(page), { saved: 'Reloaded', shown: 'Reloaded' }, 'the name survived the reload');
 
     await rename(page, 'Crashed');
-    // The renderer dies without any unload handler running.
-    await page.send('Page.crash').catch(() => {});
+    await page.crash();
     const reopened = await browser.newPage();
     await reopened.open();
     await reopened.goto(page.url);
