@@ -219,8 +219,8 @@ assemble_site() {
   mkdir -p "$OUT"
   cp build-web/wasm/marlo.js build-web/wasm/marlo.wasm build-web/wasm/marlo.data "$OUT/"
   cp web/page/index.html web/page/manifest.webmanifest "$OUT/"
-  cp packaging/io.github.marlo.Marlo.svg "$OUT/icon.svg"
-  for size in 192 512; do rsvg-convert -w $size -h $size packaging/io.github.marlo.Marlo.svg -o "$OUT/icon-$size.png"; done
+  cp assets/Sprite/UI/app_icon.svg "$OUT/icon.svg"
+  for size in 192 512; do rsvg-convert -w $size -h $size assets/Sprite/UI/app_icon.svg -o "$OUT/icon-$size.png"; done
   local files version
   files=$(cd "$OUT" && ls | sort | sed 's/.*/"&"/' | paste -sd, -)
   version=$(cd "$OUT" && cat $(ls | sort) | sha256sum | cut -c1-16)
