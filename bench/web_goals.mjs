@@ -111,8 +111,8 @@ async function inBrowser() {
       await tab.open();
       await tab.goto(url);
       await started(tab);
-      const [boots, fed] = (await script(tab, 'prefs boot_count_key\nprefs grow_fullness_modified_key')).split('\n').map((l) => JSON.parse(l));
-      const [bootsBefore, fedBefore] = before.split('\n').map((l) => JSON.parse(l));
+      const [boots, fed] = (await script(tab, 'prefs boot_count_key\nprefs grow_fullness_modified_key')).split('\n').filter(Boolean).map((l) => JSON.parse(l));
+      const [bootsBefore, fedBefore] = before.split('\n').filter(Boolean).map((l) => JSON.parse(l));
       if (boots.int === bootsBefore.int + 1 && fed.string === fedBefore.string) survived++;
     }
     report('save survives a killed renderer', `${survived} of ${tries}`, '100 %', survived === tries);
