@@ -67,7 +67,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* marlo_script(const char* text) {
     std::istringstream in(text);
     int badLine = 0;
     std::string error;
-    auto commands = ScriptCommand::parseScript(in, badLine, error);
+    auto commands = ScriptCommand::parseScript(in, ScriptDriver::commands(), badLine, error);
     if (!commands) {
         out << JsonLine::of({{"error", error}, {"line", badLine}}) << "\n";
     } else {
