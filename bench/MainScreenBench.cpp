@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <memory>
 
+#include "OffscreenSdlGame.h"
 #include "growth/GrowModel.h"
 #include "platform/core/Context.h"
-#include "platform/sdl/SdlBackend.h"
 #include "scene/GameScene.h"
 #include "screens/GrowUIManager.h"
 
@@ -24,20 +24,7 @@ enum class Overlay { None, Normal, SameStatusEveryFrame, NewSizeEveryFrame };
 
 class Run {
 public:
-    explicit Run(Overlay overlay) : overlay_(overlay) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        data_ = std::filesystem::temp_directory_path() / "marlo-bench-mainscreen";
-        std::filesystem::remove_all(data_);
-        SdlBackendOptions sdl;
-        sdl.warn = [](const std::string&) {};
-        backend_ = std::make_unique<SdlBackend>(sdl);
-        ContextOptions o;
-        o.backend = backend_.get();
-        o.assetRoots = {MARLO_ASSET_DIR, MARLO_GEN_ASSET_DIR};
-        o.dataFolder = data_;
-        o.echoLog = false;
-        ctx_ = std::make_unique<Context>(o);
+    explicit Run(Overlay overlay) : overlay_(overlay), game_("marlo-bench-mainscreen") {
         ctx_->clock().setManual(DeviceClock::fromUnixSeconds(1767225600));
         ctx_->log().setKeepPending(false);
         marlo::GameScene::build(*ctx_);
@@ -48,11 +35,6 @@ public:
         // Every raster the overlay needs is made before the timing starts.
         for (int i = 0; i < 120; ++i)
             frame();
-    }
-    ~Run() {
-        ctx_.reset();
-        backend_.reset();
-        std::filesystem::remove_all(data_);
     }
 
     void frame() {
@@ -70,9 +52,9 @@ private:
     }
 
     Overlay overlay_;
-    std::filesystem::path data_;
-    std::unique_ptr<SdlBackend> backend_;
-    std::unique_ptr<Context> ctx_;
+    marlo::bench::OffscreenSdlGame game_;
+    Context* ctx_ = &game_.ctx();
+    SdlBackend* backend_ = &game_.backend();
 };
 
 void frames(benchmark::State& state, Overlay overlay) {

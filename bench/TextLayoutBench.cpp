@@ -8,40 +8,17 @@
 #include <filesystem>
 #include <memory>
 
+#include "OffscreenSdlGame.h"
 #include "platform/core/Context.h"
-#include "platform/sdl/SdlBackend.h"
 #include "platform/text/TextFitter.h"
 #include "platform/ui/Text.h"
+#include "support/DialogTexts.h"
 #include "ui/StringManager.h"
 
 namespace {
 
 using namespace platform;
 
-const char* const DIALOG_TEXTS[] = {
-    "DIALOG_PLAY_INTERRUPTION_MESSAGE",
-    "SAVE_FAILED_MESSAGE",
-    "POINT_HOWTOGET_MESSAGE",
-    "MESSAGE_REMOVE_ITEMS_DIALOG",
-    "MESSAGE_IS_DEAD",
-    "MESSAGE_VIDEO_DIALOG_MESSAGE",
-    "MESSAGE_POINT_DIALOG_MESSAGE",
-    "MESSAGE_REVIEW_ASK",
-    "MESSAGE_REVIEW_FINISH",
-    "SYSTEM_EXCEPTION",
-    "MESSAGE_GROW_DIALOG_MESSAGE",
-    "TUTORIAL_POST_FOOD_MESSAGE01",
-    "TUTORIAL_POST_FOOD_MESSAGE02",
-    "TUTORIAL_IS_FULL_MESSAGE",
-    "TUTORIAL_NOTIFICATION_MESSAGE",
-    "TUTORIAL_CLEAN_MESSAGE",
-    "TUTORIAL_POINT_MESSAGE01",
-    "TUTORIAL_POINT_MESSAGE02",
-    "TUTORIAL_LAYOUT_MODE_MESSAGE01",
-    "TUTORIAL_GET_GOODS_MESSAGE01",
-    "TUTORIAL_LAYOUT_ITEM_MESSAGE01",
-    "TUTORIAL_LAYOUT_ITEM_MESSAGE02",
-};
 // The dialog's message at 540 x 960: 440 reference units wide, 28 high.
 constexpr float SCALE = 960.0f / 1136;
 constexpr float WIDTH = 440 * SCALE;
@@ -49,22 +26,8 @@ constexpr float FONT = 28 * SCALE;
 
 class Run {
 public:
-    explicit Run(const char* language) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        data_ = std::filesystem::temp_directory_path() / "marlo-bench-text";
-        std::filesystem::remove_all(data_);
-        SdlBackendOptions sdl;
-        sdl.warn = [](const std::string&) {};
-        backend_ = std::make_unique<SdlBackend>(sdl);
-        ContextOptions o;
-        o.backend = backend_.get();
-        o.assetRoots = {MARLO_ASSET_DIR, MARLO_GEN_ASSET_DIR};
-        o.dataFolder = data_;
-        o.language = language;
-        o.echoLog = false;
-        ctx_ = std::make_unique<Context>(o);
-        for (const char* key : DIALOG_TEXTS) {
+    explicit Run(const char* language) : game_("marlo-bench-text", language) {
+        for (const char* key : marlo::test::DIALOG_TEXTS) {
             Text& label = ctx_->scene().create(key).add<Text>();
             label.text = StringManager::Instance().get(key, std::string("Momo"));
             label.fontSize = FONT;
@@ -72,20 +35,15 @@ public:
             labels_.push_back(&label);
         }
     }
-    ~Run() {
-        ctx_.reset();
-        backend_.reset();
-        std::filesystem::remove_all(data_);
-    }
 
     const std::vector<Text*>& labels() const { return labels_; }
     Backend& backend() { return *backend_; }
     Context& ctx() { return *ctx_; }
 
 private:
-    std::filesystem::path data_;
-    std::unique_ptr<SdlBackend> backend_;
-    std::unique_ptr<Context> ctx_;
+    marlo::bench::OffscreenSdlGame game_;
+    Context* ctx_ = &game_.ctx();
+    SdlBackend* backend_ = &game_.backend();
     std::vector<Text*> labels_;
 };
 

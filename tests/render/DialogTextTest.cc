@@ -6,38 +6,12 @@
 #include "OffscreenGame.h"
 #include "platform/text/TextWrapper.h"
 #include "scene/DialogViewTemplate.h"
+#include "support/DialogTexts.h"
 #include "ui/StringManager.h"
 
 namespace {
 
-// Every text a dialog shows, with the longest values its placeholders get.
-const char* const DIALOG_TEXTS[] = {
-    "DIALOG_PLAY_INTERRUPTION_MESSAGE",
-    "SAVE_FAILED_MESSAGE",
-    "POINT_HOWTOGET_MESSAGE",
-    "MESSAGE_REMOVE_ITEMS_DIALOG",
-    "MESSAGE_IS_DEAD",
-    "MESSAGE_VIDEO_DIALOG_MESSAGE",
-    "MESSAGE_POINT_DIALOG_MESSAGE",
-    "MESSAGE_REVIEW_ASK",
-    "MESSAGE_REVIEW_FINISH",
-    "SYSTEM_EXCEPTION",
-    "MESSAGE_GROW_DIALOG_MESSAGE",
-    "TUTORIAL_POST_FOOD_MESSAGE01",
-    "TUTORIAL_POST_FOOD_MESSAGE02",
-    "TUTORIAL_IS_FULL_MESSAGE",
-    "TUTORIAL_NOTIFICATION_MESSAGE",
-    "TUTORIAL_CLEAN_MESSAGE",
-    "TUTORIAL_POINT_MESSAGE01",
-    "TUTORIAL_POINT_MESSAGE02",
-    "TUTORIAL_LAYOUT_MODE_MESSAGE01",
-    "TUTORIAL_GET_GOODS_MESSAGE01",
-    "TUTORIAL_LAYOUT_ITEM_MESSAGE01",
-    "TUTORIAL_LAYOUT_ITEM_MESSAGE02",
-    "TREASURE_DIALOG_MESSAGE",
-    "TREASURE_OPEN_MESSAGE",
-    "MOVIE_POINT_GET_ROW_RESULT_MESSAGE",
-};
+using marlo::test::DIALOG_TEXTS;
 
 // What may not begin a line.
 const char* const CLOSERS[] = {"。", "、", "！", "？", "」", "』", "）", "ー", "…",  "ぁ", "ぃ",
