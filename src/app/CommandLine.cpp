@@ -168,6 +168,7 @@ std::string CommandLine::usage() {
            "  Escape   a dialog's cancel button; leaves the shop or the layout mode one level at a time;\n"
            "           in free play the back key (asks before quitting)\n"
            "  Ctrl+A   select the whole name   Ctrl+V paste\n"
+           "  D select the next decoration in the layout mode; Shift with the arrow keys moves it\n"
            "  Page Up, Page Down, the mouse wheel   scroll the shop's lists\n";
 }
 

@@ -105,7 +105,7 @@ constexpr ArgRange DRAG_TIME{0, 600};
 
 // A key name no key has would hold nothing.
 DriverCommand::Result knownKey(const ScriptCommand& c) {
-    if (!platform::KeyNames::known(c.args[0])) return "unknown key: " + c.args[0];
+    if (platform::KeyNames::chord(c.args[0]).empty()) return "unknown key: " + c.args[0];
     return std::nullopt;
 }
 
@@ -254,11 +254,15 @@ ScriptDriver::Result ScriptDriver::type(const std::string& text) {
     return frames(1);
 }
 
+// "shift+up" holds the modifiers while the last key goes down and up.
 ScriptDriver::Result ScriptDriver::key(const std::string& name) {
     platform::Context& ctx = session_.ctx();
-    ctx.input().feedKeyDown(name);
+    std::vector<std::string> keys = platform::KeyNames::chord(name);
+    for (const std::string& k : keys)
+        ctx.input().feedKeyDown(k);
     frames(1);
-    ctx.input().feedKeyUp(name);
+    for (auto k = keys.rbegin(); k != keys.rend(); ++k)
+        ctx.input().feedKeyUp(*k);
     return std::nullopt;
 }
 

@@ -159,10 +159,19 @@ void LayoutObject::_onPointerDown() {
 void LayoutObject::_onPointerDrag() {
     if (!_inLayoutMode() || !layoutManager || layoutManager->getFocusLayoutObject() != &object()) return;
     platform::Vector3 now = _pointerWorld();
-    platform::Vector3 moved = transform().position() + (now - _mousePrevPosition);
+    moveBy(now - _mousePrevPosition);
+    _mousePrevPosition = now;
+}
+
+void LayoutObject::moveBy(platform::Vector3 delta) {
+    platform::Vector3 moved = transform().position() + delta;
     transform().setPosition(
         {platform::Mathf::clamp(moved.x, -MAX_X, MAX_X), platform::Mathf::clamp(moved.y, -MAX_Y, MAX_Y), 0});
-    _mousePrevPosition = now;
+}
+
+void LayoutObject::tap() {
+    _onPointerDown();
+    _onPointerUp();
 }
 
 void LayoutObject::_onPointerUp() {

@@ -37,6 +37,10 @@ public:
     // The depth shade: the colour (i, i, i, 1).
     void setOrderBlurColor(float i);
     void onFocusLayoutObject(const platform::Notification& n);
+    // What a tap on it does in the layout mode (the keyboard's way to select it).
+    void tap();
+    // Moves it by delta, kept within the tank's bounds.
+    void moveBy(platform::Vector3 delta);
 
     void awake() override;
     void update() override;

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "layout/LayoutKeys.h"
+#include "layout/LayoutManager.h"
 #include "layout/LayoutUIManager.h"
 #include "platform/core/Context.h"
 #include "platform/ui/Button.h"
@@ -56,14 +58,22 @@ constexpr float SORT_BUTTON_HEIGHT = 84, SORT_GAP = 12, SORT_PADDING = 18;
 }  // namespace
 
 void LayoutControls::build(platform::Context& ctx) {
-    if (SceneObject* view = holder(ctx, "Canvas", "LayoutMenuView")) menu(*view);
-    if (SceneObject* container = holder(ctx, MainScreen::SORT_CANVAS, "Container")) sortPanel(*container);
+    SceneObject* view = holder(ctx, "Canvas", "LayoutMenuView");
+    SceneObject* container = holder(ctx, MainScreen::SORT_CANVAS, "Container");
+    if (view) menu(*view);
+    if (container) sortPanel(*container);
     SceneObject& managers = ctx.scene().create("Managers");
     ctx.scene().create("LayoutUIManager", &managers).add<LayoutUIManager>([&](LayoutUIManager& ui) {
         if (GrowUIManager* main = ctx.scene().findOf<GrowUIManager>())
             ui.switchLayoutMode = {*main, [main](bool on) { main->switchLayoutMode(on); }};
     });
     ctx.scene().create("ShopManager", &managers).add<ShopManager>();
+    ctx.scene().create("LayoutKeys", &managers).add<LayoutKeys>([&](LayoutKeys& keys) {
+        keys.layoutManager = platform::Ref<LayoutManager>(ctx.scene().findOf<LayoutManager>());
+        for (SceneObject* own : {view, container}) {
+            if (auto* layer = own ? own->get<platform::KeyLayer>() : nullptr) keys.layers.emplace_back(layer);
+        }
+    });
 }
 
 // The views the main screen made, hidden until the layout mode.

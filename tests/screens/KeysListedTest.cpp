@@ -6,7 +6,9 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "layout/LayoutKeys.h"
 #include "platform/ui/ButtonShortcuts.h"
 #include "screens/MainScreenRun.h"
 
@@ -30,8 +32,15 @@ std::string readme() {
     return text.str();
 }
 
-// Both the README and --help name every key the main screen answers ("P photo"), and the keys
-// that move about the screens without a mouse.
+// "P photo": the key's letter in capitals, then what it does.
+std::regex namedKey(const std::string& key) {
+    return std::regex("\\b" +
+                      std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])))) +
+                      " [a-z]");
+}
+
+// Both the README and --help name every key the main screen and the layout mode answer, and the
+// keys that move about the screens without a mouse.
 TEST(KeysListedTest, TheReadmeAndTheHelpNameEveryKey) {
     marlo::test::MainScreenRun run;
     auto* keys = run.ctx().scene().findOf<platform::ButtonShortcuts>();
@@ -39,14 +48,15 @@ TEST(KeysListedTest, TheReadmeAndTheHelpNameEveryKey) {
     const std::string help = helpText(), guide = readme();
     ASSERT_FALSE(help.empty());
     ASSERT_FALSE(guide.empty());
-    for (const auto& shortcut : keys->shortcuts) {
-        std::string letter(1, static_cast<char>(std::toupper(static_cast<unsigned char>(shortcut.key[0]))));
-        std::regex named("\\b" + letter + " [a-z]");
-        EXPECT_TRUE(std::regex_search(help, named)) << letter << " in --help";
-        EXPECT_TRUE(std::regex_search(guide, named)) << letter << " in the README";
+    std::vector<std::string> letters = {LayoutKeys::NEXT_KEY};
+    for (const auto& shortcut : keys->shortcuts)
+        letters.push_back(shortcut.key);
+    for (const std::string& letter : letters) {
+        EXPECT_TRUE(std::regex_search(help, namedKey(letter))) << letter << " in --help";
+        EXPECT_TRUE(std::regex_search(guide, namedKey(letter))) << letter << " in the README";
     }
-    for (const char* name :
-         {"Tab", "Shift+Tab", "Enter", "Space", "Escape", "Ctrl+A", "Page Up", "Page Down", "wheel"}) {
+    for (const char* name : {"Tab", "Shift+Tab", "Enter", "Space", "Escape", "Ctrl+A", "Page Up", "Page Down",
+                             "wheel", "Shift with the arrow keys"}) {
         EXPECT_NE(help.find(name), std::string::npos) << name << " in --help";
         EXPECT_NE(guide.find(name), std::string::npos) << name << " in the README";
     }

@@ -57,6 +57,18 @@ bool functionKey(std::string_view name) {
 
 }  // namespace
 
+std::vector<std::string> KeyNames::chord(std::string_view text) {
+    if (known(text)) return {std::string(text)};
+    size_t plus = text.find('+');
+    if (plus == 0 || plus == std::string_view::npos || plus + 1 == text.size()) return {};
+    std::string modifier(text.substr(0, plus));
+    if (modifier == "shift" || modifier == "ctrl" || modifier == "alt") modifier = "left " + modifier;
+    std::vector<std::string> rest = chord(text.substr(plus + 1));
+    if (!known(modifier) || rest.empty()) return {};
+    rest.insert(rest.begin(), modifier);
+    return rest;
+}
+
 bool KeyNames::known(std::string_view name) {
     if (name.size() == 1 && ((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= '0' && name[0] <= '9')))
         return true;

@@ -1,5 +1,7 @@
 #pragma once
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -8,6 +10,9 @@ namespace platform {
 class KeyNames {
 public:
     static bool known(std::string_view name);
+    // The keys of a chord, modifiers first: "shift+up" is {"left shift", "up"} ("ctrl" and
+    // "alt" likewise); a known name stays whole ("keypad +"); empty when a part is no key.
+    static std::vector<std::string> chord(std::string_view text);
 };
 
 }  // namespace platform

@@ -83,7 +83,8 @@ void KeyboardNavigation::process(Context& ctx, bool typing) {
         if (InputField* field = ctx.events().focusedInputField()) field->endEdit();
         _move(ctx, anyHeld(input, {"left shift", "right shift"}) ? Move::PREVIOUS : Move::NEXT);
     }
-    if (typing) return;
+    // Shift with an arrow is left to the screens (the layout mode moves a decoration with it).
+    if (typing || anyHeld(input, {"left shift", "right shift"})) return;
     const std::pair<const char*, Move> arrows[] = {
         {"up", Move::UP}, {"down", Move::DOWN}, {"left", Move::LEFT}, {"right", Move::RIGHT}};
     for (const auto& [key, move] : arrows) {
