@@ -5,6 +5,9 @@
 
 #include "platform/core/Context.h"
 #include "platform/core/DumpFields.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/KeyLayer.h"
+#include "platform/ui/UiTree.h"
 #include "ui/DialogUI.h"
 
 namespace {
@@ -53,10 +56,29 @@ void DialogManager::awake() {
 }
 
 void DialogManager::update() {
-    if (ui || task.empty()) return;
+    if (ui || task.empty() || _coveredAbove()) return;
     Param next = std::move(task.back());
     task.pop_back();
     _doTask(std::move(next));
+}
+
+// The first "DialogCanvas" in creation order: the top one, above the ticker strips.
+platform::SceneObject* DialogManager::_home() const {
+    return context().scene().find("DialogCanvas");
+}
+
+// A card over the dialogs' canvas (a video playing, an interstitial) holds the next request back
+// until it has gone, so that no window opens where nothing can reach it.
+bool DialogManager::_coveredAbove() const {
+    platform::SceneObject* home = _home();
+    auto* own = home ? home->get<platform::Canvas>() : nullptr;
+    if (!own) return false;
+    for (platform::Canvas* canvas : platform::UiTree::canvases(context())) {
+        if (canvas->sortOrder > own->sortOrder &&
+            platform::UiTree::usable<platform::KeyLayer>(canvas->object()))
+            return true;
+    }
+    return false;
 }
 
 void DialogManager::_doTask(Param param) {
@@ -71,7 +93,7 @@ void DialogManager::_doTask(Param param) {
     }
     ui = platform::Ref<platform::SceneObject>(window);
     dialog->render(std::move(param));
-    if (platform::SceneObject* canvas = context().scene().find("DialogCanvas")) {
+    if (platform::SceneObject* canvas = _home()) {
         window->transform().setParent(&canvas->transform());
     }
 }

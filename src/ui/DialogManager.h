@@ -13,7 +13,7 @@
 class DialogUI;
 
 // The one queue of modal messages: one window at a time; of the requests that wait, the one
-// added last is shown next.
+// added last is shown next, once no card above the dialogs covers the screen.
 class DialogManager : public platform::Component {
 public:
     static constexpr const char* OK = "OK";
@@ -54,6 +54,8 @@ public:
 
 private:
     void _doTask(Param param);
+    platform::SceneObject* _home() const;
+    bool _coveredAbove() const;
 
     std::vector<Param> task;  // the top of the pile is the back
     platform::Ref<platform::SceneObject> ui;
