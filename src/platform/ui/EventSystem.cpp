@@ -5,6 +5,7 @@
 #include "platform/backend/Backend.h"
 #include "platform/core/Context.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/KeyLayer.h"
 #include "platform/ui/PointerTrigger.h"
@@ -88,6 +89,8 @@ bool EventSystem::reaches(const std::vector<UiNode>& nodes, const Button& button
     if (!node) return false;
     Rect shown = node->screenBounds();
     if (node->clip) shown = intersect(shown, *node->clip);
+    // Off the screen (a panel sliding in or out) no finger can press it.
+    if (node->canvas) shown = intersect(shown, node->canvas->viewRect());
     if (shown.width <= 0 || shown.height <= 0) return false;
     return pressTargetAt(nodes, shown.center()) == &button.object();
 }

@@ -167,4 +167,23 @@ TEST_F(KeyboardNavigationTest, PagesAndTheWheelScrollTheList) {
                                        2 * platform::KeyboardNavigation::WHEEL_STEP);
 }
 
+// What lies off the screen (a panel sliding in or out) no finger can press: neither a key nor the
+// ring reaches it; of one half on the screen, the half that shows counts.
+TEST_F(KeyboardNavigationTest, NothingOffTheScreenIsReached) {
+    SceneObject& root = canvas("Canvas");
+    Button& on = button("On", root, {0, 0});
+    Button& half = button("Half", root, {320, 200});
+    Button& off = button("Off", root, {600, -200});
+    std::vector<platform::UiNode> nodes = platform::UiTree::collect(ctx());
+    EXPECT_TRUE(platform::EventSystem::reaches(nodes, on));
+    EXPECT_TRUE(platform::EventSystem::reaches(nodes, half));
+    EXPECT_FALSE(platform::EventSystem::reaches(nodes, off));
+    std::vector<std::string> seen;
+    for (int i = 0; i < 3; ++i) {
+        key("tab");
+        seen.push_back(focus());
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"Half", "On", "Half"}));
+}
+
 }  // namespace
