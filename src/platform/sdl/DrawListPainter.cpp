@@ -73,13 +73,15 @@ DrawListPainter::DrawListPainter(SDL_Renderer* renderer, FontCache& fonts, Warn 
 bool DrawListPainter::paint(const DrawList& list, int width, int height, bool toWindow) {
     SDL_Rect screen{0, 0, width, height};
     // SDL's software renderer draws into the window's own pixels, which last from frame to frame.
-    bool whole = !(toWindow && software_) || dirty_.compare(list, boxesOf(list), width, height);
+    bool keeps = toWindow && software_;
+    std::vector<DirtyRegions::Box> boxes = keeps ? boxesOf(list) : std::vector<DirtyRegions::Box>{};
+    bool whole = !keeps || dirty_.compare(list, boxes, width, height);
     std::vector<bool> drawn(list.items.size(), false);
     if (whole) {
-        paintRegion(list, screen, screen, drawn);
+        paintRegion(list, screen, screen, nullptr, drawn);
     } else {
         for (const SDL_Rect& region : dirty_.regions())
-            paintRegion(list, region, screen, drawn);
+            paintRegion(list, region, screen, &boxes, drawn);
     }
     // What was not drawn again is still on screen: its textures are kept as in use.
     drawing_ = false;
@@ -92,9 +94,10 @@ bool DrawListPainter::paint(const DrawList& list, int width, int height, bool to
     return whole || !dirty_.regions().empty();
 }
 
-// Everything in the region drawn again from the clear colour up.
+// Everything in the region drawn again from the clear colour up; with boxes, only the items whose
+// box meets the region.
 void DrawListPainter::paintRegion(const DrawList& list, const SDL_Rect& region, const SDL_Rect& screen,
-                                  std::vector<bool>& drawn) {
+                                  const std::vector<DirtyRegions::Box>* boxes, std::vector<bool>& drawn) {
     SDL_RenderSetClipRect(renderer_, &region);
     const Color& clear = list.clearColor;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -102,6 +105,7 @@ void DrawListPainter::paintRegion(const DrawList& list, const SDL_Rect& region, 
                            ColorBytes::of(clear.b), 255);
     SDL_RenderFillRect(renderer_, &region);
     for (size_t i = 0; i < list.items.size(); ++i) {
+        if (boxes && !SDL_HasIntersection(&(*boxes)[i].rect, &region)) continue;
         if (!applyClip(list.items[i], region)) continue;
         drawItem(list.items[i]);
         drawn[i] = true;
@@ -352,8 +356,10 @@ std::vector<DirtyRegions::Box> DrawListPainter::boxesOf(const DrawList& list) {
 // Only a picture copied as it is (see copyAsIs) gives the same pixels when drawn in parts.
 bool DrawListPainter::splits(const DrawItem& item) const {
     if (item.kind == DrawItem::Kind::Text) return item.rotation == 0 && !item.flipX && !item.flipY;
-    bool asIs = item.rotation == 0 && !item.flipX && !item.flipY && item.vertices.empty() &&
-                item.dest.width >= 0 && item.dest.height >= 0;
+    // The triangle filler works out each pixel from the mesh's points alone, wherever it is cut.
+    if (!item.vertices.empty()) return true;
+    bool asIs =
+        item.rotation == 0 && !item.flipX && !item.flipY && item.dest.width >= 0 && item.dest.height >= 0;
     bool solid = item.kind == DrawItem::Kind::Rect && item.cornerRadius <= 0 &&
                  !(item.outline.a > 0 && item.outlineWidth > 0);
     // A plain fill gives the same pixels in parts; a stretched texture does not.

@@ -39,7 +39,7 @@ public:
 
 private:
     void paintRegion(const DrawList& list, const SDL_Rect& region, const SDL_Rect& screen,
-                     std::vector<bool>& drawn);
+                     const std::vector<DirtyRegions::Box>* boxes, std::vector<bool>& drawn);
     void drawItem(const DrawItem& item);
     void drawSprite(const DrawItem& item);
     void drawMesh(SDL_Texture* texture, const DrawItem& item);

@@ -89,6 +89,33 @@ TEST_F(OffscreenBackendTest, DrawingWhatChangedLeavesWhatDrawingEverythingLeaves
     EXPECT_GT(skipped, 0);  // frames in which nothing changed drew nothing
 }
 
+// Something small moving over still deformed sprites redraws only around itself, cutting through
+// them: each mesh (drawn as strips, as cells, tinted and faded, at fractions of a pixel) gives the
+// same pixels in parts as whole.
+TEST_F(OffscreenBackendTest, AStillMeshDrawnInPartsLeavesWhatDrawingItWholeLeaves) {
+    std::string file = scratch("plant.svg");
+    std::ofstream(file)
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="80" viewBox="0 0 40 80">
+  <rect x="4" y="2" width="32" height="76" rx="10" fill="#7ac08a"/><circle cx="20" cy="20" r="6" fill="#2a5030"/></svg>)";
+    DrawItem strips = drawitems::bent(file, {20.3f, 30.6f, 40, 80}, 8, 12, 14);
+    DrawItem cells = drawitems::bent(file, {70.5f, 20.2f, 40, 80}, 8, 12, 9, false);
+    DrawItem faded = drawitems::bent(file, {120.7f, 40.4f, 48, 96}, 8, 12, -11);
+    faded.color = {1, 0.7f, 0.8f, 0.6f};
+    platform::FontCache fonts(std::nullopt);
+    SurfacePainter partial(fonts), whole(fonts);
+    for (int frame = 0; frame < 40; ++frame) {
+        DrawList list;
+        list.clearColor = {0.1f, 0.3f, 0.5f};
+        list.viewport = {0, 0, 200, 150};
+        list.items = {strips, cells, faded};
+        float x = 10 + static_cast<float>(frame) * 4.3f, y = 25 + static_cast<float>(frame % 9) * 9.1f;
+        list.items.push_back(rect({x, y, 9, 7}, {1, 0.9f, 0.3f, 1}));
+        partial.paint(list, true);
+        whole.paint(list, false);
+        ASSERT_EQ(partial.pixels(), whole.pixels()) << "frame " << frame;
+    }
+}
+
 // A grid mesh whose rows lie on lines is drawn as one strip per row: close to the triangles of
 // every cell (the strips interpolate the picture across the whole row), and a grid whose rows
 // bend still draws every cell.
