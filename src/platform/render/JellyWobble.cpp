@@ -15,4 +15,10 @@ Vector2 JellyWobble::deform(Vector2 p, Vector2 size, double t) const {
     return {p.x * (1 + wide), bottom + (p.y - bottom) * (1 - tall)};
 }
 
+// A side moves by the squash of half the width, the top by that of the whole height.
+float JellyWobble::peakSpeed(Vector2 size) const {
+    return std::fabs(amount * SQUASH_PER_AMOUNT) * std::hypot(size.x / 2, size.y) *
+           angularSpeed(CYCLES_PER_SPEED);
+}
+
 }  // namespace platform

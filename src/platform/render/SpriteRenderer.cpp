@@ -44,7 +44,10 @@ void SpriteRenderer::draw(const Camera& camera, std::vector<DrawItem>& out) cons
     std::vector<const SpriteEffect*> effects;
     for (const SpriteEffect* effect : object().getAll<SpriteEffect>())
         if (effect->enabled()) effects.push_back(effect);
-    if (!effects.empty()) SpriteMesh::deform(item, effects, SpriteEffect::tickTime(context().time().time()));
+    if (!effects.empty()) {
+        double perSecond = SpriteEffect::ticksPerSecond(effects, {item.dest.width, item.dest.height});
+        SpriteMesh::deform(item, effects, SpriteEffect::tickTime(context().time().time(), perSecond));
+    }
     out.push_back(std::move(item));
 }
 

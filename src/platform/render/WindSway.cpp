@@ -14,4 +14,9 @@ Vector2 WindSway::deform(Vector2 p, Vector2 size, double t) const {
     return {p.x + dx, p.y - dip};
 }
 
+// The top swings furthest; the dip is a fraction of the swing.
+float WindSway::peakSpeed(Vector2 size) const {
+    return std::fabs(amount * SWING_PER_AMOUNT * size.y) * angularSpeed(CYCLES_PER_SPEED);
+}
+
 }  // namespace platform

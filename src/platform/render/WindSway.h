@@ -14,6 +14,7 @@ public:
     WindSway() { amount = 2; }
 
     Vector2 deform(Vector2 p, Vector2 size, double t) const override;
+    float peakSpeed(Vector2 size) const override;
 };
 
 }  // namespace platform

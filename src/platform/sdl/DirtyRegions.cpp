@@ -18,6 +18,8 @@ bool sameFrame(const DrawList& a, const DrawList& b) {
 bool drawsAlike(const DrawItem& a, const DrawItem& b) {
     if (a == b) return true;
     if (!ColorBytes::same(a.color, b.color) || !ColorBytes::same(a.outline, b.outline)) return false;
+    // Most items that differ differ here; a mesh is not copied only to learn it moved.
+    if (a.kind != b.kind || !(a.dest == b.dest) || a.file != b.file || a.vertices != b.vertices) return false;
     DrawItem recoloured = b;
     recoloured.color = a.color;
     recoloured.outline = a.outline;

@@ -210,3 +210,53 @@ TEST_F(SpriteEffectTest, IdleDeformationsMoveThirtyTimesASecondOnSharedTicks) {
 }
 
 }  // namespace
+
+// A slower deformation ticks less often, on ticks of the thirty a second, as long as no point of
+// it steps by more than a pixel; a fast one keeps all thirty.
+struct RateCase {
+    const char* name;
+    bool jelly;
+    float amount, speed;
+    int ticksPerSecond;
+};
+
+class IdleRateTest : public SpriteEffectTest, public ::testing::WithParamInterface<RateCase> {};
+
+TEST_P(IdleRateTest, SlowDeformationsTickLessOftenWithinAPixelAStep) {
+    const RateCase& c = GetParam();
+    auto set = [&](SpriteEffect& e) {
+        e.amount = c.amount;
+        e.speed = c.speed;
+    };
+    if (c.jelly) {
+        plant->add<JellyWobble>(set);
+    } else {
+        plant->add<WindSway>(set);
+    }
+    int moves = 0;
+    float longestStep = 0;
+    DrawItem last = drawn();
+    for (int frame = 1; frame <= 120; ++frame) {
+        t.frames(1);
+        DrawItem item = drawn();
+        if (item.vertices == last.vertices) continue;
+        ++moves;
+        EXPECT_EQ(frame % 2, 0) << "a tick of the thirty a second, frame " << frame;
+        for (size_t i = 0; i < item.vertices.size(); ++i) {
+            Vector2 d = item.vertices[i].position - last.vertices[i].position;
+            longestStep = std::max(longestStep, std::hypot(d.x, d.y));
+        }
+        last = item;
+    }
+    EXPECT_NEAR(moves, 2 * c.ticksPerSecond, 1);
+    if (c.ticksPerSecond < 30) {
+        EXPECT_LE(longestStep, SpriteEffect::MAX_STEP_PIXELS + 1e-3f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, IdleRateTest,
+                         ::testing::Values(RateCase{"FastSway", false, 2.4f, 0.7f, 30},
+                                           RateCase{"SlowSway", false, 1.5f, 0.1f, 10},
+                                           RateCase{"SlowerJelly", true, 0.5f, 0.1f, 6},
+                                           RateCase{"BusyJelly", true, 1.5f, 0.1f, 30}),
+                         [](const auto& info) { return std::string(info.param.name); });
