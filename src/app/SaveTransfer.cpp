@@ -54,7 +54,14 @@ int SaveTransfer::exportTo(const fs::path& dataDir, const fs::path& file, std::o
     }
     try {
         SaveArchive::Values values = platform::PreferenceFile(store).takeLoaded();
-        platform::AtomicFile::write(file, SaveArchive::write(values));
+        const std::string text = SaveArchive::write(values);
+        // Every file exported imports again.
+        if (text.size() > SaveArchive::MAX_BYTES) {
+            err << "Cannot export the save from " << store.string() << ": at " << text.size()
+                << " bytes it is larger than an import reads. Nothing was written.\n";
+            return FAILED;
+        }
+        platform::AtomicFile::write(file, text);
         out << "Exported the save (" << values.size() << " values) from " << store.string() << " to "
             << file.string() << ".\n";
         return DONE;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "catalog/MasterError.h"
+#include "core/ConfigDepthCheck.h"
 #include "platform/core/Context.h"
 
 void MasterService::awake() {
@@ -13,7 +14,7 @@ void MasterService::awake() {
     }
     context().scene().keepAcrossScenes(object());
     try {
-        itemMaster = JsonNode(_sellable(_load(ITEM_MASTER)));
+        itemMaster = JsonNode(sellable(_load(ITEM_MASTER), context().log()));
         shopMenuMaster = JsonNode(_load(SHOP_MENU_MASTER));
         supplyMaster = JsonNode(_load(SUPPLY_MASTER));
     } catch (const MasterError& e) {
@@ -35,14 +36,21 @@ bool MasterService::_anotherInstance() const {
 nlohmann::json MasterService::_load(const std::string& resourcePath) const {
     std::optional<std::string> text = context().resources().loadText(resourcePath);
     if (!text) throw MasterError("master " + resourcePath + " is missing");
+    return parseList(resourcePath, *text);
+}
+
+nlohmann::json MasterService::parseList(const std::string& resourcePath, const std::string& text) {
     nlohmann::json parsed;
     try {
-        parsed = nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
+        parsed = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& e) {
         // The parser's message gives the line and column where it stopped.
         throw MasterError("master " + resourcePath + " is not valid JSON: " + e.what());
     }
     if (!parsed.is_array()) throw MasterError("master " + resourcePath + " is not a list of records");
+    // Records are flat; a value nested thousands deep would exhaust the stack of whatever copies it.
+    if (auto why = ConfigDepthCheck::check(text, MAX_DEPTH))
+        throw MasterError("master " + resourcePath + " is " + *why);
     return parsed;
 }
 
@@ -71,14 +79,14 @@ std::optional<std::string> unsellable(const nlohmann::json& record) {
 
 // A record the shop could not sell sensibly (free, at a price of "cheap", or never) stays out of
 // it, each with its own log line.
-nlohmann::json MasterService::_sellable(const nlohmann::json& items) const {
+nlohmann::json MasterService::sellable(const nlohmann::json& items, platform::Log& log) {
     nlohmann::json kept = nlohmann::json::array();
     for (size_t i = 0; i < items.size(); ++i) {
         const nlohmann::json& record = items[i];
         if (auto why = unsellable(record)) {
             std::string id = record.is_object() ? record.value("master_id", nlohmann::json()).dump() : "none";
-            context().log().error(std::string("master ") + ITEM_MASTER + ": record " + std::to_string(i) +
-                                  " (master_id " + id + ") refused: " + *why);
+            log.error(std::string("master ") + ITEM_MASTER + ": record " + std::to_string(i) +
+                      " (master_id " + id + ") refused: " + *why);
             continue;
         }
         kept.push_back(record);

@@ -5,6 +5,10 @@
 #include "catalog/JsonNode.h"
 #include "core/SingletonMonoBehaviour.h"
 
+namespace platform {
+class Log;
+}
+
 // The shipped catalogue: the item, shop menu and supply masters, loaded once and read by every
 // other part. One instance lives on across scenes; a second one removes itself.
 class MasterService : public SingletonMonoBehaviour<MasterService> {
@@ -22,6 +26,8 @@ public:
     // How many of one item a player may own, at most: a record outside these is refused.
     static constexpr int MIN_MAX_COUNT = 1;
     static constexpr int MAX_MAX_COUNT = 999;
+    // How deep a master may nest: a list of records, each a few values deep.
+    static constexpr int MAX_DEPTH = 8;
 
     JsonNode itemMaster;
     JsonNode shopMenuMaster;
@@ -46,10 +52,14 @@ public:
     // The first supply record with that code; none without one.
     JsonNode getSupplyMaster(int number) const;
 
+    // The records of one master's text; throws MasterError when it is not a JSON list.
+    static nlohmann::json parseList(const std::string& resourcePath, const std::string& text);
+    // The item records the shop can sell; every other one is logged and left out.
+    static nlohmann::json sellable(const nlohmann::json& items, platform::Log& log);
+
 private:
     bool _anotherInstance() const;
     nlohmann::json _load(const std::string& resourcePath) const;
-    nlohmann::json _sellable(const nlohmann::json& items) const;
     static JsonNode _firstWhere(const JsonNode& list, const std::string& field, int value);
 
     std::string loadFailure_;

@@ -1,11 +1,11 @@
 #include "save/SaveArchive.h"
 
 #include <cmath>
-#include <limits>
 #include <nlohmann/json.hpp>
 #include <type_traits>
 
 #include "save/Base64.h"
+#include "save/SaveValuesReader.h"
 #include "save/Sha256.h"
 
 using nlohmann::json;
@@ -16,10 +16,6 @@ using Kind = SaveArchiveError::Kind;
 namespace {
 
 constexpr std::string_view SUFFIX = "}\n";
-
-[[noreturn]] void damaged(const std::string& reason) {
-    throw SaveArchiveError(Kind::Damaged, "it is damaged: " + reason);
-}
 
 std::vector<uint8_t> bytesOf(const std::string& s) {
     return {s.begin(), s.end()};
@@ -54,38 +50,6 @@ json encode(const PreferenceValue& value) {
         value);
 }
 
-std::vector<uint8_t> decodeBase64(const json& text, const std::string& key) {
-    auto bytes = text.is_string() ? Base64::decode(text.get<std::string>()) : std::nullopt;
-    if (!bytes) damaged("the bytes of \"" + key + "\" are not Base64");
-    return *bytes;
-}
-
-double decodeFloat(const json& v, const std::string& key) {
-    if (v.is_number()) return v.get<double>();
-    if (v == "inf") return std::numeric_limits<double>::infinity();
-    if (v == "-inf") return -std::numeric_limits<double>::infinity();
-    damaged("\"" + key + "\" is not a number");
-}
-
-PreferenceValue decode(const std::string& key, const json& entry) {
-    if (!entry.is_object() || entry.size() != 1) damaged("\"" + key + "\" is not one typed value");
-    const std::string& kind = entry.begin().key();
-    const json& v = entry.begin().value();
-    if (kind == "int") {
-        if (!v.is_number_integer() || (v.is_number_unsigned() && v.get<uint64_t>() > INT64_MAX))
-            damaged("\"" + key + "\" is not a 64-bit integer");
-        return v.get<int64_t>();
-    }
-    if (kind == "float") return decodeFloat(v, key);
-    if (kind == "text" && v.is_string()) return v.get<std::string>();
-    if (kind == "text_base64") {
-        std::vector<uint8_t> bytes = decodeBase64(v, key);
-        return std::string(bytes.begin(), bytes.end());
-    }
-    if (kind == "bytes") return PreferenceBytes{decodeBase64(v, key)};
-    damaged("\"" + key + "\" has no value of a known kind");
-}
-
 }  // namespace
 
 std::string SaveArchive::prefix(int version, const std::string& checksum) {
@@ -109,7 +73,7 @@ int SaveArchive::checkedVersion(std::string_view text) {
     size_t end = text.find_first_not_of("0123456789", start.size());
     std::string digits(text.substr(start.size(), end == std::string_view::npos ? 0 : end - start.size()));
     if (digits.empty() || digits.size() > 6 || digits[0] == '0' || text[end] != ',')
-        damaged("its format version cannot be read");
+        throw SaveArchiveError::damaged("its format version cannot be read");
     int version = std::stoi(digits);
     if (version > VERSION)
         throw SaveArchiveError(Kind::Newer, "it was exported by a newer version of the game (save format " +
@@ -121,10 +85,7 @@ int SaveArchive::checkedVersion(std::string_view text) {
 // Nothing is parsed before the checksum holds: a crafted file costs no more than its hash.
 SaveArchive::Values SaveArchive::read(std::string_view text) {
     if (text.size() > MAX_BYTES) throw SaveArchiveError(Kind::NotOurs, "it is far too large to be a save");
-    const std::string_view body = checkedBody(text, checkedVersion(text));
-    json values = json::parse(body, nullptr, false);
-    if (values.is_discarded()) damaged("it is not laid out as the game writes it");
-    return readValues(values);
+    return SaveValuesReader::read(checkedBody(text, checkedVersion(text)));
 }
 
 // The values' text, once the checksum in front of it is found to be its own.
@@ -132,23 +93,16 @@ std::string_view SaveArchive::checkedBody(std::string_view text, int version) {
     const std::string lead = prefix(version, "");
     const std::string_view before = std::string_view(lead).substr(0, lead.find("\"\""));
     const std::string_view after = std::string_view(lead).substr(before.size() + 1);
-    if (!text.ends_with(SUFFIX)) damaged("it is cut short or is not whole JSON");
+    if (!text.ends_with(SUFFIX)) throw SaveArchiveError::damaged("it is cut short or is not whole JSON");
     if (!text.starts_with(before) || text.size() < before.size() + 1 + CHECKSUM_DIGITS + after.size())
-        damaged("its checksum is missing");
+        throw SaveArchiveError::damaged("its checksum is missing");
     const std::string_view checksum = text.substr(before.size() + 1, CHECKSUM_DIGITS);
     const size_t start = before.size() + 1 + CHECKSUM_DIGITS + after.size();
     if (text.substr(before.size(), 1) != "\"" || text.substr(start - after.size(), after.size()) != after ||
         text.size() < start + SUFFIX.size())
-        damaged("it is not laid out as the game writes it");
+        throw SaveArchiveError::damaged("it is not laid out as the game writes it");
     const std::string_view body = text.substr(start, text.size() - start - SUFFIX.size());
-    if (Sha256::hex(body) != checksum) damaged("its checksum does not match what it holds");
+    if (Sha256::hex(body) != checksum)
+        throw SaveArchiveError::damaged("its checksum does not match what it holds");
     return body;
-}
-
-SaveArchive::Values SaveArchive::readValues(const json& values) {
-    if (!values.is_object()) damaged("its values are not a JSON object");
-    Values out;
-    for (const auto& [key, entry] : values.items())
-        out.emplace(key, decode(key, entry));
-    return out;
 }

@@ -1,7 +1,6 @@
 #pragma once
 #include <cstddef>
 #include <map>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 
@@ -18,7 +17,7 @@ public:
     static constexpr const char* FORMAT = "marlo-save";
     static constexpr int VERSION = 1;
     // Far above any real save; a larger file is not read.
-    static constexpr std::size_t MAX_BYTES = 16 << 20;
+    static constexpr std::size_t MAX_BYTES = 4 << 20;
     // Hex digits of a SHA-256.
     static constexpr std::size_t CHECKSUM_DIGITS = 64;
 
@@ -33,5 +32,4 @@ private:
     static std::string prefix(int version, const std::string& checksum);
     static int checkedVersion(std::string_view text);
     static std::string_view checkedBody(std::string_view text, int version);
-    static Values readValues(const nlohmann::json& values);
 };

@@ -12,6 +12,10 @@ public:
     };
 
     SaveArchiveError(Kind kind, const std::string& reason) : std::runtime_error(reason), kind_(kind) {}
+    // Ours, but not as the game writes it.
+    static SaveArchiveError damaged(const std::string& reason) {
+        return SaveArchiveError(Kind::Damaged, "it is damaged: " + reason);
+    }
     Kind kind() const { return kind_; }
 
 private:

@@ -158,6 +158,10 @@ struct BrokenCase {
     const char* mustSay;
 };
 
+// A price nested as deep as a file allows: copying it would exhaust the stack.
+const std::string DEEP =
+    "[{\"master_id\": 1, \"price\": " + std::string(100000, '[') + std::string(100000, ']') + "}]";
+
 class BrokenMasterTest : public MasterServiceTest, public ::testing::WithParamInterface<BrokenCase> {};
 
 TEST_P(BrokenMasterTest, StopsTheBootNamingTheFileAndWhere) {
@@ -175,11 +179,13 @@ TEST_P(BrokenMasterTest, StopsTheBootNamingTheFileAndWhere) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BrokenMasterTest,
-                         ::testing::Values(BrokenCase{"missing", nullptr, "missing"},
-                                           BrokenCase{"badJson", "[\n  {\"master_id\": 1,,}\n]",
-                                                      "line 2, column"},
-                                           BrokenCase{"notAList", R"({"master_id": 1})", "not a list"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenMasterTest,
+    ::testing::Values(BrokenCase{"missing", nullptr, "missing"},
+                      BrokenCase{"badJson", "[\n  {\"master_id\": 1,,}\n]", "line 2, column"},
+                      BrokenCase{"notAList", R"({"master_id": 1})", "not a list"},
+                      BrokenCase{"numberBeyondAnyType", R"([{"master_id": 1, "price": 1e999}])", "1e999"},
+                      BrokenCase{"nestedDeep", DEEP.c_str(), "nested deeper than 8"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

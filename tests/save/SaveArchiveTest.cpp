@@ -5,7 +5,11 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
+#include "save/KeyDefine.h"
+#include "save/SaveValuesReader.h"
+#include "save/SaveWrapper.h"
 #include "save/Sha256.h"
 
 namespace {
@@ -30,6 +34,12 @@ SaveArchive::Values everyKind() {
         {"bytes", PreferenceBytes{{0, 1, 2, 255}}},
         {"quote \" and \\", std::string("line\nbreak")},
     };
+}
+
+// A file framed as the game frames it around any values text, with that text's checksum.
+std::string signedFile(const std::string& body) {
+    return "{\"format\":\"marlo-save\",\"version\":1,\"sha256\":\"" + Sha256::hex(body) +
+           "\",\"values\":" + body + "}\n";
 }
 
 std::optional<Kind> refusal(const std::string& text) {
@@ -113,12 +123,52 @@ TEST(SaveArchiveTest, ValuesOfNoKnownKindAreRefusedEvenWithAGoodChecksum) {
         R"({"k":{"date":"-1"}})",
         R"({"k":5})",
         R"([1,2])",
+        R"({"k":{}})",
+        R"({"k":[]})",
+        R"({"k":{"int":[1]}})",
+        R"({"k":{"text":{"text":"a"}}})",
+        R"({"k":{"int":1},"k":{"int":2}})",
+        R"({"k":{"int":1e999}})",
     };
-    for (const std::string& body : bodies) {
-        const std::string text = "{\"format\":\"marlo-save\",\"version\":1,\"sha256\":\"" +
-                                 Sha256::hex(body) + "\",\"values\":" + body + "}\n";
-        EXPECT_EQ(refusal(text), Kind::Damaged) << body;
+    for (const std::string& body : bodies)
+        EXPECT_EQ(refusal(signedFile(body)), Kind::Damaged) << body;
+}
+
+// Made by hand and signed, with more values than any save: refused at the first value past the
+// budget, before the rest of the text is read (here the rest is not even JSON).
+TEST(SaveArchiveTest, MoreValuesThanAnySaveHoldsAreRefusedAtTheFirstOneTooMany) {
+    SaveArchive::Values values;
+    for (size_t i = 0; i < SaveValuesReader::MAX_VALUES; ++i)
+        values["k" + std::to_string(i)] = static_cast<int64_t>(i);
+    EXPECT_EQ(SaveArchive::read(SaveArchive::write(values)), values);
+    std::string body = SaveArchive::write(values);
+    body = body.substr(body.find("\"values\":") + 9);
+    body.resize(body.size() - 2);
+    body.back() = ',';
+    body += R"("one more":{"int":1},"and then":[[[[[[)";
+    try {
+        SaveArchive::read(signedFile(body));
+        FAIL() << "read";
+    } catch (const SaveArchiveError& e) {
+        EXPECT_EQ(e.kind(), Kind::Damaged);
+        EXPECT_NE(std::string(e.what()).find("more than " + std::to_string(SaveValuesReader::MAX_VALUES) +
+                                             " values"),
+                  std::string::npos)
+            << e.what();
     }
+}
+
+// A tank of 1,000 decorations (the shop sells about a hundred): the save comes back whole, and it
+// is a small part of the largest file an import reads.
+TEST(SaveArchiveTest, ASaveWithAThousandDecorationsComesBackWhole) {
+    std::vector<UserItem> items;
+    for (int i = 0; i < 1000; ++i)
+        items.push_back({i + 1, 101 + i % 30, -3.0f + i % 7, 5.0f - i % 11, 11, 1, i % 100});
+    SaveArchive::Values values = everyKind();
+    values[KeyDefine::USER_ITEM_DB] = SaveWrapper::serialize(items);
+    const std::string text = SaveArchive::write(values);
+    EXPECT_EQ(SaveArchive::read(text), values);
+    EXPECT_LT(text.size() * 10, SaveArchive::MAX_BYTES) << text.size();
 }
 
 }  // namespace

@@ -182,6 +182,20 @@ TEST(SaveTransferScenarioTest, AnExportOntoWhatIsNoRegularFileIsRefused) {
     EXPECT_EQ(transfer(run, {"--export", run.file("new.marlosave")}).status, 0) << "over a regular file";
 }
 
+// A save larger than an import reads (a tank far beyond anything the shop sells) is not exported:
+// the file would never come back.
+TEST(SaveTransferScenarioTest, ASaveTooLargeToImportIsNotExported) {
+    DriverRun run;
+    ASSERT_EQ(run.script("advance 1\n").status, 0);
+    PreferenceFile(run.dataDir() / "prefs.db")
+        .write({{"ballast", std::string(SaveArchive::MAX_BYTES, 'a')}}, false);
+    const fs::path file = run.file("big.marlosave");
+    Transfer t = transfer(run, {"--export", file.string()});
+    EXPECT_EQ(t.status, 1);
+    EXPECT_NE(t.err.find("larger than an import reads"), std::string::npos) << t.err;
+    EXPECT_FALSE(fs::exists(file));
+}
+
 // An import killed half way leaves its new file and a backup copy beside the save; the next
 // import or launch clears them, and the save stays as it was.
 TEST(SaveTransferScenarioTest, WhatAnInterruptedImportLeftIsRemovedLater) {

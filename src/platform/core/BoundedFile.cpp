@@ -54,9 +54,13 @@ int openForReading(const std::filesystem::path& file, BoundedFile::Links links, 
     return fd;
 }
 
-std::optional<std::string> readAll(int fd, std::size_t maxBytes, BoundedFile::Read& result) {
+// The size found before reading is only a hint (the file may grow or shrink), but it spares the
+// string's doublings for a file that stays as it was.
+std::optional<std::string> readAll(int fd, std::size_t sizeHint, std::size_t maxBytes,
+                                   BoundedFile::Read& result) {
     std::string& refused = result.refused;
     std::string bytes;
+    bytes.reserve(sizeHint);
     char buffer[16384];
     for (;;) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -91,7 +95,7 @@ BoundedFile::Read BoundedFile::read(const std::filesystem::path& file, std::size
         result.tooLarge = true;
     } else {
         // The size may change while it is read; the cap holds all the same.
-        result.bytes = readAll(fd.get(), maxBytes, result);
+        result.bytes = readAll(fd.get(), static_cast<std::size_t>(st.st_size), maxBytes, result);
     }
     return result;
 }
