@@ -88,7 +88,8 @@ struct SwayCase {
 class WindSwayTest : public SpriteEffectTest, public ::testing::WithParamInterface<SwayCase> {};
 
 TEST_P(WindSwayTest, TheBottomStaysAndTheTopSwingsByTheAmountOnceAPeriod) {
-    auto [amount, speed] = GetParam();
+    const SwayCase param = GetParam();
+    const float amount = param.amount, speed = param.speed;
     auto& sway = plant->add<WindSway>([&](WindSway& w) {
         w.amount = amount;
         w.speed = speed;
