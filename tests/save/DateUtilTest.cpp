@@ -75,8 +75,8 @@ TEST_F(DateUtilTest, RejectsTextThatIsNoDate) {
 
 TEST_F(DateUtilTest, ElapsedTimeIsRealTimeAcrossADaylightSavingChange) {
     // Clocks go forward one hour at 01:00 UTC.
-    const int64_t change = NEW_YEAR + 60 * MINUTE;
-    clock().setOffsetRule([change](int64_t utc) { return utc < change ? 60 : 120; });
+    constexpr int64_t change = NEW_YEAR + 60 * MINUTE;
+    clock().setOffsetRule([](int64_t utc) { return utc < change ? 60 : 120; });
     clock().setManual(change - 30 * MINUTE);
     DateTime before = DateUtil::getNow();
     clock().advance(3600);
