@@ -172,7 +172,7 @@ void LayoutManager::setFocusLayoutObject(platform::SceneObject* o) {
     platform::NotificationCenter::defaultCenter().postNotification(this, Notifications::FOCUS_LAYOUT_OBJECT);
 }
 
-void LayoutManager::sort(platform::SceneObject& target, const std::string& type) {
+void LayoutManager::sort(platform::SceneObject& target, SortMove move) {
     std::vector<Decoration> decorations = _decorationsInOrder();
     // One put away in this session is still there, hidden; it is nobody's neighbour.
     std::erase_if(decorations, [](const Decoration& d) { return !d.first->gameObject->activeSelf(); });
@@ -188,19 +188,28 @@ void LayoutManager::sort(platform::SceneObject& target, const std::string& type)
         if (decoration->sortingOrder() < a) behind = decoration;
         if (decoration->sortingOrder() > a && !front) front = decoration;
     }
-    if (type == "MostFront") {
-        moved->setSortingOrder(decorations.back().second->sortingOrder() + 1);
-    } else if (type == "MostBack") {
-        moved->setSortingOrder(std::max(decorations.front().second->sortingOrder() - 1, 0));
-    } else if (type == "Front" || type == "Back") {
-        // Trading places with the neighbour: the orders need not be next to each other.
-        LayoutObject* neighbour = type == "Front" ? front : behind;
-        if (neighbour) {
-            moved->setSortingOrder(neighbour->sortingOrder());
-            neighbour->setSortingOrder(a);
-        } else {
-            moved->setSortingOrder(type == "Front" ? a + 1 : std::max(a - 1, 0));
-        }
+    switch (move) {
+        case SortMove::MOST_FRONT:
+            moved->setSortingOrder(decorations.back().second->sortingOrder() + 1);
+            break;
+        case SortMove::MOST_BACK:
+            moved->setSortingOrder(std::max(decorations.front().second->sortingOrder() - 1, 0));
+            break;
+        case SortMove::FRONT:
+        case SortMove::BACK:
+            _tradePlaces(*moved, move == SortMove::FRONT ? front : behind, move == SortMove::FRONT);
+            break;
+    }
+}
+
+// With the neighbour: the orders need not be next to each other. With none, one step on.
+void LayoutManager::_tradePlaces(LayoutObject& moved, LayoutObject* neighbour, bool forward) {
+    int a = moved.sortingOrder();
+    if (neighbour) {
+        moved.setSortingOrder(neighbour->sortingOrder());
+        neighbour->setSortingOrder(a);
+    } else {
+        moved.setSortingOrder(forward ? a + 1 : std::max(a - 1, 0));
     }
 }
 

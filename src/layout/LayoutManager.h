@@ -7,6 +7,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "catalog/ItemRow.h"
+#include "layout/SortMove.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -65,8 +66,8 @@ public:
     // Posts "onFocusLayoutObject", also when the selection does not change.
     void setFocusLayoutObject(platform::SceneObject* o);
     void setState(State s) { state = s; }
-    // "MostFront", "MostBack", "Front" or "Back"; nothing is stored until the next save.
-    void sort(platform::SceneObject& target, const std::string& type);
+    // Nothing is stored until the next save.
+    void sort(platform::SceneObject& target, SortMove move);
     void removeDecorationItems();
     // Places an unplaced copy of the item, or takes a placed one out when none is unplaced.
     void layoutFromShop(int master_id);
@@ -82,6 +83,7 @@ private:
     void _shade();
     void _placeFromShop(const Row& record);
     void _takeOut(int master_id);
+    static void _tradePlaces(LayoutObject& moved, LayoutObject* neighbour, bool forward);
     // The built decorations in drawing order, back to front; equal orders keep list order.
     std::vector<Decoration> _decorationsInOrder();
     static bool _isDecoration(const ObjectData& data);

@@ -98,15 +98,11 @@ void LayoutUIManager::onClickButton(SceneObject& button) {
 
 void LayoutUIManager::_askRemoveAll() {
     if (!dialogManager) return;
-    DialogManager::Param param = DialogManager::createParam();
-    param.message = StringManager::Instance().get("MESSAGE_REMOVE_ITEMS_DIALOG");
-    param.buttonNames = {DialogManager::OK, DialogManager::CANCEL};
-    param.cancel_index = DialogManager::CANCEL_INDEX;
-    param.callback = {*this, [this](const std::string& answer) {
-                          if (answer == DialogManager::OK && layoutManager)
-                              layoutManager->removeDecorationItems();
-                      }};
-    dialogManager->add(std::move(param));
+    dialogManager->ask(std::nullopt, StringManager::Instance().get("MESSAGE_REMOVE_ITEMS_DIALOG"),
+                       {*this, [this](const std::string& answer) {
+                            if (answer == DialogManager::OK && layoutManager)
+                                layoutManager->removeDecorationItems();
+                        }});
 }
 
 void LayoutUIManager::onClickSortButton(SceneObject& button) {
@@ -114,10 +110,10 @@ void LayoutUIManager::onClickSortButton(SceneObject& button) {
     AudioControlService& audio = AudioControlService::Instance();
     if (name == "MostFrontButton" || name == "MostBackButton") {
         audio.playSe("button35", 1);
-        _sortSelected(name == "MostFrontButton" ? "MostFront" : "MostBack");
+        _sortSelected(name == "MostFrontButton" ? SortMove::MOST_FRONT : SortMove::MOST_BACK);
     } else if (name == "FrontButton" || name == "BackButton") {
         audio.playSe("button34", 1);
-        _sortSelected(name == "FrontButton" ? "Front" : "Back");
+        _sortSelected(name == "FrontButton" ? SortMove::FRONT : SortMove::BACK);
     } else if (name == "DeleteButton") {
         audio.playSe("one26", 1);
         _deleteSelected();
@@ -128,9 +124,9 @@ void LayoutUIManager::onClickSortButton(SceneObject& button) {
     }
 }
 
-void LayoutUIManager::_sortSelected(const char* type) {
+void LayoutUIManager::_sortSelected(SortMove move) {
     SceneObject* selected = layoutManager ? layoutManager->getFocusLayoutObject() : nullptr;
-    if (selected) layoutManager->sort(*selected, type);
+    if (selected) layoutManager->sort(*selected, move);
 }
 
 // It disappears at once and is stored as not placed by the save that follows.

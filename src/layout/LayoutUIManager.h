@@ -1,6 +1,7 @@
 #pragma once
 #include <nlohmann/json_fwd.hpp>
 
+#include "layout/SortMove.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -48,7 +49,7 @@ private:
     void _wireButtons(platform::SceneObject* root, void (LayoutUIManager::*handler)(platform::SceneObject&));
     void _clearFocus();
     void _askRemoveAll();
-    void _sortSelected(const char* type);
+    void _sortSelected(SortMove move);
     void _deleteSelected();
     void _closeSortPanel();
     void _showSortPanel();

@@ -138,23 +138,28 @@ TEST(LayoutTankTest, SavingRenumbersFromTheBackStoresPlacesAndPutsAwayTheDeleted
 }
 
 TEST(LayoutTankTest, SortingMovesOneDecorationAndTheNextSaveRenumbers) {
+    using enum SortMove;
     struct Case {
         int target;  // id, ordered 1 to 4 like its id
-        const char* type;
+        SortMove move;
+        const char* name;
         std::vector<int> sorted;
         std::vector<int> saved;
     } cases[] = {
-        {2, "Front", {1, 3, 2, 4}, {1, 3, 2, 4}},     {2, "Back", {2, 1, 3, 4}, {2, 1, 3, 4}},
-        {1, "Back", {0, 2, 3, 4}, {1, 2, 3, 4}},      {4, "Front", {1, 2, 3, 5}, {1, 2, 3, 4}},
-        {4, "MostFront", {1, 2, 3, 5}, {1, 2, 3, 4}}, {2, "MostFront", {1, 5, 3, 4}, {1, 4, 2, 3}},
-        {3, "MostBack", {1, 2, 0, 4}, {2, 3, 1, 4}},  {1, "MostBack", {0, 2, 3, 4}, {1, 2, 3, 4}},
-        {2, "Sideways", {1, 2, 3, 4}, {1, 2, 3, 4}},
+        {2, FRONT, "front", {1, 3, 2, 4}, {1, 3, 2, 4}},
+        {2, BACK, "back", {2, 1, 3, 4}, {2, 1, 3, 4}},
+        {1, BACK, "back", {0, 2, 3, 4}, {1, 2, 3, 4}},
+        {4, FRONT, "front", {1, 2, 3, 5}, {1, 2, 3, 4}},
+        {4, MOST_FRONT, "most front", {1, 2, 3, 5}, {1, 2, 3, 4}},
+        {2, MOST_FRONT, "most front", {1, 5, 3, 4}, {1, 4, 2, 3}},
+        {3, MOST_BACK, "most back", {1, 2, 0, 4}, {2, 3, 1, 4}},
+        {1, MOST_BACK, "most back", {0, 2, 3, 4}, {1, 2, 3, 4}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.type) + " on " + std::to_string(c.target));
+        SCOPED_TRACE(std::string(c.name) + " on " + std::to_string(c.target));
         LayoutRun run;
         run.start(FOUR_IN_A_ROW);
-        run.layout().sort(run.decoration(c.target), c.type);
+        run.layout().sort(run.decoration(c.target), c.move);
         EXPECT_EQ(drawnOrders(run, {1, 2, 3, 4}), c.sorted);
         EXPECT_EQ(storedOrders(run, {1, 2, 3, 4}), (std::vector<int>{1, 2, 3, 4})) << "nothing stored yet";
         run.layout().save();
@@ -248,7 +253,7 @@ TEST(LayoutTankTest, ARelaunchRebuildsExactlyTheSameTank) {
                {123, true, -2.3f, -4, 3},
                {135, true, 1.2f, -3.6f, 1},
                {152, true, 0.3f, -4.2f, 2}});
-    run.layout().sort(run.decoration(5), "MostFront");
+    run.layout().sort(run.decoration(5), SortMove::MOST_FRONT);
     run.decoration(4).transform().setPosition({-1.25f, -3.5f, 0});
     run.layout().save();
     nlohmann::json tank = run.dump("tank");

@@ -72,7 +72,7 @@ TEST_F(LayoutUIManagerTest, TheSortPanelOpensOnTheSideAwayFromTheSelection) {
 }
 
 TEST_F(LayoutUIManagerTest, TheEndOfAPressSavesTheLayout) {
-    run.layout().sort(run.decoration(3), "MostFront");
+    run.layout().sort(run.decoration(3), SortMove::MOST_FRONT);
     select(3);
     EXPECT_EQ(stored(3, "sorting_order"), 4) << "renumbered and stored";
     EXPECT_EQ(stored(5, "sorting_order"), 3);
@@ -144,7 +144,7 @@ TEST_F(LayoutUIManagerTest, DoneSavesAndLeavesTheLayoutMode) {
 
 TEST_F(LayoutUIManagerTest, TheShopButtonOpensTheShopOverASavedLayoutAndBackClosesIt) {
     select(3);
-    run.layout().sort(run.decoration(3), "MostFront");
+    run.layout().sort(run.decoration(3), SortMove::MOST_FRONT);
     run.dump("sounds");
     run.press("ShopButton");
     EXPECT_EQ(run.dump("sounds"), nlohmann::json::array({"Menu3A"}));
