@@ -34,6 +34,21 @@ std::string systemLanguage(const CommandLine& cl) {
     return platform::SystemLanguage::fromLocale(cl.lang.value_or(BackendFactory::systemLocale()));
 }
 
+// What a session takes from the command line, in the window and headless alike.
+GameSession::Settings sessionSettings(const CommandLine& cl, platform::Backend& backend,
+                                      const std::filesystem::path& assets,
+                                      const std::filesystem::path& dataDir) {
+    GameSession::Settings s;
+    s.backend = &backend;
+    s.assets = assets;
+    s.dataDir = dataDir;
+    s.language = cl.lang.value_or(BackendFactory::systemLanguage());
+    s.systemLanguage = systemLanguage(cl);
+    s.nowTicks = cl.nowTicks;
+    s.tzOffsetMinutes = cl.tzOffsetMinutes;
+    return s;
+}
+
 int runHeadless(const CommandLine& cl, const std::filesystem::path& assets,
                 const std::filesystem::path& dataDir) {
     std::ifstream file;
@@ -54,15 +69,8 @@ int runHeadless(const CommandLine& cl, const std::filesystem::path& assets,
     }
     SignalStop::install();
     auto backend = BackendFactory::make(true);
-    GameSession::Settings s;
-    s.backend = backend.get();
-    s.assets = assets;
-    s.dataDir = dataDir;
-    s.language = cl.lang.value_or(BackendFactory::systemLanguage());
-    s.systemLanguage = systemLanguage(cl);
+    GameSession::Settings s = sessionSettings(cl, *backend, assets, dataDir);
     s.seed = cl.seed.value_or(1);
-    s.nowTicks = cl.nowTicks;
-    s.tzOffsetMinutes = cl.tzOffsetMinutes;
     s.manualClock = true;
     s.paceRequests = true;
     // A script's pictures stay with its data, never among the user's own.
@@ -84,19 +92,12 @@ int runHeadless(const CommandLine& cl, const std::filesystem::path& assets,
 int runWindow(const CommandLine& cl, const std::filesystem::path& assets,
               const std::filesystem::path& dataDir) {
     auto backend = BackendFactory::make(false, dataDir);
-    GameSession::Settings s;
-    s.backend = backend.get();
-    s.assets = assets;
-    s.dataDir = dataDir;
-    s.language = cl.lang.value_or(BackendFactory::systemLanguage());
-    s.systemLanguage = systemLanguage(cl);
+    GameSession::Settings s = sessionSettings(cl, *backend, assets, dataDir);
     s.seed = cl.seed.value_or(BackendFactory::randomSeed());
     s.openBrowser = true;
     // The window's reminders go to the desktop (the user's service manager).
     s.platformServices = DesktopReminders::install;
     s.keepRecords = false;
-    s.nowTicks = cl.nowTicks;
-    s.tzOffsetMinutes = cl.tzOffsetMinutes;
     GameSession session(s);
     std::optional<DesktopWindow> window;
     if (platform::Window* w = backend->window()) window.emplace(*w, dataDir, assets / DesktopWindow::ICON);
