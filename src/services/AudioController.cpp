@@ -1,6 +1,5 @@
 #include "services/AudioController.h"
 
-#include <cstdio>
 #include <functional>
 #include <utility>
 
@@ -10,13 +9,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Context.h"
 #include "platform/math/Mathf.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/LayoutElement.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/VerticalLayout.h"
+#include "services/AudioControllerOverlay.h"
 
 using platform::AudioClip;
 using platform::AudioSource;
@@ -47,6 +40,8 @@ void AudioController::awake() {
         AudioSources.emplace_back(&addChannel(object(), 0, true));
     SeAudioSource = Ref<AudioSource>(&addChannel(object(), 1, false));
     addListenerIfNone();
+    object().add<AudioControllerOverlay>(
+        [this](AudioControllerOverlay& o) { o.controller = Ref<AudioController>(this); });
 }
 
 void AudioController::addListenerIfNone() {
@@ -249,109 +244,4 @@ void AudioController::finishFades() {
     }
     stopFadeIn();
     stopFadeOut();
-}
-
-// Development overlay
-
-namespace {
-
-constexpr float ROW_HEIGHT = 34;
-constexpr float FONT_SIZE = 20;
-
-SceneObject& uiObject(SceneObject& parent, const std::string& name, float height = ROW_HEIGHT) {
-    SceneObject& obj = parent.scene().create(name, &parent);
-    obj.add<platform::RectTransform>();
-    obj.add<platform::LayoutElement>([&](platform::LayoutElement& e) { e.preferredHeight = height; });
-    return obj;
-}
-
-platform::Text& addText(SceneObject& obj, std::string text) {
-    return obj.add<platform::Text>([&](platform::Text& t) {
-        t.text = std::move(text);
-        t.fontSize = FONT_SIZE;
-        t.wrap = false;
-        t.raycastTarget = false;
-    });
-}
-
-void addButton(SceneObject& parent, const std::string& caption, platform::Callback<> action) {
-    SceneObject& obj = uiObject(parent, caption);
-    obj.add<platform::Image>([](platform::Image& img) {
-        img.color = platform::Color::hex(0x4a6078);
-        img.cornerRadius = 6;
-    });
-    obj.add<platform::Button>().onClick.add({obj, [action = std::move(action)](SceneObject&) { action(); }});
-    SceneObject& label = parent.scene().create("Text", &obj);
-    label.add<platform::RectTransform>().stretch();
-    addText(label, caption).hAlign = platform::DrawItem::Align::Center;
-}
-
-std::string twoDecimals(float v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.2f", v);
-    return buf;
-}
-
-}  // namespace
-
-void AudioController::update() {
-    if (DebugMode) {
-        showOverlay();
-    } else if (SceneObject* overlay = overlay_.get()) {
-        context().scene().destroy(*overlay);
-        overlay_.reset();
-    }
-}
-
-void AudioController::showOverlay() {
-    if (!overlay_ || overlayClips_ != AudioClipDict.size()) buildOverlay();
-    refreshOverlay();
-}
-
-void AudioController::buildOverlay() {
-    if (SceneObject* old = overlay_.get()) context().scene().destroy(*old);
-    SceneObject& root = context().scene().create("AudioControllerOverlay", &object());
-    root.add<platform::Canvas>([](platform::Canvas& c) { c.sortOrder = 30000; });
-    overlay_ = Ref<SceneObject>(&root);
-    overlayClips_ = AudioClipDict.size();
-    overlayTexts_.clear();
-
-    SceneObject& panel = context().scene().create("Panel", &root);
-    panel.add<platform::RectTransform>([](platform::RectTransform& rt) {
-        rt.setAnchor({0, 1});
-        rt.pivot = {0, 1};
-        rt.anchoredPosition = {10, -10};
-        rt.sizeDelta = {420, 0};
-    });
-    panel.add<platform::Image>([](platform::Image& img) { img.color = platform::Color(0, 0, 0, 0.7f); });
-    panel.add<platform::VerticalLayout>([](platform::VerticalLayout& v) {
-        v.padding = {10, 10, 10, 10};
-        v.spacing = 4;
-        v.fitHeight = true;
-    });
-    for (const char* setting : {"TargetVolume", "TimeToFade", "CrossFadeRatio"})
-        overlayTexts_.emplace_back(&addText(uiObject(panel, setting), ""));
-    if (AudioClipDict.empty()) addText(uiObject(panel, "NoClips"), "Audio clips not found.");
-    for (const auto& [name, clip] : AudioClipDict) {
-        SceneObject& row = uiObject(panel, name);
-        SceneObject& label = context().scene().create("Name", &row);
-        label.add<platform::RectTransform>().stretch({0, 0}, {90, 0});
-        overlayTexts_.emplace_back(&addText(label, ""));
-        SceneObject& play = context().scene().create("Buttons", &row);
-        play.add<platform::RectTransform>().stretch({320, 0}, {0, 0});
-        play.add<platform::VerticalLayout>();
-        addButton(play, "Play", {*this, [this, name = name] { PlayBgm(name); }});
-    }
-    addButton(panel, "Stop", {*this, [this] { StopBgm(); }});
-    addButton(panel, "Stop Immediately", {*this, [this] { StopBgmImmediately(); }});
-}
-
-void AudioController::refreshOverlay() {
-    overlayTexts_[0]->text = "Target Volume : " + twoDecimals(TargetVolume);
-    overlayTexts_[1]->text = "Time to Fade : " + twoDecimals(TimeToFade);
-    overlayTexts_[2]->text = "Crossfade Ratio : " + twoDecimals(CrossFadeRatio);
-    const AudioClip* playing = CurrentAudioSource ? CurrentAudioSource->clip : nullptr;
-    size_t i = 3;
-    for (const auto& [name, clip] : AudioClipDict)
-        overlayTexts_[i++]->text = std::string("[") + (clip == playing ? "X" : "_") + "] " + name;
 }

@@ -14,13 +14,13 @@ namespace platform {
 class AudioClip;
 class AudioSource;
 class SceneObject;
-class Text;
 }  // namespace platform
 
 // One sound player: two music channels that take turns across cross-fades, and one channel for
 // effects. Clips are looked up by name under "Audio/BGM/" and "Audio/SE/" and kept once loaded.
 class AudioController : public platform::Component {
 public:
+    // Shows the development overlay (AudioControllerOverlay, on this object).
     bool DebugMode = false;
     bool MuteMode = false;
     float TargetVolume = 1;
@@ -72,7 +72,6 @@ public:
     std::vector<std::string> takePlayedSe();
 
     void awake() override;
-    void update() override;
 
 private:
     // At most one fade runs on each music channel.
@@ -94,13 +93,6 @@ private:
     void finishFades();
     void addListenerIfNone();
 
-    void showOverlay();
-    void buildOverlay();
-    void refreshOverlay();
-
     std::array<Fade, 2> fades_;
     std::vector<std::string> playedSe_;
-    platform::Ref<platform::SceneObject> overlay_;
-    size_t overlayClips_ = 0;
-    std::vector<platform::Ref<platform::Text>> overlayTexts_;
 };
