@@ -171,13 +171,9 @@ void GameService::appQuit() {
         return;
     }
     auto& strings = StringManager::Instance();
-    DialogManager::Param p = DialogManager::createParam();
-    p.title = strings.get("DIALOG_PLAY_INTERRUPTION_TITLE");
-    p.message = strings.get("DIALOG_PLAY_INTERRUPTION_MESSAGE");
-    p.buttonNames = {DialogManager::OK, DialogManager::CANCEL};
-    p.cancel_index = 1;
-    p.callback = {*this, [this](const std::string& button) { _onQuitAnswer(button); }};
-    dialogs->add(std::move(p));
+    dialogs->ask(strings.get("DIALOG_PLAY_INTERRUPTION_TITLE"),
+                 strings.get("DIALOG_PLAY_INTERRUPTION_MESSAGE"),
+                 {*this, [this](const std::string& button) { _onQuitAnswer(button); }});
 }
 
 void GameService::_onQuitAnswer(const std::string& button) {

@@ -36,9 +36,7 @@ void MovieButtonWrapper::_onMovie(bool watched) {
     if (PointModel* wallet = pointModel.get()) wallet->increasePoint(points);
     if (DialogManager* dialogs = dialogManager.get()) {
         StringManager& strings = StringManager::Instance();
-        DialogManager::Param p = DialogManager::createParam();
-        p.title = strings.get("MOVIE_POINT_GET_ROW_RESULT_TITLE");
-        p.message = strings.get("MOVIE_POINT_GET_ROW_RESULT_MESSAGE", std::to_string(points));
-        dialogs->add(std::move(p));
+        dialogs->tell(strings.get("MOVIE_POINT_GET_ROW_RESULT_TITLE"),
+                      strings.get("MOVIE_POINT_GET_ROW_RESULT_MESSAGE", std::to_string(points)));
     }
 }

@@ -19,7 +19,5 @@ void RewardVideo::_tellNoVideo() {
         ctx.log().error("DialogManager is nothing");
         return;
     }
-    DialogManager::Param p = DialogManager::createParam();
-    p.message = StringManager::Instance().get(NO_VIDEO);
-    dialogs->add(std::move(p));
+    dialogs->tell(std::nullopt, StringManager::Instance().get(NO_VIDEO));
 }

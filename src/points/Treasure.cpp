@@ -42,13 +42,9 @@ void Treasure::_tap() {
         return;
     }
     StringManager& strings = StringManager::Instance();
-    DialogManager::Param p = DialogManager::createParam();
-    p.title = strings.get("TREASURE_DIALOG_TITLE");
-    p.message = strings.get("TREASURE_DIALOG_MESSAGE");
-    p.buttonNames = {OK, CANCEL};
-    p.cancel_index = 1;
-    p.callback = {*this, [this](const std::string& button) { _onOffer(button); }};
-    dialogManager->add(std::move(p));
+    dialogManager->add(DialogManager::question(
+        strings.get("TREASURE_DIALOG_TITLE"), strings.get("TREASURE_DIALOG_MESSAGE"),
+        {*this, [this](const std::string& button) { _onOffer(button); }}, {OK, CANCEL}));
 }
 
 void Treasure::_onOffer(const std::string& button) {
@@ -91,10 +87,11 @@ void Treasure::_treasureResult() {
         _destroy();
         return;
     }
-    DialogManager::Param p = DialogManager::createParam();
-    p.message = StringManager::Instance().get("TREASURE_OPEN_MESSAGE", std::to_string(points));
+    DialogManager::Param p = DialogManager::notice(
+        std::nullopt, StringManager::Instance().get("TREASURE_OPEN_MESSAGE", std::to_string(points)),
+        {*this, [this](const std::string&) { _destroy(); }});
+    // Past the one button: none is drawn as the cancel one, as the window has always said.
     p.cancel_index = 1;
-    p.callback = {*this, [this](const std::string&) { _destroy(); }};
     dialogManager->add(std::move(p));
 }
 

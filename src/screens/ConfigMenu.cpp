@@ -38,23 +38,16 @@ ConfigMenu::Labels ConfigMenu::_labelsNow() const {
     return l;
 }
 
-void ConfigMenu::_config() {
+void ConfigMenu::open() {
     DialogManager* dialogs = _dialogs();
     if (!dialogs) return;
     Labels labels = _labelsNow();
     auto& strings = StringManager::Instance();
-    DialogManager::Param p = DialogManager::createParam();
-    p.title = strings.get("UI_BUTTON_CONFIG");
-    p.buttonNames = {strings.get("UI_CONFIG_CANGENAME"),
-                     strings.get("UI_CONFIG_RESET"),
-                     labels.bgm_str,
-                     labels.se_str,
-                     labels.privacy_str,
-                     labels.quit_str,
-                     DialogManager::CANCEL};
-    p.cancel_index = CANCEL_INDEX;
-    p.callback = {*this, [this, labels](const std::string& name) { _onMenu(labels, name); }};
-    dialogs->add(std::move(p));
+    dialogs->add(DialogManager::question(
+        strings.get("UI_BUTTON_CONFIG"), std::nullopt,
+        {*this, [this, labels](const std::string& name) { _onMenu(labels, name); }},
+        {strings.get("UI_CONFIG_CANGENAME"), strings.get("UI_CONFIG_RESET"), labels.bgm_str, labels.se_str,
+         labels.privacy_str, labels.quit_str, DialogManager::CANCEL}));
     // Added last, shown first: before the menu, once.
     RemindersUnreachableNotice::tellOnce(*dialogs);
 }
@@ -93,9 +86,11 @@ void ConfigMenu::_nameChange() {
 
 void ConfigMenu::_reset() {
     auto& strings = StringManager::Instance();
-    _ask(strings.get("MESSAGE_GROW_DIALOG_TITLE"),
-         strings.get("MESSAGE_GROW_DIALOG_MESSAGE", growModel ? growModel->param.name : std::string()),
-         {*this, [this](const std::string& name) { _onReset(name); }});
+    if (DialogManager* dialogs = _dialogs())
+        dialogs->ask(
+            strings.get("MESSAGE_GROW_DIALOG_TITLE"),
+            strings.get("MESSAGE_GROW_DIALOG_MESSAGE", growModel ? growModel->param.name : std::string()),
+            {*this, [this](const std::string& name) { _onReset(name); }});
 }
 
 void ConfigMenu::_onReset(const std::string& name) {
@@ -107,8 +102,9 @@ void ConfigMenu::_privacyPolicy() {
     PlayState::changeState(STATE::WAIT);
     std::string url =
         privacyPolicyUrl(AppConfig::get().text("privacy_policy_url"), context().device().systemLanguage);
-    _ask(PRIVACY_TITLE, PRIVACY_MESSAGE + url,
-         {*this, [this, url](const std::string& name) { _onPrivacy(url, name); }});
+    if (DialogManager* dialogs = _dialogs())
+        dialogs->ask(PRIVACY_TITLE, PRIVACY_MESSAGE + url,
+                     {*this, [this, url](const std::string& name) { _onPrivacy(url, name); }});
 }
 
 void ConfigMenu::_onPrivacy(const std::string& url, const std::string& name) {
@@ -122,19 +118,6 @@ std::string ConfigMenu::privacyPolicyUrl(const std::string& host, const std::str
     std::string base = host;
     if (base.empty() || base.back() != '/') base += '/';
     return base + PRIVACY_PAGE + languageName;
-}
-
-void ConfigMenu::_ask(const std::string& title, const std::string& message,
-                      platform::Callback<const std::string&> callback) {
-    DialogManager* dialogs = _dialogs();
-    if (!dialogs) return;
-    DialogManager::Param p = DialogManager::createParam();
-    p.title = title;
-    p.message = message;
-    p.buttonNames = {DialogManager::OK, DialogManager::CANCEL};
-    p.cancel_index = DialogManager::CANCEL_INDEX;
-    p.callback = std::move(callback);
-    dialogs->add(std::move(p));
 }
 
 DialogManager* ConfigMenu::_dialogs() {

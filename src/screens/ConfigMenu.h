@@ -22,7 +22,6 @@ public:
     static constexpr const char* PRIVACY_TITLE = "Do you want read Privacy Policy?";
     static constexpr const char* PRIVACY_MESSAGE = "Open : ";
     static constexpr const char* PRIVACY_PAGE = "policy.php?lang=";
-    static constexpr int CANCEL_INDEX = 6;
     // Chance in percent of an interstitial after each choice.
     static constexpr int MENU_INTERSTITIAL = 50;
 
@@ -33,15 +32,15 @@ public:
     void awake() override;
 
     // Opens the menu (the caller has set the play state to WAIT).
-    void _config();
-    void _nameChange();
-    void _reset();
-    void _privacyPolicy();
+    void open();
 
     // The privacy-policy page on the game's server for a language name ("French").
     static std::string privacyPolicyUrl(const std::string& host, const std::string& languageName);
 
 private:
+    void _nameChange();
+    void _reset();
+    void _privacyPolicy();
     // What the menu showed, fixed when it opened.
     struct Labels {
         bool is_mute_bgm = false;
@@ -53,7 +52,5 @@ private:
     void _onMenu(const Labels& labels, const std::string& name);
     void _onReset(const std::string& name);
     void _onPrivacy(const std::string& url, const std::string& name);
-    void _ask(const std::string& title, const std::string& message,
-              platform::Callback<const std::string&> callback);
     DialogManager* _dialogs();
 };

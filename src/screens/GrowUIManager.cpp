@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "care/FoodManager.h"
 #include "care/WaterManager.h"
@@ -95,15 +96,49 @@ void GrowUIManager::_findModels() {
     rewards = Ref<MainScreenRewards>(object().get<MainScreenRewards>());
 }
 
-void GrowUIManager::_listenToButtons() {
-    for (const char* name : ROW_BUTTONS)
-        _listenTo(buttonView ? buttonView->findChild(name) : nullptr);
-    _listenTo(viewModePanel.get());
+const std::array<GrowUIManager::ButtonAction, 9>& GrowUIManager::_actions() {
+    using enum Gate;
+    static const std::array<ButtonAction, 9> actions = {{
+        {VIEW_MODE_PANEL, ALWAYS, [](GrowUIManager& ui) { ui._leaveViewMode(); }},
+        {AD_BUTTON, ALWAYS,
+         [](GrowUIManager& ui) {
+             if (ui.rewards) ui.rewards->showAdVideo();
+         }},
+        {REVIEW_BUTTON, ALWAYS,
+         [](GrowUIManager& ui) {
+             if (ui.rewards) ui.rewards->review();
+         }},
+        {FOOD_BUTTON, FREE_PLAY,
+         [](GrowUIManager& ui) {
+             if (ui.foodManager) ui.foodManager->postFood();
+         }},
+        {CLEAN_BUTTON, FREE_PLAY,
+         [](GrowUIManager& ui) {
+             if (ui.waterManager) ui.waterManager->execClean();
+         }},
+        {LAYOUT_BUTTON, NEW_MODE, [](GrowUIManager& ui) { ui.switchLayoutMode(true); }},
+        {VIEW_BUTTON, NEW_MODE, [](GrowUIManager& ui) { ui._enterViewMode(); }},
+        {CONFIG_BUTTON, NEW_MODE, [](GrowUIManager& ui) { ui._openConfig(); }},
+        {PICTURE_BUTTON, NEW_MODE,
+         [](GrowUIManager& ui) {
+             if (ui.rewards) ui.rewards->pictureAndTweet();
+         }},
+    }};
+    return actions;
 }
 
-void GrowUIManager::_listenTo(SceneObject* obj) {
-    auto* button = obj ? obj->get<platform::Button>() : nullptr;
-    if (button) button->onClick.add({*this, [this](SceneObject& b) { onClickButton(b); }});
+void GrowUIManager::_listenToButtons() {
+    for (const ButtonAction& action : _actions()) {
+        SceneObject* obj = _buttonObject(action.button);
+        auto* button = obj ? obj->get<platform::Button>() : nullptr;
+        if (button) button->onClick.add({*this, [this, &action](SceneObject&) { _press(action); }});
+    }
+}
+
+// The view mode's panel lies over the whole screen; the others stand in the row.
+SceneObject* GrowUIManager::_buttonObject(std::string_view name) const {
+    if (name == VIEW_MODE_PANEL) return viewModePanel.get();
+    return buttonView ? buttonView->findChild(std::string(name)) : nullptr;
 }
 
 void GrowUIManager::_addDumpFields() {
@@ -131,41 +166,33 @@ void GrowUIManager::_addDumpFields() {
                          }});
 }
 
-void GrowUIManager::onClickButton(SceneObject& button) {
+void GrowUIManager::_press(const ButtonAction& action) {
     AudioControlService::Instance().playSe(PRESS_SE, PRESS_VOLUME);
-    const std::string& name = button.name();
-    if (name == VIEW_MODE_PANEL) {
-        PlayState::changeState(STATE::NONE);
-        _viewMode(false);
-        BrellAD::ADService::Instance().showInterstitial(VIEW_MODE_INTERSTITIAL);
-        return;
-    }
-    if (name == AD_BUTTON) {
-        if (rewards) rewards->_showAdVideo();
-        return;
-    }
-    if (name == REVIEW_BUTTON) {
-        if (rewards) rewards->_review();
-        return;
-    }
-    if (!freePlay()) return;
-    if (name == FOOD_BUTTON) {
-        if (foodManager) foodManager->postFood();
-    } else if (name == CLEAN_BUTTON) {
-        if (waterManager) waterManager->execClean();
-    } else if (!_canOpenMode()) {
-        return;
-    } else if (name == LAYOUT_BUTTON) {
-        switchLayoutMode(true);
-    } else if (name == VIEW_BUTTON) {
-        PlayState::changeState(STATE::WAIT);
-        _viewMode(true);
-    } else if (name == CONFIG_BUTTON) {
-        PlayState::changeState(STATE::WAIT);
-        if (configMenu) configMenu->_config();
-    } else if (name == PICTURE_BUTTON) {
-        if (rewards) rewards->_pictureAndTweet();
-    }
+    if (_takes(action.gate)) action.act(*this);
+}
+
+// The view mode's panel, the video and the review take a press at any time; feeding and cleaning
+// only in free play; what opens a mode also waits for the dialogs.
+bool GrowUIManager::_takes(Gate gate) const {
+    if (gate == Gate::ALWAYS) return true;
+    if (!freePlay()) return false;
+    return gate == Gate::FREE_PLAY || _canOpenMode();
+}
+
+void GrowUIManager::_leaveViewMode() {
+    PlayState::changeState(STATE::NONE);
+    _viewMode(false);
+    BrellAD::ADService::Instance().showInterstitial(VIEW_MODE_INTERSTITIAL);
+}
+
+void GrowUIManager::_enterViewMode() {
+    PlayState::changeState(STATE::WAIT);
+    _viewMode(true);
+}
+
+void GrowUIManager::_openConfig() {
+    PlayState::changeState(STATE::WAIT);
+    if (configMenu) configMenu->open();
 }
 
 // A mode opened while a dialog is on screen, waiting or on its way would have that dialog's
@@ -199,7 +226,7 @@ void GrowUIManager::_setActive(const Ref<SceneObject>& obj, bool active) {
 
 void GrowUIManager::onGrow(const platform::Notification&) {
     _renderStatusView();
-    if (rewards) rewards->_renderButtonView();
+    if (rewards) rewards->renderButtonView();
 }
 
 void GrowUIManager::onChangePoint(const platform::Notification&) {
@@ -244,10 +271,8 @@ void GrowUIManager::onDie(const platform::Notification&) {
         context().log().error("DialogManager is nothing");
         return;
     }
-    DialogManager::Param param = DialogManager::createParam();
-    param.title = StringManager::Instance().get("MESSAGE_IS_DEAD", growModel ? growModel->param.name : "");
-    param.callback = {*this, [this](const std::string&) { _onDeadAnswer(); }};
-    dialogs->add(std::move(param));
+    dialogs->tell(StringManager::Instance().get("MESSAGE_IS_DEAD", growModel ? growModel->param.name : ""),
+                  std::nullopt, {*this, [this](const std::string&) { _onDeadAnswer(); }});
 }
 
 void GrowUIManager::_onDeadAnswer() {

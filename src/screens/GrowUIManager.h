@@ -2,6 +2,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -73,7 +74,6 @@ public:
 
     void awake() override;
 
-    void onClickButton(platform::SceneObject& button);
     void switchLayoutMode(bool is_layout);
 
     void onGrow(const platform::Notification& n);
@@ -81,16 +81,32 @@ public:
     void onDie(const platform::Notification& n);
 
 private:
+    // When a button takes a press: at any time, in free play, or in free play with no dialog
+    // that a new mode would hide.
+    enum class Gate { ALWAYS, FREE_PLAY, NEW_MODE };
+    struct ButtonAction {
+        const char* button;
+        Gate gate;
+        void (*act)(GrowUIManager&);
+    };
+    // Each button of the screen with what its press does.
+    static const std::array<ButtonAction, 9>& _actions();
+
     void _findViews();
     void _findLabels();
     void _findModels();
     void _listenToButtons();
-    void _listenTo(platform::SceneObject* obj);
+    platform::SceneObject* _buttonObject(std::string_view name) const;
+    void _press(const ButtonAction& action);
+    bool _takes(Gate gate) const;
     void _addDumpFields();
 
     void _renderStatusView();
     void _beatPoints(int point);
     void _viewMode(bool on);
+    void _enterViewMode();
+    void _leaveViewMode();
+    void _openConfig();
     bool _canOpenMode() const;
     void _onDeadAnswer();
     static void _setActive(const platform::Ref<platform::SceneObject>& obj, bool active);

@@ -66,10 +66,10 @@ void MainScreenRewards::_findViews() {
 }
 
 void MainScreenRewards::start() {
-    _renderButtonView();
+    renderButtonView();
 }
 
-void MainScreenRewards::_renderButtonView() {
+void MainScreenRewards::renderButtonView() {
     setActive(reviewButton, false);
     setActive(adButton, false);
     if (_videoOffered()) setActive(adButton, true);
@@ -86,18 +86,16 @@ bool MainScreenRewards::_videoOffered() const {
     return !last || DateUtil::getPassedTime(*last) >= VIDEO_INTERVAL_SECONDS;
 }
 
-void MainScreenRewards::_showAdVideo() {
+void MainScreenRewards::showAdVideo() {
     // One offer at a time: a press while it is open or its video plays queues no second one.
     if (_videoOffer) return;
-    auto* dialogs = context().scene().findOf<DialogManager>();
-    if (!dialogs) return context().log().error("DialogManager is nothing");
+    DialogManager* dialogs = _dialogs();
+    if (!dialogs) return;
     _videoOffer = true;
-    DialogManager::Param p = DialogManager::createParam();
-    p.message = StringManager::Instance().get("MESSAGE_VIDEO_DIALOG_MESSAGE");
-    p.buttonNames = {DialogManager::OK, DialogManager::CANCEL};
-    p.cancel_index = DialogManager::CANCEL_INDEX;
+    DialogManager::Param p =
+        DialogManager::question(std::nullopt, StringManager::Instance().get("MESSAGE_VIDEO_DIALOG_MESSAGE"),
+                                {*this, [this](const std::string& button) { _onVideoAnswer(button); }});
     p.sprite = "Sprite/UI/video_offer";
-    p.callback = {*this, [this](const std::string& button) { _onVideoAnswer(button); }};
     dialogs->add(std::move(p));
 }
 
@@ -121,20 +119,22 @@ void MainScreenRewards::_onVideoResult(bool watched) {
         SaveWrapper::setDate(KeyDefine::LAST_REWARD_VIDEO_DATE, DateUtil::getNow());
     });
     auto& strings = StringManager::Instance();
-    _show(strings.get("MESSAGE_POINT_DIALOG_MESSAGE", std::to_string(Define::VIDEO_REWARD_INTERVAL_HOUR)),
-          strings.get("MESSAGE_POINT_DIALOG_TITLE", std::to_string(Define::VIDEO_REWARD_POINT)));
+    if (DialogManager* dialogs = _dialogs())
+        dialogs->tell(
+            strings.get("MESSAGE_POINT_DIALOG_TITLE", std::to_string(Define::VIDEO_REWARD_POINT)),
+            strings.get("MESSAGE_POINT_DIALOG_MESSAGE", std::to_string(Define::VIDEO_REWARD_INTERVAL_HOUR)));
 }
 
 // Only the common view stays: the picture shows the tank, not the buttons. The view-mode panel
 // keeps presses off the tank meanwhile, its hint hidden so that it stays out of the picture.
-void MainScreenRewards::_screenShotMode(bool on) {
+void MainScreenRewards::screenShotMode(bool on) {
     setActive(buttonView, !on);
     setActive(viewModePanel, on);
     if (SceneObject* hint = viewModePanel ? viewModePanel->findChild(HINT) : nullptr) hint->setActive(!on);
 }
 
-void MainScreenRewards::_pictureAndTweet() {
-    _screenShotMode(true);
+void MainScreenRewards::pictureAndTweet() {
+    screenShotMode(true);
     bool can_reward = _canPictureReward();
     std::string message = _shareMessage();
     Brell::ScreenShotService::Instance().Take({*this, [this, message, can_reward](const std::string& path) {
@@ -155,13 +155,14 @@ std::string MainScreenRewards::_shareMessage() const {
 
 void MainScreenRewards::_onPicture(const std::string& message, bool can_reward, const std::string& path) {
     if (path.empty()) {
-        _show(StringManager::Instance().get("SYSTEM_EXCEPTION"));
+        if (DialogManager* dialogs = _dialogs())
+            dialogs->tell(std::nullopt, StringManager::Instance().get("SYSTEM_EXCEPTION"));
     } else {
         _tellWherePictureWent(Brell::ShareWrapper::share(
             message, Define::SHARE_URL(), path,
             {*this, [this, can_reward](bool has_shared) { _onShared(can_reward, has_shared); }}));
     }
-    _screenShotMode(false);
+    screenShotMode(false);
 }
 
 void MainScreenRewards::_onShared(bool can_reward, bool has_shared) {
@@ -182,17 +183,13 @@ void MainScreenRewards::_tellWherePictureWent(const Brell::ShareWrapper::Outcome
     if (context().shareSheet()) tickerManager->add(strings.get("MESSAGE_SHARE_COPIED"));
 }
 
-void MainScreenRewards::_review() {
+void MainScreenRewards::review() {
     if (SaveWrapper::getBool(KeyDefine::HAS_REVIEW_KEY)) return;
-    auto* dialogs = context().scene().findOf<DialogManager>();
-    if (!dialogs) return context().log().error("DialogManager is nothing");
-    DialogManager::Param p = DialogManager::createParam();
-    p.message =
-        StringManager::Instance().get("MESSAGE_REVIEW_ASK", std::to_string(Define::REVIEW_REWARD_POINT));
-    p.buttonNames = {DialogManager::OK, DialogManager::CANCEL};
-    p.cancel_index = DialogManager::CANCEL_INDEX;
-    p.callback = {*this, [this](const std::string& button) { _onReviewAnswer(button); }};
-    dialogs->add(std::move(p));
+    if (DialogManager* dialogs = _dialogs())
+        dialogs->ask(
+            std::nullopt,
+            StringManager::Instance().get("MESSAGE_REVIEW_ASK", std::to_string(Define::REVIEW_REWARD_POINT)),
+            {*this, [this](const std::string& button) { _onReviewAnswer(button); }});
 }
 
 void MainScreenRewards::_onReviewAnswer(const std::string& button) {
@@ -205,15 +202,14 @@ void MainScreenRewards::_onReviewAnswer(const std::string& button) {
 platform::Routine MainScreenRewards::_reviewReward() {
     co_await platform::waitSeconds(REVIEW_REWARD_WAIT_SECONDS);
     if (pointModel) pointModel->increasePoint(Define::REVIEW_REWARD_POINT);
-    _show(
-        StringManager::Instance().get("MESSAGE_REVIEW_FINISH", std::to_string(Define::REVIEW_REWARD_POINT)));
+    if (DialogManager* dialogs = _dialogs())
+        dialogs->tell(std::nullopt,
+                      StringManager::Instance().get("MESSAGE_REVIEW_FINISH",
+                                                    std::to_string(Define::REVIEW_REWARD_POINT)));
 }
 
-void MainScreenRewards::_show(const std::string& message, const std::string& title) {
+DialogManager* MainScreenRewards::_dialogs() {
     auto* dialogs = context().scene().findOf<DialogManager>();
-    if (!dialogs) return context().log().error("DialogManager is nothing");
-    DialogManager::Param p = DialogManager::createParam();
-    if (!title.empty()) p.title = title;
-    p.message = message;
-    dialogs->add(std::move(p));
+    if (!dialogs) context().log().error("DialogManager is nothing");
+    return dialogs;
 }

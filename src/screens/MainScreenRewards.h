@@ -6,6 +6,7 @@
 #include "services/ShareWrapper.h"
 
 class Badge;
+class DialogManager;
 class GrowModel;
 class PointModel;
 class RewardManager;
@@ -35,11 +36,12 @@ public:
     void start() override;
 
     // Review hidden; the video offered once a day; the picture's badge.
-    void _renderButtonView();
-    void _showAdVideo();
-    void _pictureAndTweet();
-    void _screenShotMode(bool on);
-    void _review();
+    void renderButtonView();
+    // The presses of the main screen's reward buttons.
+    void showAdVideo();
+    void pictureAndTweet();
+    void review();
+    void screenShotMode(bool on);
 
     // The share message's size: rounded down to two decimals ("123.45").
     static std::string shareSize(float size);
@@ -56,7 +58,7 @@ private:
     void _tellWherePictureWent(const Brell::ShareWrapper::Outcome& outcome);
     void _onReviewAnswer(const std::string& button);
     platform::Routine _reviewReward();
-    void _show(const std::string& message, const std::string& title = {});
+    DialogManager* _dialogs();
 
     // The video offer is open or its video plays.
     bool _videoOffer = false;

@@ -11,9 +11,6 @@ bool RemindersUnreachableNotice::tellOnce(DialogManager& dialogs) {
     if (SaveWrapper::getInt(TOLD_KEY) == 1) return false;
     SaveWrapper::setInt(TOLD_KEY, 1);
     auto& strings = StringManager::Instance();
-    DialogManager::Param p = DialogManager::createParam();
-    p.title = strings.get("REMINDERS_UNREACHABLE_TITLE");
-    p.message = strings.get("REMINDERS_UNREACHABLE_MESSAGE");
-    dialogs.add(std::move(p));
+    dialogs.tell(strings.get("REMINDERS_UNREACHABLE_TITLE"), strings.get("REMINDERS_UNREACHABLE_MESSAGE"));
     return true;
 }

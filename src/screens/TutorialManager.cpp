@@ -144,12 +144,14 @@ void TutorialManager::_queue(const Step& step, std::function<void()> answered, b
         return;
     }
     auto& strings = StringManager::Instance();
-    DialogManager::Param p = DialogManager::createParam();
-    if (step.title) p.title = strings.get(step.title);
+    std::optional<std::string> title;
+    if (step.title) title = strings.get(step.title);
     // The name as it is now, after the delay.
-    p.message = step.named && growModel ? strings.get(step.message, growModel->param.name)
-                                        : strings.get(step.message);
-    p.callback = {*this, [answered](const std::string&) { answered(); }};
+    DialogManager::Param p =
+        DialogManager::notice(std::move(title),
+                              step.named && growModel ? strings.get(step.message, growModel->param.name)
+                                                      : strings.get(step.message),
+                              {*this, [answered](const std::string&) { answered(); }});
     if (expected) {
         dialogManager->addExpected(std::move(p));
     } else {
@@ -189,15 +191,12 @@ void TutorialManager::onServerNotifyModel(const platform::Notification& n) {
     int shown = SaveWrapper::getInt(key, 0);
     if (shown >= response->show_count) return;
     SaveWrapper::setInt(key, shown + 1);
-    DialogManager::Param p = DialogManager::createParam();
-    p.title = response->title;
-    p.message = response->message;
-    p.buttonNames = {STORE, CANCEL};
-    p.cancel_index = 1;
-    p.callback = {*this, [this, url = response->url](const std::string& button) {
-                      if (button == STORE) _openNoticeLink(url);
-                  }};
-    dialogManager->add(std::move(p));
+    dialogManager->add(DialogManager::question(response->title, response->message,
+                                               {*this,
+                                                [this, url = response->url](const std::string& button) {
+                                                    if (button == STORE) _openNoticeLink(url);
+                                                }},
+                                               {STORE, CANCEL}));
 }
 
 void TutorialManager::_openNoticeLink(const std::string& url) {

@@ -102,10 +102,8 @@ bool ShopManager::buy(int master_id, int price) {
 
 void ShopManager::_showNoPointsDialog() {
     if (!dialogManager) return;
-    DialogManager::Param param = DialogManager::createParam();
-    param.title = StringManager::Instance().get("POINT_SHORTAGE_TITLE");
-    param.message = StringManager::Instance().get("POINT_HOWTOGET_MESSAGE");
-    dialogManager->add(std::move(param));
+    const StringManager& strings = StringManager::Instance();
+    dialogManager->tell(strings.get("POINT_SHORTAGE_TITLE"), strings.get("POINT_HOWTOGET_MESSAGE"));
 }
 
 void ShopManager::renderHeader() {

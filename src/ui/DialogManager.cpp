@@ -22,8 +22,32 @@ nlohmann::json windowFields(const DialogUI* window) {
 
 }  // namespace
 
-DialogManager::Param DialogManager::createParam() {
-    return Param{};
+DialogManager::Param DialogManager::notice(std::optional<std::string> title,
+                                           std::optional<std::string> message, Answer answered) {
+    Param p;
+    p.title = std::move(title);
+    p.message = std::move(message);
+    p.callback = std::move(answered);
+    return p;
+}
+
+DialogManager::Param DialogManager::question(std::optional<std::string> title,
+                                             std::optional<std::string> message, Answer answered,
+                                             std::vector<std::string> answers) {
+    Param p = notice(std::move(title), std::move(message), std::move(answered));
+    p.cancel_index = static_cast<int32_t>(answers.size()) - 1;
+    p.buttonNames = std::move(answers);
+    return p;
+}
+
+void DialogManager::tell(std::optional<std::string> title, std::optional<std::string> message,
+                         Answer answered) {
+    add(notice(std::move(title), std::move(message), std::move(answered)));
+}
+
+void DialogManager::ask(std::optional<std::string> title, std::optional<std::string> message,
+                        Answer answered) {
+    add(question(std::move(title), std::move(message), std::move(answered)));
 }
 
 void DialogManager::add(Param param) {

@@ -18,7 +18,6 @@ class DialogManager : public platform::Component {
 public:
     static constexpr const char* OK = "OK";
     static constexpr const char* CANCEL = "CANCEL";
-    static constexpr int32_t CANCEL_INDEX = 1;
     static constexpr const char* TEMPLATE_PATH = "Prefabs/UIs/DialogView";
 
     struct Param {
@@ -32,7 +31,19 @@ public:
         std::optional<std::string> sprite;  // resource path of a picture above the buttons
     };
 
-    static Param createParam();
+    using Answer = platform::Callback<const std::string&>;
+
+    // A notice: one OK button, and no cancel one; the answer, if any, hears the press.
+    static Param notice(std::optional<std::string> title, std::optional<std::string> message,
+                        Answer answered = {});
+    // A question: one button per answer (OK or CANCEL unless told), the last drawn as the cancel
+    // one; the answer hears the one pressed.
+    static Param question(std::optional<std::string> title, std::optional<std::string> message,
+                          Answer answered, std::vector<std::string> answers = {OK, CANCEL});
+    // Queues a notice or a question.
+    void tell(std::optional<std::string> title, std::optional<std::string> message, Answer answered = {});
+    void ask(std::optional<std::string> title, std::optional<std::string> message, Answer answered);
+
     // Queues the request; it is shown once no window is open and nothing was added after it.
     void add(Param param);
     // A request that comes after a delay (a tutorial's): until addExpected brings it, the queue

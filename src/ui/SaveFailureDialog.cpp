@@ -11,8 +11,5 @@ void SaveFailureDialog::update() {
     if (!dialogs) return;
     told_ = true;
     auto& strings = StringManager::Instance();
-    DialogManager::Param p = DialogManager::createParam();
-    p.title = strings.get("SAVE_FAILED_TITLE");
-    p.message = strings.get("SAVE_FAILED_MESSAGE");
-    dialogs->add(std::move(p));
+    dialogs->tell(strings.get("SAVE_FAILED_TITLE"), strings.get("SAVE_FAILED_MESSAGE"));
 }

@@ -12,8 +12,6 @@ void UnreadableSaveDialog::update() {
     if (!copy || !dialogs) return;
     told_ = true;
     auto& strings = StringManager::Instance();
-    DialogManager::Param p = DialogManager::createParam();
-    p.title = strings.get("SAVE_UNREADABLE_TITLE");
-    p.message = strings.get("SAVE_UNREADABLE_MESSAGE", {copy->string()});
-    dialogs->add(std::move(p));
+    dialogs->tell(strings.get("SAVE_UNREADABLE_TITLE"),
+                  strings.get("SAVE_UNREADABLE_MESSAGE", {copy->string()}));
 }

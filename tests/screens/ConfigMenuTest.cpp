@@ -37,7 +37,7 @@ TEST(ConfigMenuTest, SevenButtonsInOrderTheLastOneCancels) {
     EXPECT_EQ(menu["title"], "Settings");
     EXPECT_TRUE(menu["message"].is_null());
     EXPECT_EQ(menu["buttons"], menuButtons("BGM OFF", "SE OFF"));
-    EXPECT_EQ(menu["cancel_index"], ConfigMenu::CANCEL_INDEX);
+    EXPECT_EQ(menu["cancel_index"], 6) << "the last of the seven";
     run.answer("CANCEL");
     EXPECT_EQ(PlayState::state(), STATE::NONE);
 }

@@ -82,7 +82,7 @@ struct Layer {
 };
 
 const Layer LAYERS[] = {
-    {"a plain dialog", [](MainScreenRun& r) { r.find<DialogManager>().add(DialogManager::createParam()); }},
+    {"a plain dialog", [](MainScreenRun& r) { r.find<DialogManager>().add(DialogManager::Param{}); }},
     {"the video offer", [](MainScreenRun& r) { r.press(UI::AD_BUTTON); }},
     {"the quit dialog", [](MainScreenRun& r) { key(r, "back"); }},
     {"the configuration menu", [](MainScreenRun& r) { r.press(UI::CONFIG_BUTTON); }},
@@ -113,7 +113,7 @@ const Layer LAYERS[] = {
          r.ctx().events().focus(nullptr);
      }},
     {"the view mode", [](MainScreenRun& r) { r.press(UI::VIEW_BUTTON); }, Layer::Own::TAPS_AND_V},
-    {"the picture mode", [](MainScreenRun& r) { r.find<MainScreenRewards>()._screenShotMode(true); },
+    {"the picture mode", [](MainScreenRun& r) { r.find<MainScreenRewards>().screenShotMode(true); },
      Layer::Own::TAPS_AND_V},
     {"the layout mode", [](MainScreenRun& r) { r.press(UI::LAYOUT_BUTTON); }, Layer::Own::TAPS},
     {"the shop",

@@ -33,9 +33,7 @@ TEST(DialogUnderCardTest, AMessageDueDuringTheVideoWaitsForTheCard) {
         run.answer(DialogManager::OK);
         ASSERT_TRUE(cardShown(run));
 
-        DialogManager::Param due = DialogManager::createParam();
-        due.message = "due now";
-        dialogs.add(std::move(due));
+        dialogs.tell(std::nullopt, "due now");
         int frames = 0;
         for (; cardShown(run) && frames < 60 * 10; ++frames) {
             if (closedEarly && frames == 30) run.press(BrellAD::HouseAdCard::CLOSE_BUTTON);

@@ -190,7 +190,7 @@ TEST(MainScreenRewardsReview, AnAcceptedReviewOpensTheStoreAndPaysFiveSecondsLat
     MainScreenRun run;
     auto& rewards = run.find<MainScreenRewards>();
     int before = points(run);
-    rewards._review();
+    rewards.review();
     json ask = run.nextDialog();
     EXPECT_EQ(ask["message"], "Write a review and get 10 pt!\nOpen the store?");
     EXPECT_EQ(ask["buttons"], (json{"OK", "CANCEL"}));
@@ -203,7 +203,7 @@ TEST(MainScreenRewardsReview, AnAcceptedReviewOpensTheStoreAndPaysFiveSecondsLat
     EXPECT_EQ(points(run), before + Define::REVIEW_REWARD_POINT);
     EXPECT_EQ(run.nextDialog()["message"], "Thanks for your review! +10 pt");
     run.answer("OK");
-    rewards._review();
+    rewards.review();
     EXPECT_TRUE(run.nextDialog().is_null()) << "asked once only";
 }
 

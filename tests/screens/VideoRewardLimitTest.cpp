@@ -116,8 +116,8 @@ TEST(VideoRewardLimitTest, TheDaysRuleIsCheckedWhenTheVideoPays) {
 TEST(VideoRewardLimitTest, ASecondOfferIsNotQueued) {
     Player player;
     auto& rewards = player.run.find<MainScreenRewards>();
-    rewards._showAdVideo();
-    rewards._showAdVideo();
+    rewards.showAdVideo();
+    rewards.showAdVideo();
     player.run.t.frames(2);
     auto& dialogs = player.run.find<DialogManager>();
     ASSERT_NE(dialogs.window(), nullptr);

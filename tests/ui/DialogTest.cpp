@@ -30,7 +30,7 @@ class DialogTest : public marlo::test::DialogSceneFixture {
 protected:
     DialogManager::Param request(const std::string& title,
                                  std::vector<std::string> names = {DialogManager::OK}, int cancel = -1) {
-        DialogManager::Param p = DialogManager::createParam();
+        DialogManager::Param p;
         p.title = title;
         p.buttonNames = std::move(names);
         p.cancel_index = cancel;
@@ -99,7 +99,7 @@ TEST_F(DialogTest, CallbackFollowUpGoesAheadOfWaitingRequests) {
 }
 
 TEST_F(DialogTest, DefaultRequestShowsOneUntintedOkButtonAndNothingElse) {
-    dialogs->add(DialogManager::createParam());
+    dialogs->add(DialogManager::Param{});
     t.frames(1);
     DialogUI& ui = open();
     EXPECT_EQ(ui.title(), std::nullopt);
@@ -136,8 +136,52 @@ TEST_F(DialogTest, CancelIndexTintsOnlyThatButton) {
     }
 }
 
+TEST_F(DialogTest, NoticesAndQuestionsHaveTheirButtonsAndCancelOne) {
+    struct Case {
+        const char* what;
+        DialogManager::Param param;
+        std::vector<std::string> labels;
+        int cancel;
+    };
+    const Case cases[] = {
+        {"a notice", DialogManager::notice("T", "M"), {"OK"}, -1},
+        {"a question", DialogManager::question("T", "M", {}), {"OK", "CANCEL"}, 1},
+        {"a question with its own answers",
+         DialogManager::question("T", "M", {}, {"A", "B", "C"}),
+         {"A", "B", "C"},
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs->add(c.param);
+        t.frames(1);
+        DialogUI& ui = open();
+        EXPECT_EQ(ui.title(), "T");
+        EXPECT_EQ(ui.message(), "M");
+        EXPECT_EQ(ui.buttonLabels(), c.labels);
+        EXPECT_EQ(ui.cancelIndex(), c.cancel);
+        drain();
+    }
+}
+
+TEST_F(DialogTest, TellAndAskQueueAndTheAnswerHearsThePress) {
+    std::vector<std::string> answers;
+    dialogs->tell(std::nullopt, "M", {*dialogs, [&](const std::string& name) { answers.push_back(name); }});
+    dialogs->ask("T", std::nullopt, {*dialogs, [&](const std::string& name) { answers.push_back(name); }});
+    t.frames(1);
+    EXPECT_EQ(open().title(), "T") << "added last, shown first";
+    EXPECT_EQ(open().message(), std::nullopt);
+    EXPECT_TRUE(open().press("CANCEL"));
+    waitClosed();
+    t.frames(1);
+    EXPECT_EQ(open().title(), std::nullopt);
+    EXPECT_EQ(open().buttonLabels(), (std::vector<std::string>{"OK"}));
+    EXPECT_TRUE(open().press("OK"));
+    EXPECT_EQ(answers, (std::vector<std::string>{"CANCEL", "OK"}));
+}
+
 TEST_F(DialogTest, WithoutCallbackAnyButtonJustCloses) {
-    dialogs->add(request("Q", {DialogManager::OK, DialogManager::CANCEL}, DialogManager::CANCEL_INDEX));
+    dialogs->ask("Q", std::nullopt, {});
     t.frames(1);
     EXPECT_TRUE(open().press("CANCEL"));
     EXPECT_LE(waitClosed(), CLOSE_FRAMES + 1);
@@ -148,14 +192,11 @@ TEST_F(DialogTest, PressDisablesTheButtonAndRunsTheCallbackBeforeClosing) {
     std::vector<std::string> answers;
     float scaleInCallback = -1;
     bool interactableInCallback = true;
-    DialogManager::Param p =
-        request("Q", {DialogManager::OK, DialogManager::CANCEL}, DialogManager::CANCEL_INDEX);
-    p.callback = {*dialogs, [&](const std::string& name) {
-                      answers.push_back(name);
-                      scaleInCallback = containerScale();
-                      interactableInCallback = open().buttons()[1]->interactable();
-                  }};
-    dialogs->add(std::move(p));
+    dialogs->ask("Q", std::nullopt, {*dialogs, [&](const std::string& name) {
+                                         answers.push_back(name);
+                                         scaleInCallback = containerScale();
+                                         interactableInCallback = open().buttons()[1]->interactable();
+                                     }});
     t.frames(1 + FRAMES_PER_SEC / 2);
     DialogUI& ui = open();
     EXPECT_TRUE(ui.press("CANCEL"));
@@ -220,10 +261,7 @@ TEST_F(DialogTest, PictureGetsThePreferredHeight) {
 
 TEST_F(DialogTest, PointerClickOnAButtonAnswers) {
     std::vector<std::string> answers;
-    DialogManager::Param p =
-        request("Q", {DialogManager::OK, DialogManager::CANCEL}, DialogManager::CANCEL_INDEX);
-    p.callback = {*dialogs, [&](const std::string& name) { answers.push_back(name); }};
-    dialogs->add(std::move(p));
+    dialogs->ask("Q", std::nullopt, {*dialogs, [&](const std::string& name) { answers.push_back(name); }});
     t.frames(1 + FRAMES_PER_SEC / 2);
     Rect cancel = *open().buttons()[1]->object().get<RectTransform>()->screenRect();
     Vector2 at{cancel.x + cancel.width / 2, cancel.y + cancel.height / 2};
