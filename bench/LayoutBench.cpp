@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchGame.h"
-#include "catalog/UserItemDataConvert.h"
 #include "catalog/UserItemModel.h"
 #include "layout/LayoutManager.h"
 #include "platform/core/Context.h"
@@ -37,7 +36,7 @@ void BM_LayoutSaveEachChange(benchmark::State& state) {
     TankRun run(static_cast<int>(state.range(0)), 0);
     for (auto _ : state) {
         for (const LayoutManager::ObjectData& data : run.layout->objectList) {
-            int id = UserItemDataConvert::toInt(data.row, "id");
+            int id = data.item.id;
             platform::Vector3 at = data.gameObject->transform().position();
             run.store->setItemDataPosition(id, at.x, at.y);
             run.store->setItemDataSortingOrder(id, id);

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-// One owned item outside the store: column name to value ("id", "master_id", "status", "type",
-// "sorting_order" as int; "position_x", "position_y" as float). Rows from the database hold
-// its own kinds until they are converted.
+// A row of the item database, column name to value ("id", "master_id", "status", "type",
+// "sorting_order", "position_x", "position_y") in the kinds SQLite hands out; the game reads it
+// only as a UserItem.
 using ItemRow = std::map<std::string, std::any>;

@@ -3,49 +3,23 @@
 #include <cmath>
 #include <cstdint>
 
-namespace {
-template <class To, class From>
-std::vector<To> convertAll(const std::vector<From>& list, To (*convert)(const From&)) {
-    std::vector<To> out;
-    out.reserve(list.size());
-    for (const From& each : list)
-        out.push_back(convert(each));
-    return out;
-}
-}  // namespace
-
-std::vector<ItemRow> UserItemDataConvert::toRowList(const std::vector<UserItem>& items) {
-    return convertAll(items, &UserItemDataConvert::toRow);
-}
-
-ItemRow UserItemDataConvert::toRow(const UserItem& item) {
-    return {{"id", item.id},
-            {"master_id", item.master_id},
-            {"position_x", item.position_x},
-            {"position_y", item.position_y},
-            {"status", item.status},
-            {"type", item.type},
-            {"sorting_order", item.sorting_order}};
-}
-
 std::vector<UserItem> UserItemDataConvert::toRecordList(const std::vector<ItemRow>& rows) {
-    return convertAll(rows, &UserItemDataConvert::toRecord);
+    std::vector<UserItem> out;
+    out.reserve(rows.size());
+    for (const ItemRow& row : rows)
+        out.push_back(toRecord(row));
+    return out;
 }
 
 UserItem UserItemDataConvert::toRecord(const ItemRow& row) {
-    UserItem item = fromValues(row);
-    item.id = toInt(row, "id");
-    return item;
-}
-
-UserItem UserItemDataConvert::fromValues(const ItemRow& values) {
     UserItem item;
-    item.master_id = toInt(values, "master_id");
-    item.position_x = toFloat(values, "position_x");
-    item.position_y = toFloat(values, "position_y");
-    item.status = toInt(values, "status");
-    item.type = toInt(values, "type");
-    item.sorting_order = toInt(values, "sorting_order");
+    item.id = toInt(row, "id");
+    item.master_id = toInt(row, "master_id");
+    item.position_x = toFloat(row, "position_x");
+    item.position_y = toFloat(row, "position_y");
+    item.status = toInt(row, "status");
+    item.type = toInt(row, "type");
+    item.sorting_order = toInt(row, "sorting_order");
     return item;
 }
 

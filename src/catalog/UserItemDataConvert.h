@@ -5,16 +5,12 @@
 #include "catalog/ItemRow.h"
 #include "save/UserItem.h"
 
-// Owned items between their record and row forms. Reading a row takes any number kind (the
-// database hands out 64-bit integers and doubles); a missing column reads as 0.
+// Owned items from the rows of the item database to their records. Reading a row takes any number
+// kind (the database hands out 64-bit integers and doubles); a missing column reads as 0.
 class UserItemDataConvert {
 public:
-    static std::vector<ItemRow> toRowList(const std::vector<UserItem>& items);
-    static ItemRow toRow(const UserItem& item);
     static std::vector<UserItem> toRecordList(const std::vector<ItemRow>& rows);
     static UserItem toRecord(const ItemRow& row);
-    // A record from the values of a new item: every field but the id.
-    static UserItem fromValues(const ItemRow& values);
 
     static int toInt(const ItemRow& row, const std::string& column);
     static float toFloat(const ItemRow& row, const std::string& column);

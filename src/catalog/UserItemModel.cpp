@@ -49,52 +49,52 @@ void UserItemModel::_migrate() {
     UserItemDataPrefs::save();
 }
 
-std::vector<ItemRow> UserItemModel::_select(const Database::Values& conditions) {
+std::vector<UserItem> UserItemModel::_select(std::optional<int> master_id, std::optional<STATUS> status) {
     if (!usePrefs) {
         if (!db) return {};
-        return Convert::toRowList(
-            Convert::toRecordList(conditions.empty() ? db->getList() : db->getList(conditions)));
+        Database::Values conditions;
+        if (master_id) conditions.emplace_back("master_id", *master_id);
+        if (status) conditions.emplace_back("status", static_cast<int>(*status));
+        return Convert::toRecordList(conditions.empty() ? db->getList() : db->getList(conditions));
     }
-    std::vector<ItemRow> out;
+    std::vector<UserItem> out;
     for (const UserItem& item : UserItemDataPrefs::itemList()) {
-        ItemRow row = Convert::toRow(item);
-        bool matches = std::all_of(conditions.begin(), conditions.end(), [&](const auto& condition) {
-            return Convert::number(row[condition.first]) == Convert::number(condition.second);
-        });
-        if (matches) out.push_back(std::move(row));
+        if (master_id && item.master_id != *master_id) continue;
+        if (status && item.status != static_cast<int>(*status)) continue;
+        out.push_back(item);
     }
     return out;
 }
 
-std::vector<ItemRow> UserItemModel::getItemListAll() {
-    return _select({});
+std::vector<UserItem> UserItemModel::getItemListAll() {
+    return _select(std::nullopt, std::nullopt);
 }
 
-std::vector<ItemRow> UserItemModel::getItemListFromMaster(int master_id) {
-    return _select({{"master_id", master_id}});
+std::vector<UserItem> UserItemModel::getItemListFromMaster(int master_id) {
+    return _select(master_id, std::nullopt);
 }
 
-std::vector<ItemRow> UserItemModel::getItemListFromMaster(int master_id, STATUS status) {
-    return _select({{"master_id", master_id}, {"status", static_cast<int>(status)}});
+std::vector<UserItem> UserItemModel::getItemListFromMaster(int master_id, STATUS status) {
+    return _select(master_id, status);
 }
 
 int UserItemModel::getCountItemFromMaster(int master_id) {
     return static_cast<int>(getItemListFromMaster(master_id).size());
 }
 
-std::vector<ItemRow> UserItemModel::getItemListActive() {
-    return _select({{"status", static_cast<int>(STATUS::ACTIVE)}});
+std::vector<UserItem> UserItemModel::getItemListActive() {
+    return _select(std::nullopt, STATUS::ACTIVE);
 }
 
-std::optional<ItemRow> UserItemModel::getItemData(int id) {
+std::optional<UserItem> UserItemModel::getItemData(int id) {
     if (!usePrefs) {
         std::optional<ItemRow> row = db ? db->getData({{"id", id}}) : std::nullopt;
         if (!row) return std::nullopt;
-        return Convert::toRow(Convert::toRecord(*row));
+        return Convert::toRecord(*row);
     }
     const UserItem* item = _find(id);
     if (!item) return std::nullopt;
-    return Convert::toRow(*item);
+    return *item;
 }
 
 // Through an index of positions, built again when the list no longer matches it (after an add,
@@ -143,8 +143,8 @@ void UserItemModel::_update(int id, const Database::Values& values,
         _saveList();
     } else if (db) {
         db->setData(values, {{"id", id}});
-        std::optional<ItemRow> changed = getItemData(id);
-        if (changed) master_id = Convert::toInt(*changed, "master_id");
+        std::optional<UserItem> changed = getItemData(id);
+        if (changed) master_id = changed->master_id;
     }
     if (!master_id) return;
     platform::NotificationCenter::defaultCenter().postNotification(
@@ -158,10 +158,14 @@ void UserItemModel::addItemData(int master_id, MasterService::TYPE type) {
                             {"status", static_cast<int>(STATUS::NONE)},
                             {"type", static_cast<int>(type)},
                             {"sorting_order", 0}};
+    // Observers are told the new item's columns by name.
     platform::NotificationData data(values.begin(), values.end());
     if (usePrefs) {
-        UserItem item = Convert::fromValues(data);
+        UserItem item;
         item.id = getLastInsertId() + 1;
+        item.master_id = master_id;
+        item.status = static_cast<int>(STATUS::NONE);
+        item.type = static_cast<int>(type);
         UserItemDataPrefs::itemList().push_back(item);
         _saveList();
     } else if (db) {
@@ -204,8 +208,7 @@ void UserItemModel::_saveList() {
 void UserItemModel::_registerDump() {
     context().dumpFields().add("items", {*this, [this](nlohmann::json& out) {
                                              out = nlohmann::json::array();
-                                             for (const ItemRow& row : getItemListAll()) {
-                                                 UserItem item = Convert::toRecord(row);
+                                             for (const UserItem& item : getItemListAll()) {
                                                  out.push_back({{"id", item.id},
                                                                 {"master_id", item.master_id},
                                                                 {"status", item.status},

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "catalog/Database.h"
-#include "catalog/ItemRow.h"
 #include "catalog/MasterService.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -14,7 +13,7 @@
 
 // The store of owned items, through which the shop and the layout reach them. Two back ends
 // give the same results: the preference store (the whole list saved as one value) or the item
-// database (one row per item). Rows handed out are snapshots. "onAddItem" and "onChangeItem"
+// database (one row per item). Items handed out are copies. "onAddItem" and "onChangeItem"
 // are posted once the change is saved, so an observer reading the store sees it.
 class UserItemModel : public platform::Component {
 public:
@@ -31,13 +30,13 @@ public:
     void awake() override;
     void start() override;
 
-    std::vector<ItemRow> getItemListAll();
-    std::vector<ItemRow> getItemListFromMaster(int master_id);
-    std::vector<ItemRow> getItemListFromMaster(int master_id, STATUS status);
+    std::vector<UserItem> getItemListAll();
+    std::vector<UserItem> getItemListFromMaster(int master_id);
+    std::vector<UserItem> getItemListFromMaster(int master_id, STATUS status);
     // Owned copies of the item, placed or not.
     int getCountItemFromMaster(int master_id);
-    std::vector<ItemRow> getItemListActive();
-    std::optional<ItemRow> getItemData(int id);
+    std::vector<UserItem> getItemListActive();
+    std::optional<UserItem> getItemData(int id);
     // The drawing order of a decoration just placed.
     int getMaxSotingOrder() const { return MAX_SORTING_ORDER; }
 
@@ -57,7 +56,8 @@ public:
 private:
     void _openDatabase();
     void _migrate();
-    std::vector<ItemRow> _select(const Database::Values& conditions);
+    // The items of that master, in that state; none given: any.
+    std::vector<UserItem> _select(std::optional<int> master_id, std::optional<STATUS> status);
     UserItem* _find(int id);
     void _update(int id, const Database::Values& values, const std::function<void(UserItem&)>& change);
     void _saveList();

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "catalog/MasterService.h"
-#include "catalog/UserItemDataConvert.h"
 #include "catalog/UserItemModel.h"
 #include "core/NotificationNames.h"
 #include "layout/LayoutObject.h"
@@ -18,19 +17,18 @@
 #include "platform/render/SpriteRenderer.h"
 #include "services/AudioControlService.h"
 
-using Convert = UserItemDataConvert;
 using STATUS = UserItemModel::STATUS;
 using TYPE = MasterService::TYPE;
 
 namespace {
 
-TYPE typeOf(const ItemRow& row) {
-    return static_cast<TYPE>(Convert::toInt(row, "type"));
+TYPE typeOf(const UserItem& item) {
+    return static_cast<TYPE>(item.type);
 }
 
-JsonNode masterOf(const ItemRow& row) {
+JsonNode masterOf(const UserItem& item) {
     MasterService* masters = MasterService::Instance();
-    return masters ? masters->getItemMaster(Convert::toInt(row, "master_id")) : JsonNode();
+    return masters ? masters->getItemMaster(item.master_id) : JsonNode();
 }
 
 }  // namespace
@@ -70,13 +68,13 @@ void LayoutManager::_buildTank() {
         if (platform::SceneObject* obj = data.gameObject.get()) context().scene().destroy(*obj);
     }
     objectList.clear();
-    for (const Row& row : userItemModel->getItemListActive()) {
-        if (typeOf(row) == TYPE::BGM) {
-            AudioControlService::Instance().PlayBgmCrossFade(masterOf(row)["prefab_name"].asString());
+    for (const UserItem& item : userItemModel->getItemListActive()) {
+        if (typeOf(item) == TYPE::BGM) {
+            AudioControlService::Instance().PlayBgmCrossFade(masterOf(item)["prefab_name"].asString());
             continue;
         }
-        if (platform::SceneObject* obj = _buildObject(row))
-            objectList.push_back({platform::Ref<platform::SceneObject>(obj), row});
+        if (platform::SceneObject* obj = _buildObject(item))
+            objectList.push_back({platform::Ref<platform::SceneObject>(obj), item});
     }
     _buildDefaultBackground();
     _shade();
@@ -87,7 +85,7 @@ void LayoutManager::_buildDefaultBackground() {
     if (platform::SceneObject* old = _defaultBackground.get()) context().scene().destroy(*old);
     _defaultBackground = {};
     bool placed = std::any_of(objectList.begin(), objectList.end(),
-                              [](const ObjectData& d) { return typeOf(d.row) == TYPE::BACKGROUND; });
+                              [](const ObjectData& d) { return typeOf(d.item) == TYPE::BACKGROUND; });
     MasterService* masters = MasterService::Instance();
     if (placed || !masters) return;
     std::string name = masters->getItemMaster(DEFAULT_BACKGROUND)["prefab_name"].asString();
@@ -95,18 +93,18 @@ void LayoutManager::_buildDefaultBackground() {
         platform::Ref<platform::SceneObject>(context().instantiate(MasterService::ITEM_TEMPLATES + name));
 }
 
-platform::SceneObject* LayoutManager::_buildObject(const Row& row) {
-    JsonNode master = masterOf(row);
-    if (typeOf(row) == TYPE::DECORATION) return _buildDecoration(row, master);
+platform::SceneObject* LayoutManager::_buildObject(const UserItem& item) {
+    JsonNode master = masterOf(item);
+    if (typeOf(item) == TYPE::DECORATION) return _buildDecoration(item, master);
     return context().instantiate(MasterService::ITEM_TEMPLATES + master["prefab_name"].asString());
 }
 
-platform::SceneObject* LayoutManager::_buildDecoration(const Row& row, const JsonNode& master) {
+platform::SceneObject* LayoutManager::_buildDecoration(const UserItem& item, const JsonNode& master) {
     platform::Context& ctx = context();
     platform::SceneObject* obj = ctx.instantiate(DECORATION_BASE);
     if (!obj) return nullptr;
     // A stable name for scripts that tap a given item.
-    obj->setName("Decoration_" + std::to_string(Convert::toInt(row, "id")));
+    obj->setName("Decoration_" + std::to_string(item.id));
     auto* renderer = obj->get<platform::SpriteRenderer>();
     auto* collider = obj->get<platform::BoxCollider2D>();
     auto* decoration = obj->get<LayoutObject>();
@@ -118,9 +116,8 @@ platform::SceneObject* LayoutManager::_buildDecoration(const Row& row, const Jso
         platform::Sprite::load(ctx, MasterService::DECORATION_PICTURES + master["prefab_name"].asString());
     platform::Rect bounds = renderer->bounds();
     collider->size = {bounds.width / 2, bounds.height / 2};
-    obj->transform().setPosition(
-        {Convert::toFloat(row, "position_x"), Convert::toFloat(row, "position_y"), 0});
-    decoration->setSortingOrder(Convert::toInt(row, "sorting_order"));
+    obj->transform().setPosition({item.position_x, item.position_y, 0});
+    decoration->setSortingOrder(item.sorting_order);
     decoration->setLayoutAnimation(master["animation_type"].asInt());
     return obj;
 }
@@ -141,7 +138,7 @@ void LayoutManager::save() {
     userItemModel->group([&] {
         int counter = 0;
         for (auto& [data, decoration] : decorations) {
-            int id = Convert::toInt(data->row, "id");
+            int id = data->item.id;
             if (!data->gameObject->activeSelf()) {
                 userItemModel->setItemDataStatus(id, STATUS::NONE);
                 continue;
@@ -216,9 +213,8 @@ void LayoutManager::_tradePlaces(LayoutObject& moved, LayoutObject* neighbour, b
 void LayoutManager::removeDecorationItems() {
     if (!userItemModel) return;
     userItemModel->group([&] {
-        for (const Row& row : userItemModel->getItemListActive()) {
-            if (typeOf(row) == TYPE::DECORATION)
-                userItemModel->setItemDataStatus(Convert::toInt(row, "id"), STATUS::NONE);
+        for (const UserItem& item : userItemModel->getItemListActive()) {
+            if (typeOf(item) == TYPE::DECORATION) userItemModel->setItemDataStatus(item.id, STATUS::NONE);
         }
     });
     setFocusLayoutObject(nullptr);
@@ -227,7 +223,7 @@ void LayoutManager::removeDecorationItems() {
 
 void LayoutManager::layoutFromShop(int master_id) {
     if (!userItemModel) return;
-    std::vector<Row> unplaced = userItemModel->getItemListFromMaster(master_id, STATUS::NONE);
+    std::vector<UserItem> unplaced = userItemModel->getItemListFromMaster(master_id, STATUS::NONE);
     if (unplaced.empty()) {
         _takeOut(master_id);
         return;
@@ -237,9 +233,9 @@ void LayoutManager::layoutFromShop(int master_id) {
 }
 
 // One light, one background and one track at a time; bubbles and decorations add up.
-void LayoutManager::_placeFromShop(const Row& record) {
-    int id = Convert::toInt(record, "id");
-    TYPE type = typeOf(record);
+void LayoutManager::_placeFromShop(const UserItem& item) {
+    int id = item.id;
+    TYPE type = typeOf(item);
     if (type == TYPE::DECORATION) {
         userItemModel->setItemDataStatus(id, STATUS::ACTIVE);
         userItemModel->setItemDataPosition(id, SHOP_PLACE_X, SHOP_PLACE_Y);
@@ -247,21 +243,20 @@ void LayoutManager::_placeFromShop(const Row& record) {
         return;
     }
     if (type != TYPE::BUBBLE) {
-        for (const Row& placed : userItemModel->getItemListActive()) {
-            if (typeOf(placed) == type)
-                userItemModel->setItemDataStatus(Convert::toInt(placed, "id"), STATUS::NONE);
+        for (const UserItem& placed : userItemModel->getItemListActive()) {
+            if (typeOf(placed) == type) userItemModel->setItemDataStatus(placed.id, STATUS::NONE);
         }
     }
     userItemModel->setItemDataStatus(id, STATUS::ACTIVE);
 }
 
 void LayoutManager::_takeOut(int master_id) {
-    std::vector<Row> placed = userItemModel->getItemListFromMaster(master_id, STATUS::ACTIVE);
+    std::vector<UserItem> placed = userItemModel->getItemListFromMaster(master_id, STATUS::ACTIVE);
     if (placed.empty()) {
         context().log().error("Item Not Found");
         return;
     }
-    userItemModel->setItemDataStatus(Convert::toInt(placed.front(), "id"), STATUS::NONE);
+    userItemModel->setItemDataStatus(placed.front().id, STATUS::NONE);
     if (typeOf(placed.front()) == TYPE::BGM) AudioControlService::Instance().stopBgm();
     _buildTank();
 }
@@ -279,10 +274,7 @@ std::vector<LayoutManager::Decoration> LayoutManager::_decorationsInOrder() {
 }
 
 bool LayoutManager::_isDecoration(const ObjectData& data) {
-    auto it = data.row.find("type");
-    if (it == data.row.end()) return false;
-    const int* type = std::any_cast<int>(&it->second);
-    return type && *type == DECORATION_TYPE && data.gameObject;
+    return typeOf(data.item) == TYPE::DECORATION && data.gameObject;
 }
 
 int LayoutManager::_sortingOrderOf(const ObjectData& data) {
@@ -302,10 +294,10 @@ void LayoutManager::_writeTank(nlohmann::json& out) const {
         auto* drawable = obj->get<platform::Drawable>();
         auto* renderer = obj->get<platform::SpriteRenderer>();
         platform::Vector3 at = obj->transform().position();
-        out.push_back({{"id", Convert::toInt(data.row, "id")},
+        out.push_back({{"id", data.item.id},
                        {"name", obj->name()},
-                       {"master_id", Convert::toInt(data.row, "master_id")},
-                       {"type", Convert::toInt(data.row, "type")},
+                       {"master_id", data.item.master_id},
+                       {"type", data.item.type},
                        {"x", at.x},
                        {"y", at.y},
                        {"order", drawable ? drawable->sortingOrder : 0},

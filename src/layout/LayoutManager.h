@@ -6,10 +6,10 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "catalog/ItemRow.h"
 #include "layout/SortMove.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "save/UserItem.h"
 
 namespace platform {
 class SceneObject;
@@ -24,19 +24,15 @@ class UserItemModel;
 // sorting layer; a higher order is drawn in front.
 class LayoutManager : public platform::Component {
 public:
-    using Row = ItemRow;
-
     struct ObjectData {
         platform::Ref<platform::SceneObject> gameObject;
-        Row row;
+        UserItem item;
     };
 
     // Whether the shop is open over the layout mode (decorations then ignore touches).
     enum class State { NONE = 0, SHOP = 1 };
 
     static constexpr const char* DECORATION_BASE = "Prefabs/Items/DecorationBase";
-    // The item type of a decoration; lights, bubbles, backgrounds and music are others.
-    static constexpr int DECORATION_TYPE = 1;
     // What a new player finds placed on the very first start.
     static constexpr std::array<int, 2> FIRST_ITEMS = {401, 501};
     // Its water and sand stay in the tank, not as an item, while no background is placed: the
@@ -78,10 +74,10 @@ private:
     void _createFirstItems();
     void _buildTank();
     void _buildDefaultBackground();
-    platform::SceneObject* _buildObject(const Row& row);
-    platform::SceneObject* _buildDecoration(const Row& row, const JsonNode& master);
+    platform::SceneObject* _buildObject(const UserItem& item);
+    platform::SceneObject* _buildDecoration(const UserItem& item, const JsonNode& master);
     void _shade();
-    void _placeFromShop(const Row& record);
+    void _placeFromShop(const UserItem& item);
     void _takeOut(int master_id);
     static void _tradePlaces(LayoutObject& moved, LayoutObject* neighbour, bool forward);
     // The built decorations in drawing order, back to front; equal orders keep list order.

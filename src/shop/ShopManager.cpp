@@ -7,7 +7,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "catalog/UserItemDataConvert.h"
 #include "catalog/UserItemModel.h"
 #include "core/ChildComponent.h"
 #include "core/NotificationNames.h"
@@ -122,8 +121,8 @@ std::string ShopManager::_progress() const {
     int have = 1, total = 1;
     std::unordered_set<int> owned;
     if (userItemModel)
-        for (const ItemRow& row : userItemModel->getItemListAll())
-            owned.insert(UserItemDataConvert::toInt(row, "master_id"));
+        for (const UserItem& item : userItemModel->getItemListAll())
+            owned.insert(item.master_id);
     MasterService* masters = MasterService::Instance();
     JsonNode items = masters ? masters->getItemMasterList() : JsonNode();
     for (size_t i = 0; i < items.count(); ++i) {

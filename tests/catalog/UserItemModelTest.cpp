@@ -38,8 +38,7 @@ struct ItemObserver : platform::Component {
         observe(Notifications::CHANGE_ITEM, &ItemObserver::record);
     }
     void record(const platform::Notification& n) {
-        heard.push_back({n.name, n.data.value_or(platform::NotificationData{}),
-                         UserItemDataConvert::toRecordList(store->getItemListAll())});
+        heard.push_back({n.name, n.data.value_or(platform::NotificationData{}), store->getItemListAll()});
     }
 };
 
@@ -81,10 +80,6 @@ protected:
                 .run();
     }
 
-    static std::vector<UserItem> records(const std::vector<ItemRow>& rows) {
-        return Convert::toRecordList(rows);
-    }
-
     marlo::test::TestContext t;
     ItemObserver* observer = nullptr;
 };
@@ -97,7 +92,7 @@ TEST_P(UserItemModelTest, AFreshStoreGivesIdsOneAndTwoAndTheLastInsertId) {
     EXPECT_EQ(store.getLastInsertId(), 1);
     store.addItemData(501, TYPE::BGM);
     EXPECT_EQ(store.getLastInsertId(), 2);
-    std::vector<UserItem> all = records(store.getItemListAll());
+    std::vector<UserItem> all = store.getItemListAll();
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[0], (UserItem{1, 401, 0, 0, 1, 4, 0}));
     EXPECT_EQ(all[1], (UserItem{2, 501, 0, 0, 1, 5, 0}));
@@ -107,14 +102,14 @@ TEST_P(UserItemModelTest, RowsOfTheTableComeWithTheirIdsAndSurviveARelaunch) {
     std::vector<UserItem> old{{3, 101, 1.5f, -2.25f, 11, 1, 2}, {7, 201, 0, 0, 1, 2, 0}};
     seedTable(old);
     UserItemModel& store = open();
-    EXPECT_EQ(records(store.getItemListAll()), old);
+    EXPECT_EQ(store.getItemListAll(), old);
     EXPECT_EQ(store.getLastInsertId(), 7);
     store.addItemData(102, TYPE::DECORATION);
     EXPECT_EQ(store.getLastInsertId(), 8);
 
     t.relaunch();
     UserItemModel& again = open();
-    std::vector<UserItem> all = records(again.getItemListAll());
+    std::vector<UserItem> all = again.getItemListAll();
     ASSERT_EQ(all.size(), 3u);
     EXPECT_EQ(all[2].id, 8);
     EXPECT_EQ(all[2].master_id, 102);
@@ -131,29 +126,24 @@ TEST_P(UserItemModelTest, QueriesFilterByMasterStatusAndId) {
     EXPECT_EQ(store.getCountItemFromMaster(999), 0);
     EXPECT_EQ(store.getItemListFromMaster(101, STATUS::ACTIVE).size(), 1u);
     EXPECT_EQ(store.getItemListFromMaster(101, STATUS::NONE).size(), 2u);
-    std::vector<UserItem> active = records(store.getItemListActive());
+    std::vector<UserItem> active = store.getItemListActive();
     ASSERT_EQ(active.size(), 2u);
     EXPECT_EQ(active[0].id, 2);
     EXPECT_EQ(active[1].id, 4);
-    EXPECT_EQ(Convert::toInt(*store.getItemData(4), "master_id"), 202);
+    EXPECT_EQ(store.getItemData(4)->master_id, 202);
     EXPECT_FALSE(store.getItemData(99));
     EXPECT_EQ(store.getMaxSotingOrder(), 100);
 }
 
-TEST_P(UserItemModelTest, RowsAreSnapshotsOfTheirTypedValues) {
+TEST_P(UserItemModelTest, ItemsHandedOutAreCopiesOfWhatWasStored) {
     UserItemModel& store = open();
     store.addItemData(101, TYPE::DECORATION);
-    ItemRow before = *store.getItemData(1);
+    UserItem before = *store.getItemData(1);
     store.setItemDataStatus(1, STATUS::ACTIVE);
     store.setItemDataPosition(1, 2.5f, -1.25f);
     store.setItemDataSortingOrder(1, 3);
-    EXPECT_EQ(std::any_cast<int>(before.at("status")), 1);
-    ItemRow after = *store.getItemData(1);
-    EXPECT_EQ(std::any_cast<int>(after.at("status")), 11);
-    EXPECT_EQ(std::any_cast<float>(after.at("position_x")), 2.5f);
-    EXPECT_EQ(std::any_cast<float>(after.at("position_y")), -1.25f);
-    EXPECT_EQ(std::any_cast<int>(after.at("sorting_order")), 3);
-    EXPECT_EQ(after.size(), 7u);
+    EXPECT_EQ(before, (UserItem{1, 101, 0, 0, 1, 1, 0}));
+    EXPECT_EQ(*store.getItemData(1), (UserItem{1, 101, 2.5f, -1.25f, 11, 1, 3}));
 }
 
 TEST_P(UserItemModelTest, NotificationsCarryTheirDataAndFollowTheSavedChange) {
@@ -184,12 +174,12 @@ TEST_P(UserItemModelTest, AnUpdateOfAnAbsentIdChangesAndPostsNothing) {
     UserItemModel& store = open();
     store.addItemData(101, TYPE::DECORATION);
     observer->heard.clear();
-    std::vector<UserItem> before = records(store.getItemListAll());
+    std::vector<UserItem> before = store.getItemListAll();
     store.setItemDataStatus(42, STATUS::ACTIVE);
     store.setItemDataPosition(42, 1, 1);
     store.setItemDataSortingOrder(42, 5);
     EXPECT_TRUE(observer->heard.empty());
-    EXPECT_EQ(records(store.getItemListAll()), before);
+    EXPECT_EQ(store.getItemListAll(), before);
 }
 
 // Ids out of store order, items added between changes, and (saved list) the list reordered
@@ -207,7 +197,7 @@ TEST_P(UserItemModelTest, ChangesByIdReachTheirRecordWhateverTheOrderOfTheList) 
     }
     store.setItemDataPosition(9, -1, -2);
     store.setItemDataSortingOrder(3, 4);
-    auto of = [&](int id) { return Convert::toRecord(*store.getItemData(id)); };
+    auto of = [&](int id) { return *store.getItemData(id); };
     EXPECT_EQ(of(9), (UserItem{9, 101, -1, -2, 1, 1, 0}));
     EXPECT_EQ(of(3), (UserItem{3, 102, 1, 2, 1, 1, 4}));
     EXPECT_EQ(of(5), (UserItem{5, 103, 0, 0, 11, 1, 0}));

@@ -31,9 +31,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         if (kind == 2) row[column] = std::string(reinterpret_cast<const char*>(&bits), n);
     }
-    // Whatever the row held, the record it gave goes through a row of its own unchanged.
+    // Whatever the row held, the record it gave reads back the same from the row SQLite would hand
+    // out once it is stored: whole numbers as 64 bits, reals as doubles.
     const UserItem item = UserItemDataConvert::toRecord(row);
-    const UserItem again = UserItemDataConvert::toRecord(UserItemDataConvert::toRow(item));
+    const ItemRow stored{{"id", int64_t{item.id}},
+                         {"master_id", int64_t{item.master_id}},
+                         {"position_x", double{item.position_x}},
+                         {"position_y", double{item.position_y}},
+                         {"status", int64_t{item.status}},
+                         {"type", int64_t{item.type}},
+                         {"sorting_order", int64_t{item.sorting_order}}};
+    const UserItem again = UserItemDataConvert::toRecord(stored);
     if (std::memcmp(&item, &again, sizeof item) != 0) __builtin_trap();
     return 0;
 }

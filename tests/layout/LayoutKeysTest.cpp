@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "catalog/UserItemDataConvert.h"
 #include "layout/LayoutKeys.h"
 #include "layout/LayoutObject.h"
 #include "layout/LayoutRun.h"
@@ -14,7 +13,6 @@
 namespace {
 
 using marlo::test::LayoutRun;
-using Convert = UserItemDataConvert;
 using platform::Vector3;
 
 // The layout mode over three decorations (ids 2 to 4), reached by the keyboard alone.
@@ -35,9 +33,7 @@ protected:
         run.frames(1);
     }
     nlohmann::json focus() { return run.dump("layout")["focus"]; }
-    float stored(int id, const char* column) {
-        return Convert::toFloat(*run.store().getItemData(id), column);
-    }
+    UserItem stored(int id) { return *run.store().getItemData(id); }
 
     LayoutRun run;
 };
@@ -66,8 +62,8 @@ TEST_F(LayoutKeysTest, ShiftWithAnArrowMovesTheSelectedOneAndSavesItsPlace) {
         Vector3 at = run.decoration(2).transform().position();
         EXPECT_NEAR(at.x, c.to.x, 1e-4);
         EXPECT_NEAR(at.y, c.to.y, 1e-4);
-        EXPECT_NEAR(stored(2, "position_x"), c.to.x, 1e-4);
-        EXPECT_NEAR(stored(2, "position_y"), c.to.y, 1e-4);
+        EXPECT_NEAR(stored(2).position_x, c.to.x, 1e-4);
+        EXPECT_NEAR(stored(2).position_y, c.to.y, 1e-4);
     }
     chord({"right"});
     EXPECT_NEAR(run.decoration(2).transform().position().x, -2, 1e-4) << "an arrow alone moves the ring";

@@ -24,8 +24,11 @@ protected:
         for (const Placed& p : items) {
             platform::SceneObject& obj = t.ctx().scene().create("Item");
             obj.add<platform::SpriteRenderer>([&](platform::SpriteRenderer& r) { r.sortingOrder = p.order; });
-            LayoutManager::Row row{{"id", id}, {"master_id", 100 + id}, {"type", p.type}};
-            layout->objectList.push_back({platform::Ref<platform::SceneObject>(&obj), row});
+            UserItem item;
+            item.id = id;
+            item.master_id = 100 + id;
+            item.type = p.type;
+            layout->objectList.push_back({platform::Ref<platform::SceneObject>(&obj), item});
             ++id;
         }
     }

@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "catalog/MasterService.h"
-#include "catalog/UserItemDataConvert.h"
 #include "core/NotificationNames.h"
 #include "platform/core/Context.h"
 #include "platform/core/DumpFields.h"
@@ -108,7 +107,7 @@ nlohmann::json LayoutRun::state() {
 
 platform::SceneObject& LayoutRun::decoration(int id) {
     for (const LayoutManager::ObjectData& data : layout().objectList) {
-        if (UserItemDataConvert::toInt(data.row, "id") == id && data.gameObject) return *data.gameObject;
+        if (data.item.id == id && data.gameObject) return *data.gameObject;
     }
     throw std::runtime_error("no decoration built for item " + std::to_string(id));
 }

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "catalog/UserItemDataConvert.h"
 #include "layout/Anago.h"
 #include "layout/LayoutObject.h"
 #include "layout/LayoutRun.h"
@@ -21,7 +20,6 @@ namespace {
 using marlo::test::LayoutRun;
 using Owned = LayoutRun::Owned;
 using STATUS = UserItemModel::STATUS;
-using Convert = UserItemDataConvert;
 constexpr int NONE = 1, ACTIVE = 11;
 
 // Four decorations standing in a row, ordered 1 to 4 from the back: ids 1 to 4.
@@ -31,7 +29,7 @@ const std::vector<Owned> FOUR_IN_A_ROW = {
 std::vector<int> storedOrders(LayoutRun& run, const std::vector<int>& ids) {
     std::vector<int> out;
     for (int id : ids)
-        out.push_back(Convert::toInt(*run.store().getItemData(id), "sorting_order"));
+        out.push_back(run.store().getItemData(id)->sorting_order);
     return out;
 }
 
@@ -43,7 +41,7 @@ std::vector<int> drawnOrders(LayoutRun& run, const std::vector<int>& ids) {
 }
 
 int status(LayoutRun& run, int id) {
-    return Convert::toInt(*run.store().getItemData(id), "status");
+    return run.store().getItemData(id)->status;
 }
 
 TEST(LayoutTankTest, TheVeryFirstStartPlacesTheBackgroundAndTheMusic) {
@@ -126,8 +124,8 @@ TEST(LayoutTankTest, SavingRenumbersFromTheBackStoresPlacesAndPutsAwayTheDeleted
     EXPECT_EQ(storedOrders(run, {1, 2, 3}), (std::vector<int>{2, 3, 1}));
     EXPECT_EQ(drawnOrders(run, {1, 2, 3}), (std::vector<int>{2, 3, 1}));
     auto moved = *run.store().getItemData(1);
-    EXPECT_FLOAT_EQ(Convert::toFloat(moved, "position_x"), 1.5f);
-    EXPECT_FLOAT_EQ(Convert::toFloat(moved, "position_y"), -2.5f);
+    EXPECT_FLOAT_EQ(moved.position_x, 1.5f);
+    EXPECT_FLOAT_EQ(moved.position_y, -2.5f);
     EXPECT_EQ(status(run, 4), NONE);
     EXPECT_EQ(run.heard("onChangeItem") - heardBefore, 3 * 2 + 1) << "each change still announced";
     EXPECT_EQ(run.layout().getSortingOrderMax(), 7) << "the deleted one stays built until the next rebuild";
@@ -172,10 +170,10 @@ TEST(LayoutTankTest, ADecorationFromTheShopStandsInFrontUntilTheNextSave) {
     run.start({{401}, {111, true, -1, -3, 1}, {112, true, 1, -3, 2}, {113, false}});
     run.layout().layoutFromShop(113);
     auto placed = *run.store().getItemData(4);
-    EXPECT_EQ(Convert::toInt(placed, "status"), ACTIVE);
-    EXPECT_FLOAT_EQ(Convert::toFloat(placed, "position_x"), 0);
-    EXPECT_FLOAT_EQ(Convert::toFloat(placed, "position_y"), 2);
-    EXPECT_EQ(Convert::toInt(placed, "sorting_order"), 100);
+    EXPECT_EQ(placed.status, ACTIVE);
+    EXPECT_FLOAT_EQ(placed.position_x, 0);
+    EXPECT_FLOAT_EQ(placed.position_y, 2);
+    EXPECT_EQ(placed.sorting_order, 100);
     EXPECT_EQ(run.layout().getSortingOrderMax(), 100);
     EXPECT_EQ(run.decoration(4).transform().position(), (platform::Vector3{0, 2, 0}));
     run.layout().save();

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "catalog/UserItemDataConvert.h"
 #include "core/PlayState.h"
 #include "layout/LayoutObject.h"
 #include "layout/LayoutRun.h"
@@ -13,7 +12,6 @@
 namespace {
 
 using marlo::test::LayoutRun;
-using Convert = UserItemDataConvert;
 using platform::Vector3;
 constexpr int NONE = 1, ACTIVE = 11;
 
@@ -38,7 +36,7 @@ struct LayoutModeTank {
             out.push_back(run.decoration(id).get<LayoutObject>()->sortingOrder());
         return out;
     }
-    int stored(int id, const char* column) { return Convert::toInt(*run.store().getItemData(id), column); }
+    UserItem stored(int id) { return *run.store().getItemData(id); }
 
     LayoutRun run;
 };
@@ -48,7 +46,7 @@ class LayoutUIManagerTest : public ::testing::Test {
 protected:
     void select(int id) { tank.select(id); }
     std::vector<int> orders() { return tank.orders(); }
-    int stored(int id, const char* column) { return tank.stored(id, column); }
+    UserItem stored(int id) { return tank.stored(id); }
 
     LayoutModeTank tank;
     LayoutRun& run = tank.run;
@@ -74,8 +72,8 @@ TEST_F(LayoutUIManagerTest, TheSortPanelOpensOnTheSideAwayFromTheSelection) {
 TEST_F(LayoutUIManagerTest, TheEndOfAPressSavesTheLayout) {
     run.layout().sort(run.decoration(3), SortMove::MOST_FRONT);
     select(3);
-    EXPECT_EQ(stored(3, "sorting_order"), 4) << "renumbered and stored";
-    EXPECT_EQ(stored(5, "sorting_order"), 3);
+    EXPECT_EQ(stored(3).sorting_order, 4) << "renumbered and stored";
+    EXPECT_EQ(stored(5).sorting_order, 3);
 }
 
 TEST_F(LayoutUIManagerTest, EachSortButtonHasItsSoundAndLeavesThePanelOpen) {
@@ -98,7 +96,7 @@ TEST_F(LayoutUIManagerTest, EachSortButtonHasItsSoundAndLeavesThePanelOpen) {
         EXPECT_EQ(fresh.run.dump("sounds"), nlohmann::json::array({c.sound}));
         EXPECT_EQ(fresh.orders(), c.orders);
         EXPECT_TRUE(fresh.run.dump("layout")["sort_panel"]);
-        EXPECT_EQ(fresh.stored(3, "sorting_order"), 2) << "nothing stored until the next save";
+        EXPECT_EQ(fresh.stored(3).sorting_order, 2) << "nothing stored until the next save";
     }
 }
 
@@ -108,10 +106,10 @@ TEST_F(LayoutUIManagerTest, PutAwayHidesTheDecorationAndTheSaveStoresIt) {
     run.press("DeleteButton");
     EXPECT_EQ(run.dump("sounds"), nlohmann::json::array({"one26"}));
     EXPECT_FALSE(run.decoration(3).activeSelf());
-    EXPECT_EQ(stored(3, "status"), NONE);
+    EXPECT_EQ(stored(3).status, NONE);
     EXPECT_EQ(run.layout().getFocusLayoutObject(), nullptr);
     EXPECT_FALSE(run.dump("layout")["sort_panel"]);
-    EXPECT_EQ(stored(4, "sorting_order"), 2) << "the others close up";
+    EXPECT_EQ(stored(4).sorting_order, 2) << "the others close up";
 }
 
 TEST_F(LayoutUIManagerTest, ClearAllAsksFirstAndPutsAwayOnlyOnOk) {
@@ -128,8 +126,8 @@ TEST_F(LayoutUIManagerTest, ClearAllAsksFirstAndPutsAwayOnlyOnOk) {
         run.frames(30);
     }
     for (int id : {2, 3, 4, 5})
-        EXPECT_EQ(stored(id, "status"), NONE) << id;
-    EXPECT_EQ(stored(1, "status"), ACTIVE);
+        EXPECT_EQ(stored(id).status, NONE) << id;
+    EXPECT_EQ(stored(1).status, ACTIVE);
 }
 
 TEST_F(LayoutUIManagerTest, DoneSavesAndLeavesTheLayoutMode) {
@@ -139,7 +137,7 @@ TEST_F(LayoutUIManagerTest, DoneSavesAndLeavesTheLayoutMode) {
     EXPECT_EQ(PlayState::layout_state(), PlayState::LAYOUT_STATE::NONE);
     EXPECT_EQ(PlayState::state(), PlayState::STATE::NONE);
     EXPECT_FALSE(run.dump("layout")["menu"]);
-    EXPECT_FLOAT_EQ(Convert::toFloat(*run.store().getItemData(2), "position_x"), -2.5f);
+    EXPECT_FLOAT_EQ(run.store().getItemData(2)->position_x, -2.5f);
 }
 
 TEST_F(LayoutUIManagerTest, TheShopButtonOpensTheShopOverASavedLayoutAndBackClosesIt) {
@@ -150,7 +148,7 @@ TEST_F(LayoutUIManagerTest, TheShopButtonOpensTheShopOverASavedLayoutAndBackClos
     EXPECT_EQ(run.dump("sounds"), nlohmann::json::array({"Menu3A"}));
     EXPECT_EQ(run.dump("layout")["state"], 1);
     EXPECT_EQ(run.layout().getFocusLayoutObject(), nullptr);
-    EXPECT_EQ(stored(3, "sorting_order"), 4);
+    EXPECT_EQ(stored(3).sorting_order, 4);
     EXPECT_TRUE(run.dump("shop")["menu_open"]);
 
     run.press("MenuCanvas/View/HeadContainer/BackButton");

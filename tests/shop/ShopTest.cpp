@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "catalog/UserItemDataConvert.h"
 #include "layout/LayoutRun.h"
 #include "platform/core/Context.h"
 #include "platform/ui/Text.h"
@@ -17,7 +16,6 @@
 namespace {
 
 using marlo::test::LayoutRun;
-using Convert = UserItemDataConvert;
 constexpr int NONE = 1, ACTIVE = 11;
 
 bool logged(LayoutRun& run, const std::string& line) {
@@ -121,8 +119,7 @@ TEST(ShopTest, BuyingADecorationPlacesItInFrontAndClosesTheShop) {
     EXPECT_TRUE(logged(run, "[INFO] buy success!!!"));
 
     run.layout().save();
-    EXPECT_EQ(Convert::toInt(*run.store().getItemData(3), "sorting_order"), 2)
-        << "the highest consecutive order";
+    EXPECT_EQ(run.store().getItemData(3)->sorting_order, 2) << "the highest consecutive order";
 }
 
 TEST(ShopTest, OnlyDecorationsAreAnnouncedAsGoods) {
@@ -130,7 +127,7 @@ TEST(ShopTest, OnlyDecorationsAreAnnouncedAsGoods) {
     run.start({{401}}, 500);
     EXPECT_TRUE(run.shop().buy(402, 120));
     EXPECT_EQ(run.heard("onGetGoods"), 0);
-    EXPECT_EQ(Convert::toInt(run.store().getItemListFromMaster(402).front(), "status"), NONE);
+    EXPECT_EQ(run.store().getItemListFromMaster(402).front().status, NONE);
     EXPECT_TRUE(run.shop().buy(101, 20));
     EXPECT_EQ(run.heard("onGetGoods"), 1);
     EXPECT_EQ(run.dump("point"), 360);
@@ -242,7 +239,7 @@ TEST(ShopTest, TheRowOfThePlayingTrackPutsItAway) {
     EXPECT_FLOAT_EQ(r["layout_alpha"].get<float>(), 1);
     run.press("ItemRow_501/LayoutButton");
     EXPECT_EQ(run.dump("sounds"), nlohmann::json::array({"button"}));
-    EXPECT_EQ(Convert::toInt(*run.store().getItemData(2), "status"), NONE);
+    EXPECT_EQ(run.store().getItemData(2)->status, NONE);
     run.t.seconds(3.5);
     EXPECT_EQ(AudioControlService::Instance().currentBgm(), std::nullopt);
 }
