@@ -6,15 +6,12 @@
 #include "platform/render/SpriteRenderer.h"
 
 // Everything is set up at creation: a piece dropped onto the animal touches it in the very frame
-// it is made, before a start step would run, and must already know its value and its manager.
+// it is made, before a start step would run, and must already know its value. The manager that
+// drops it hands it itself and the mouth at once.
 void Food::awake() {
     platform::Context& ctx = context();
     // Only the animal eats: other pieces are never even tested.
     hearContactsWith(ANIMAL_TAG);
-    if (platform::SceneObject* animal = ctx.scene().findWithTag(ANIMAL_TAG))
-        mouse = animal->findChild("Mouse");
-    if (platform::SceneObject* manager = ctx.scene().find("FoodManager"))
-        foodManager = manager->get<FoodManager>();
     param.speed = SPEED;
     param.value = ctx.random().range(VALUE_MIN, VALUE_MAX);
     if (auto* renderer = object().get<platform::SpriteRenderer>()) {

@@ -43,10 +43,6 @@ void FoodManager::awake() {
 }
 
 void FoodManager::start() {
-    platform::Scene& scene = context().scene();
-    animal = scene.findWithTag("Player");
-    if (SceneObject* obj = scene.find("GrowModel")) growModel = obj->get<GrowModel>();
-    if (SceneObject* obj = scene.find("PointModel")) pointModel = obj->get<PointModel>();
     mouse = animal ? animal->findChild("Mouse") : nullptr;
 }
 
@@ -60,6 +56,10 @@ void FoodManager::postFood() {
     piece->transform().setRotation(transform().rotation());
     if (auto* renderer = piece->get<platform::SpriteRenderer>())
         renderer->sortingOrder = _animalSortingOrder();
+    if (auto* food = piece->get<Food>()) {
+        food->foodManager = this;
+        food->mouse = mouse;
+    }
     foodObjList.emplace_back(piece);
 }
 

@@ -23,11 +23,6 @@ using platform::SceneObject;
 
 void WaterManager::awake() {
     observe(Notifications::GROW, &WaterManager::onGrow);
-    platform::Scene& scene = context().scene();
-    growModel = Ref<GrowModel>(scene.findOf<GrowModel>());
-    pointModel = Ref<PointModel>(scene.findOf<PointModel>());
-    tickerManager = Ref<Pelk::TickerManager>(scene.findOf<Pelk::TickerManager>());
-    cleanCanvas = Ref<SceneObject>(scene.find(CLEAN_CANVAS));
     SceneObject* panel = cleanCanvas ? cleanCanvas->findChild(PANEL) : nullptr;
     panelColor = Ref<platform::Image>(panel ? panel->get<platform::Image>() : nullptr);
     if (panelColor) _panelStart = panelColor->color;

@@ -15,8 +15,6 @@
 
 void BonusAnimal::start() {
     observe(Notifications::GESTURE, &BonusAnimal::onGesture);
-    platform::SceneObject* wallet = context().scene().find("PointModel");
-    pointModel = platform::Ref<PointModel>(wallet ? wallet->get<PointModel>() : nullptr);
 }
 
 void BonusAnimal::onGesture(const platform::Notification& n) {
@@ -37,7 +35,7 @@ bool BonusAnimal::_isMyTap(const platform::Notification& n) const {
 
 void BonusAnimal::_pay(int points, const char* message) {
     std::string text = StringManager::Instance().get(message, std::to_string(points));
-    if (auto* ticker = context().scene().findOf<Pelk::TickerManager>()) ticker->add(text);
+    if (Pelk::TickerManager* ticker = tickerManager.get()) ticker->add(text);
     if (PointModel* wallet = pointModel.get()) {
         wallet->increasePoint(points);
     } else {

@@ -4,6 +4,9 @@
 #include "points/BonusAnimalManager.h"
 
 class PointModel;
+namespace Pelk {
+class TickerManager;
+}
 
 // A visitor crossing the tank. The first single tap on it pays: 1 point for a fish, 3 for the
 // rare crab.
@@ -17,6 +20,7 @@ public:
     static constexpr const char* LABEL = "Label";
 
     platform::Ref<PointModel> pointModel;
+    platform::Ref<Pelk::TickerManager> tickerManager;
     bool is_tapped = false;
     BonusAnimalManager::RANK rank = BonusAnimalManager::RANK::NORMAL;
 

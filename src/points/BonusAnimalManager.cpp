@@ -69,7 +69,13 @@ void BonusAnimalManager::_launch() {
     if (!tmpl) return;
     float time = _dress(*tmpl, y0, y1);
     tmpl->transform().setPosition({tmpl->transform().position().x, y0, 0});
-    if (SceneObject* visitor = ctx.instantiate(BONUS_ANIMAL_TEMPLATE)) walk(*visitor, y1, time);
+    SceneObject* visitor = ctx.instantiate(BONUS_ANIMAL_TEMPLATE);
+    if (!visitor) return;
+    if (auto* bonus = visitor->get<BonusAnimal>()) {
+        bonus->pointModel = pointModel;
+        bonus->tickerManager = tickerManager;
+    }
+    walk(*visitor, y1, time);
 }
 
 // The changes stay on the template: a visitor starts from whatever the last one was given.

@@ -1,10 +1,15 @@
 #pragma once
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 #include "platform/timer/CountdownTimer.h"
 
 namespace platform {
 class SceneObject;
 }
+namespace Pelk {
+class TickerManager;
+}
+class PointModel;
 
 // Now and then sends a visitor across the tank from right to left: mostly a fish that takes its
 // time, once in a while a crab that scuttles through near the floor.
@@ -36,6 +41,9 @@ public:
     float step = 1;    // the countdown's tick
     platform::CountdownTimer timer;
     bool is_timer_on = false;
+    // Handed on to every visitor.
+    platform::Ref<PointModel> pointModel;
+    platform::Ref<Pelk::TickerManager> tickerManager;
 
     void awake() override;
     void update() override;

@@ -10,20 +10,9 @@
 #include "ui/StringManager.h"
 
 void MovieButtonWrapper::awake() {
-    _findCollaborators();
     if (auto* button = object().get<platform::Button>()) {
         button->onClick.add({*this, [this](platform::SceneObject&) { onClickButton(); }});
     }
-}
-
-void MovieButtonWrapper::start() {
-    _findCollaborators();
-}
-
-void MovieButtonWrapper::_findCollaborators() {
-    platform::Scene& scene = context().scene();
-    if (!dialogManager) dialogManager = platform::Ref<DialogManager>(scene.findOf<DialogManager>());
-    if (!pointModel) pointModel = platform::Ref<PointModel>(scene.findOf<PointModel>());
 }
 
 void MovieButtonWrapper::onClickButton() {

@@ -15,13 +15,10 @@ public:
     platform::Ref<DialogManager> dialogManager;
     platform::Ref<PointModel> pointModel;
 
-    // Finds the wallet and the dialog queue and listens to the button on this object.
+    // Listens to the button on this object; the wallet and the dialog queue are handed to it.
     void awake() override;
-    // A button built before the dialog queue finds it now.
-    void start() override;
     void onClickButton();
 
 private:
-    void _findCollaborators();
     void _onMovie(bool watched);
 };

@@ -3,19 +3,12 @@
 #include <string>
 
 #include "core/Define.h"
-#include "platform/core/Context.h"
 #include "points/PointModel.h"
 #include "save/DateUtil.h"
 #include "save/KeyDefine.h"
 #include "save/SaveWrapper.h"
 #include "ui/StringManager.h"
 #include "ui/TickerManager.h"
-
-void RewardManager::awake() {
-    platform::Scene& scene = context().scene();
-    pointModel = platform::Ref<PointModel>(scene.findOf<PointModel>());
-    tickerManager = platform::Ref<Pelk::TickerManager>(scene.findOf<Pelk::TickerManager>());
-}
 
 void RewardManager::updatePictureRewardDate() {
     SaveWrapper::setDate(KeyDefine::LAST_REAWRD_SHARE_DATE, DateUtil::getNow());

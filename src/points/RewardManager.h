@@ -14,8 +14,6 @@ public:
     platform::Ref<PointModel> pointModel;
     platform::Ref<Pelk::TickerManager> tickerManager;
 
-    void awake() override;
-
     bool canPictureReward() const { return false; }
     void updatePictureRewardDate();
     void addPictureReward();

@@ -14,9 +14,6 @@
 using platform::SceneObject;
 
 void Treasure::awake() {
-    platform::Scene& scene = context().scene();
-    pointModel = platform::Ref<PointModel>(scene.findOf<PointModel>());
-    dialogManager = platform::Ref<DialogManager>(scene.findOf<DialogManager>());
     _animator = platform::Ref<platform::Animator>(object().get<platform::Animator>());
     observe(Notifications::GESTURE, &Treasure::onGesture);
 }

@@ -50,6 +50,8 @@ void TreasureManager::_createTreasure() {
     if (!chest) return;
     chest->transform().setPosition(DROP_POSITION);
     if (auto* treasure = chest->get<Treasure>()) {
+        treasure->pointModel = pointModel;
+        treasure->dialogManager = dialogManager;
         treasure->drop();
     } else {
         context().log().error("no Treasure on " + treasureTemplate);

@@ -8,6 +8,8 @@
 namespace platform {
 class SceneObject;
 }
+class DialogManager;
+class PointModel;
 
 // Drops a treasure chest into the tank at most once an hour, checking every 30 seconds. The
 // moment of the last drop is saved, so a relaunch does not bring the next one sooner.
@@ -21,6 +23,9 @@ public:
     std::string treasureTemplate = TREASURE_TEMPLATE;   // resource path of the chest
     platform::Ref<platform::SceneObject> treasureInst;  // the chest made last
     float _time = 0;                                    // seconds since the last check
+    // Handed on to every chest.
+    platform::Ref<PointModel> pointModel;
+    platform::Ref<DialogManager> dialogManager;
 
     void awake() override;
     void update() override;

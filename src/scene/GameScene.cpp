@@ -38,6 +38,7 @@
 #include "scene/MainScreen.h"
 #include "scene/NameInputPanelTemplate.h"
 #include "scene/PushNotificationTemplate.h"
+#include "scene/SceneManagers.h"
 #include "scene/ShopPanels.h"
 #include "scene/ShopRowTemplates.h"
 #include "scene/TankObjects.h"
@@ -68,6 +69,12 @@ T& manager(Context& ctx, const char* name) {
     return ctx.scene().create(name).add<T>();
 }
 
+// Handed what it works with before its creation step.
+template <class T, class Init>
+T& manager(Context& ctx, const char* name, Init init) {
+    return ctx.scene().create(name).add<T>(init);
+}
+
 SceneObject& canvas(Context& ctx, const char* name, int sortOrder, SceneObject* parent = nullptr) {
     SceneObject& obj = ctx.scene().create(name, parent);
     obj.add<platform::Canvas>([sortOrder](platform::Canvas& c) { c.sortOrder = sortOrder; });
@@ -92,9 +99,10 @@ void registerTemplates(Context& ctx) {
     NameInputPanelTemplate::registerIn(ctx.templates());
 }
 
-void buildWorld(Context& ctx) {
+void buildWorld(Context& ctx, SceneManagers& made) {
     TankObjects::camera(ctx);
-    TankObjects::animal(ctx).add<AnimalController>();
+    made.animal = &TankObjects::animal(ctx);
+    made.animal->add<AnimalController>();
 }
 
 // The splash where a finger touches the glass.
@@ -113,7 +121,7 @@ void buildTapEffect(Context& ctx) {
 }
 
 // The cleaning's fade: above the game's screens, below the tickers that report the result.
-void buildCleanCanvas(Context& ctx) {
+SceneObject& buildCleanCanvas(Context& ctx) {
     SceneObject& clean = canvas(ctx, WaterManager::CLEAN_CANVAS, 80);
     // Nothing below answers the keys while it fades either.
     clean.add<platform::KeyLayer>();
@@ -121,6 +129,7 @@ void buildCleanCanvas(Context& ctx) {
     panel.add<platform::RectTransform>([](platform::RectTransform& rt) { rt.stretch(); });
     // Starts clear, so the fade goes from the tank to black; it also keeps taps off the tank.
     panel.add<platform::Image>([](platform::Image& i) { i.color = platform::Color(0, 0, 0, 0); });
+    return clean;
 }
 
 // Network C on the desktop is the game's own house network; ids come from the account set.
@@ -131,19 +140,65 @@ void buildAdvertising(Context& ctx) {
 }
 
 // The player's settings, which the configuration menu reads.
-void buildModels(Context& ctx) {
+void buildSettings(Context& ctx) {
     SceneObject& models = ctx.scene().create("Models");
     ctx.scene().create("SettingModel", &models).add<SettingModel>();
 }
 
-void buildCanvases(Context& ctx) {
+void buildCanvases(Context& ctx, SceneManagers& made) {
     canvas(ctx, "Canvas", 0);
     // Dialogs go under the first "DialogCanvas" in creation order: the top one, above the
     // ticker strips of "Canvases/DialogCanvas".
     canvas(ctx, "DialogCanvas", 100);
     SceneObject& canvases = ctx.scene().create("Canvases");
     canvas(ctx, "DialogCanvas", 90, &canvases);
-    buildCleanCanvas(ctx);
+    made.cleanCanvas = &buildCleanCanvas(ctx);
+}
+
+// The catalogue and the owned items are read by everything that follows; the game does not
+// start without its catalogue.
+void buildModels(Context& ctx, SceneManagers& made) {
+    manager<MasterService>(ctx, "MasterService").requireLoaded();
+    manager<UserItemModel>(ctx, "UserItemModel");
+    made.grow = &manager<GrowModel>(ctx, "GrowModel");
+    made.points = &manager<PointModel>(ctx, "PointModel");
+    manager<Pelk::SupplyService>(ctx, "SupplyService");
+    manager<LayoutManager>(ctx, "LayoutManager");
+    manager<GestureManager>(ctx, "GestureManager");
+    manager<FoodManager>(ctx, "FoodManager", [&made](FoodManager& food) {
+        food.animal = made.animal;
+        food.growModel = made.grow;
+        food.pointModel = made.points;
+    });
+}
+
+void buildCare(Context& ctx, SceneManagers& made) {
+    auto& ticker = manager<Pelk::TickerManager>(ctx, "TickerManager");
+    made.ticker = &ticker;
+    BrellAD::NetFWrapper::state().ticker = {ticker, [&ticker](const std::string& m) { ticker.add(m); }};
+    manager<WaterManager>(ctx, "WaterManager", [&made](WaterManager& water) {
+        water.growModel = made.grow;
+        water.pointModel = made.points;
+        water.tickerManager = made.ticker;
+        water.cleanCanvas = made.cleanCanvas;
+    });
+    buildAdvertising(ctx);
+    // The main screen asks the share reward whether sharing pays.
+    manager<RewardManager>(ctx, "RewardManager", [&made](RewardManager& rewards) {
+        rewards.pointModel = made.points;
+        rewards.tickerManager = made.ticker;
+    });
+}
+
+// The visitors and the chests pay into the wallet; a chest's video is asked for by a dialog,
+// whose queue comes later.
+TreasureManager& buildSurprises(Context& ctx, const SceneManagers& made) {
+    manager<BonusAnimalManager>(ctx, "BonusAnimalManager", [&made](BonusAnimalManager& visitors) {
+        visitors.pointModel = made.points;
+        visitors.tickerManager = made.ticker;
+    });
+    return manager<TreasureManager>(ctx, "TreasureManager",
+                                    [&made](TreasureManager& chests) { chests.pointModel = made.points; });
 }
 
 }  // namespace
@@ -154,39 +209,26 @@ void GameScene::build(Context& ctx) {
     // on the first use of one of them.
     AppConfig::get();
     registerTemplates(ctx);
-    buildWorld(ctx);
+    SceneManagers made;
+    buildWorld(ctx, made);
     buildTapEffect(ctx);
-    buildCanvases(ctx);
+    buildCanvases(ctx, made);
     MainScreen::buildViews(ctx);
-    // The catalogue and the owned items are read by everything that follows; the game does not
-    // start without its catalogue.
-    manager<MasterService>(ctx, "MasterService").requireLoaded();
-    manager<UserItemModel>(ctx, "UserItemModel");
-    manager<GrowModel>(ctx, "GrowModel");
-    manager<PointModel>(ctx, "PointModel");
-    manager<Pelk::SupplyService>(ctx, "SupplyService");
-    manager<LayoutManager>(ctx, "LayoutManager");
-    manager<GestureManager>(ctx, "GestureManager");
-    manager<FoodManager>(ctx, "FoodManager");
-    auto& ticker = manager<Pelk::TickerManager>(ctx, "TickerManager");
-    BrellAD::NetFWrapper::state().ticker = {ticker, [&ticker](const std::string& m) { ticker.add(m); }};
-    manager<WaterManager>(ctx, "WaterManager");
-    buildAdvertising(ctx);
-    // The main screen asks the share reward whether sharing pays.
-    manager<RewardManager>(ctx, "RewardManager");
-    buildModels(ctx);
+    buildModels(ctx, made);
+    buildCare(ctx, made);
+    buildSettings(ctx);
     MainScreen::buildManager(ctx);
     manager<ServerNotifyModel>(ctx, "ServerNotifyModel");
-    manager<BonusAnimalManager>(ctx, "BonusAnimalManager");
-    manager<TreasureManager>(ctx, "TreasureManager");
+    TreasureManager& chests = buildSurprises(ctx, made);
     manager<GameService>(ctx, "GameService");
-    manager<DialogManager>(ctx, "DialogManager");
+    made.dialogs = &manager<DialogManager>(ctx, "DialogManager");
+    chests.dialogManager = made.dialogs;
     manager<SaveFailureDialog>(ctx, "SaveFailureDialog");
     manager<UnreadableSaveDialog>(ctx, "UnreadableSaveDialog");
     // Finds the dialog queue when it is made; it registers for "onBoot" then, before any start.
     manager<TutorialManager>(ctx, "TutorialManager");
     // The layout's controls and the shop find the dialog queue when they are made.
-    ShopPanels::build(ctx);
+    ShopPanels::build(ctx, made);
     LayoutControls::build(ctx);
     manager<ScreenCoverage>(ctx, "ScreenCoverage");
 }

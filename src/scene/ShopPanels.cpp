@@ -10,8 +10,11 @@
 #include "platform/ui/UiStyle.h"
 #include "platform/ui/VerticalLayout.h"
 #include "points/MovieButtonWrapper.h"
+#include "points/PointModel.h"
+#include "scene/SceneManagers.h"
 #include "scene/UiParts.h"
 #include "shop/ShopPointLabel.h"
+#include "ui/DialogManager.h"
 #include "ui/SlideButton.h"
 #include "ui/SlidePanel.h"
 
@@ -30,25 +33,26 @@ constexpr Color LEMON = Color::hex(0xFFF3A3);
 constexpr Color LEMON_LINE = Color::hex(0xE8C95A);
 }  // namespace
 
-void ShopPanels::build(platform::Context& ctx) {
-    panel(ctx, "MenuCanvas", MENU_SORT_ORDER);
-    panel(ctx, "ItemCanvas", ITEM_SORT_ORDER);
+void ShopPanels::build(platform::Context& ctx, const SceneManagers& made) {
+    panel(ctx, made, "MenuCanvas", MENU_SORT_ORDER);
+    panel(ctx, made, "ItemCanvas", ITEM_SORT_ORDER);
 }
 
-SceneObject& ShopPanels::panel(platform::Context& ctx, const char* canvasName, int sortOrder) {
+SceneObject& ShopPanels::panel(platform::Context& ctx, const SceneManagers& made, const char* canvasName,
+                               int sortOrder) {
     SceneObject& canvas = ctx.scene().create(canvasName);
     canvas.add<platform::Canvas>([sortOrder](platform::Canvas& c) { c.sortOrder = sortOrder; });
     SceneObject& view = UiParts::stretched(canvas, "View", {MARGIN, MARGIN}, {MARGIN, MARGIN});
     UiParts::outlined(view, PAGE, platform::UiStyle::PANEL_RADIUS, UiParts::OUTLINE,
                       platform::UiStyle::LINE_WIDTH);
     view.add<SlidePanel>();
-    head(view);
+    head(view, made);
     list(view);
     view.setActive(false);
     return view;
 }
 
-void ShopPanels::head(SceneObject& view) {
+void ShopPanels::head(SceneObject& view, const SceneManagers& made) {
     SceneObject& head = UiParts::pinned(view, "HeadContainer", TOP, {0, 0}, {612, HEAD_HEIGHT});
     SceneObject& back = UiParts::pinned(head, "BackButton", {0, 1}, {22, -22}, {84, 84});
     UiParts::outlined(back, platform::UiStyle::PRIMARY, 42, Color::white(),
@@ -68,16 +72,16 @@ void ShopPanels::head(SceneObject& view) {
     UiParts::outlined(chip, LEMON, 28, LEMON_LINE, platform::UiStyle::LINE_WIDTH);
     SceneObject& points = UiParts::stretched(chip, "PointText", {8, 0}, {8, 0});
     UiParts::label(points, 27, true, platform::UiStyle::TEXT).wrap = false;
-    points.add<ShopPointLabel>();
+    points.add<ShopPointLabel>([&made](ShopPointLabel& label) { label.pointModel = made.points; });
     UiParts::label(UiParts::pinned(head, "HeaderText", TOP, {-70, -112}, {400, 76}), 24, false,
                    UiParts::MUTED_TEXT);
-    movieButton(head);
+    movieButton(head, made);
     UiParts::panel(UiParts::pinned(head, "Line", {0.5f, 0}, {0, 0}, {572, 3}), UiParts::OUTLINE, 1.5f);
 }
 
 // Beside the collection progress, under the balance: a video that pays a few points, as often
 // as the player likes.
-void ShopPanels::movieButton(SceneObject& head) {
+void ShopPanels::movieButton(SceneObject& head, const SceneManagers& made) {
     SceneObject& button = UiParts::pinned(head, "MovieButton", {1, 1}, {-22, -110}, {150, 64});
     UiParts::outlined(button, platform::UiStyle::PRIMARY, 32, Color::white(),
                       platform::UiStyle::LINE_WIDTH + 1);
@@ -85,7 +89,10 @@ void ShopPanels::movieButton(SceneObject& head) {
     SceneObject& caption = UiParts::pinned(button, "Text", {1, 0.5f}, {-12, 0}, {78, 50}, {1, 0.5f});
     UiParts::label(caption, 26, true, Color::white()).text = MOVIE_CAPTION;
     button.add<platform::Button>();
-    button.add<MovieButtonWrapper>();
+    button.add<MovieButtonWrapper>([&made](MovieButtonWrapper& movie) {
+        movie.dialogManager = made.dialogs;
+        movie.pointModel = made.points;
+    });
 }
 
 // A list that scrolls under the head; its background takes the drags between rows.

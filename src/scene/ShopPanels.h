@@ -7,6 +7,8 @@ class SceneObject;
 
 namespace marlo {
 
+struct SceneManagers;
+
 // The shop's two panels, each on a canvas of its own above the main screen: "MenuCanvas" with
 // the categories and "ItemCanvas" with one category's items. Each "View" slides in from the
 // right and away again, under a head with a back button, the title, the balance and the
@@ -22,12 +24,13 @@ public:
     // The same in both languages, like the balance beside it.
     static constexpr const char* MOVIE_CAPTION = "+pt";
 
-    static void build(platform::Context& ctx);
+    static void build(platform::Context& ctx, const SceneManagers& made);
 
 private:
-    static platform::SceneObject& panel(platform::Context& ctx, const char* canvasName, int sortOrder);
-    static void head(platform::SceneObject& view);
-    static void movieButton(platform::SceneObject& head);
+    static platform::SceneObject& panel(platform::Context& ctx, const SceneManagers& made,
+                                        const char* canvasName, int sortOrder);
+    static void head(platform::SceneObject& view, const SceneManagers& made);
+    static void movieButton(platform::SceneObject& head, const SceneManagers& made);
     static void list(platform::SceneObject& view);
 };
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/NotificationNames.h"
-#include "platform/core/Context.h"
 #include "platform/ui/Text.h"
 #include "points/PointModel.h"
 #include "ui/StringManager.h"
@@ -23,7 +22,7 @@ void ShopPointLabel::onChangePoint(const platform::Notification&) {
 
 void ShopPointLabel::_render() {
     auto* label = object().get<platform::Text>();
-    PointModel* wallet = context().scene().findOf<PointModel>();
+    PointModel* wallet = pointModel.get();
     if (label && wallet)
         label->text = std::to_string(wallet->param.point) + StringManager::Instance().get("POINT");
 }

@@ -23,10 +23,14 @@ AnimalTankRun::AnimalTankRun(bool withAnimal) {
     grow = &scene.create("GrowModel").add<GrowModel>();
     points = &scene.create("PointModel").add<PointModel>();
     layout = &scene.create("LayoutManager").add<LayoutManager>();
-    food = &scene.create("FoodManager").add<FoodManager>();
+    food = &scene.create("FoodManager").add<FoodManager>([this](FoodManager& f) {
+        f.growModel = grow;
+        f.pointModel = points;
+    });
     if (withAnimal) {
         animal = &TankObjects::animal(c);
         controller = &animal->add<AnimalController>();
+        food->animal = animal;
     }
     // The scene starts, in a frame that takes no time.
     t.frames(1, 0);

@@ -35,14 +35,19 @@ protected:
         marlo::TickerStripTemplate::registerIn(ctx.templates());
         scene.create("DialogCanvas").add<platform::Canvas>();
         scene.create("DialogCanvas", &scene.create("Canvases")).add<platform::Canvas>();
-        // Made before the wallet and the dialog queue: it finds them when the scene starts.
+        // Made before the wallet and the dialog queue, which it is handed before the scene starts.
         platform::SceneObject& videoButton = scene.create("MovieButton", scene.find("Canvases"));
         button = &videoButton.add<platform::Button>();
-        videoButton.add<MovieButtonWrapper>();
+        auto& movie = videoButton.add<MovieButtonWrapper>();
         points = &scene.create("PointModel").add<PointModel>();
         dialogs = &scene.create("DialogManager").add<DialogManager>();
         ticker = &scene.create("TickerManager").add<Pelk::TickerManager>();
-        rewards = &scene.create("RewardManager").add<RewardManager>();
+        rewards = &scene.create("RewardManager").add<RewardManager>([this](RewardManager& r) {
+            r.pointModel = points;
+            r.tickerManager = ticker;
+        });
+        movie.dialogManager = dialogs;
+        movie.pointModel = points;
         run.ads->useMovie(BrellAD::ADService::TYPE::NET_C);
         run.sdk->ready["rewardedVideo"] = true;
         run.t.frames(1);

@@ -9,6 +9,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiTree.h"
+#include "points/PointModel.h"
 #include "points/Treasure.h"
 #include "points/TreasureManager.h"
 #include "screens/GrowUIManager.h"
@@ -69,7 +70,11 @@ void openChestOffer(MainScreenRun& run) {
     platform::SceneObject* chest = run.ctx().instantiate(TreasureManager::TREASURE_TEMPLATE);
     ASSERT_NE(chest, nullptr);
     chest->transform().setPosition({-2, -2, 0});
-    chest->get<Treasure>()->is_ground = true;
+    auto* treasure = chest->get<Treasure>();
+    // What the chests' manager hands each chest it drops.
+    treasure->pointModel = &run.find<PointModel>();
+    treasure->dialogManager = &run.find<DialogManager>();
+    treasure->is_ground = true;
     tap(run, platform::Camera::main(run.ctx())->worldToScreenPoint(chest->transform().position()));
 }
 
