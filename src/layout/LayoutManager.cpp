@@ -34,7 +34,6 @@ JsonNode masterOf(const UserItem& item) {
 }  // namespace
 
 void LayoutManager::awake() {
-    userItemModel = platform::Ref<UserItemModel>(context().scene().findOf<UserItemModel>());
     if (!userItemModel) context().log().error("LayoutManager: UserItemModel is nothing");
     _registerDump();
 }
@@ -112,6 +111,7 @@ platform::SceneObject* LayoutManager::_buildDecoration(const UserItem& item, con
         ctx.log().error(std::string(DECORATION_BASE) + " lacks a renderer, a collider or a LayoutObject");
         return obj;
     }
+    decoration->layoutManager = this;
     renderer->sprite =
         platform::Sprite::load(ctx, MasterService::DECORATION_PICTURES + master["prefab_name"].asString());
     platform::Rect bounds = renderer->bounds();

@@ -54,7 +54,6 @@ void addEffect(platform::SceneObject& obj, float amount, float speed) {
 
 void LayoutObject::awake() {
     spriteRenderer = platform::Ref<platform::SpriteRenderer>(object().get<platform::SpriteRenderer>());
-    layoutManager = platform::Ref<LayoutManager>(context().scene().findOf<LayoutManager>());
     observe(Notifications::FOCUS_LAYOUT_OBJECT, &LayoutObject::onFocusLayoutObject);
 }
 

@@ -40,18 +40,12 @@ void LayoutUIManager::awake() {
     _registerDump();
 }
 
+// Below the canvases the scene hands it.
 void LayoutUIManager::_findViews() {
-    platform::Scene& scene = context().scene();
-    canvas = ref(scene.find("Canvas"));
     layoutMenuView = ref(canvas ? canvas->findChild("LayoutMenuView") : nullptr);
-    sortCanvas = ref(scene.find("SortCanvas"));
     sortContainer = ref(sortCanvas ? sortCanvas->findChild("Container") : nullptr);
-    menuCanvas = ref(scene.find("MenuCanvas"));
-    itemCanvas = ref(scene.find("ItemCanvas"));
     menuHeaderText = childComponent<platform::Text>(menuCanvas.get(), "View/HeadContainer/HeaderText");
     itemHeaderText = childComponent<platform::Text>(itemCanvas.get(), "View/HeadContainer/HeaderText");
-    layoutManager = platform::Ref<LayoutManager>(scene.findOf<LayoutManager>());
-    dialogManager = platform::Ref<DialogManager>(scene.findOf<DialogManager>());
     if (!layoutMenuView || !sortContainer)
         context().log().error("LayoutUIManager: the layout menu or sort panel is missing");
 }

@@ -146,7 +146,7 @@ void buildSettings(Context& ctx) {
 }
 
 void buildCanvases(Context& ctx, SceneManagers& made) {
-    canvas(ctx, "Canvas", 0);
+    made.canvas = &canvas(ctx, "Canvas", 0);
     // Dialogs go under the first "DialogCanvas" in creation order: the top one, above the
     // ticker strips of "Canvases/DialogCanvas".
     canvas(ctx, "DialogCanvas", 100);
@@ -159,11 +159,12 @@ void buildCanvases(Context& ctx, SceneManagers& made) {
 // start without its catalogue.
 void buildModels(Context& ctx, SceneManagers& made) {
     manager<MasterService>(ctx, "MasterService").requireLoaded();
-    manager<UserItemModel>(ctx, "UserItemModel");
+    made.items = &manager<UserItemModel>(ctx, "UserItemModel");
     made.grow = &manager<GrowModel>(ctx, "GrowModel");
     made.points = &manager<PointModel>(ctx, "PointModel");
     manager<Pelk::SupplyService>(ctx, "SupplyService");
-    manager<LayoutManager>(ctx, "LayoutManager");
+    made.layout = &manager<LayoutManager>(
+        ctx, "LayoutManager", [&made](LayoutManager& layout) { layout.userItemModel = made.items; });
     manager<GestureManager>(ctx, "GestureManager");
     manager<FoodManager>(ctx, "FoodManager", [&made](FoodManager& food) {
         food.animal = made.animal;
@@ -213,11 +214,11 @@ void GameScene::build(Context& ctx) {
     buildWorld(ctx, made);
     buildTapEffect(ctx);
     buildCanvases(ctx, made);
-    MainScreen::buildViews(ctx);
+    MainScreen::buildViews(ctx, made);
     buildModels(ctx, made);
     buildCare(ctx, made);
     buildSettings(ctx);
-    MainScreen::buildManager(ctx);
+    MainScreen::buildManager(ctx, made);
     manager<ServerNotifyModel>(ctx, "ServerNotifyModel");
     TreasureManager& chests = buildSurprises(ctx, made);
     manager<GameService>(ctx, "GameService");
@@ -229,7 +230,7 @@ void GameScene::build(Context& ctx) {
     manager<TutorialManager>(ctx, "TutorialManager");
     // The layout's controls and the shop find the dialog queue when they are made.
     ShopPanels::build(ctx, made);
-    LayoutControls::build(ctx);
+    LayoutControls::build(ctx, made);
     manager<ScreenCoverage>(ctx, "ScreenCoverage");
 }
 

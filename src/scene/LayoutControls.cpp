@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "catalog/UserItemModel.h"
 #include "layout/LayoutKeys.h"
 #include "layout/LayoutManager.h"
 #include "layout/LayoutUIManager.h"
@@ -14,12 +15,14 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiStyle.h"
-#include "scene/MainScreen.h"
+#include "points/PointModel.h"
 #include "scene/MainScreenButtons.h"
 #include "scene/MainScreenStatus.h"
+#include "scene/SceneManagers.h"
 #include "scene/UiParts.h"
 #include "screens/GrowUIManager.h"
 #include "shop/ShopManager.h"
+#include "ui/DialogManager.h"
 #include "ui/SlideButton.h"
 #include "ui/SlidePanel.h"
 
@@ -57,19 +60,34 @@ constexpr float SORT_BUTTON_HEIGHT = 84, SORT_GAP = 12, SORT_PADDING = 18;
 
 }  // namespace
 
-void LayoutControls::build(platform::Context& ctx) {
-    SceneObject* view = holder(ctx, "Canvas", "LayoutMenuView");
-    SceneObject* container = holder(ctx, MainScreen::SORT_CANVAS, "Container");
-    if (view) menu(*view);
+void LayoutControls::build(platform::Context& ctx, const SceneManagers& made) {
+    SceneObject* view = holder(ctx, made.canvas, "LayoutMenuView");
+    SceneObject* container = holder(ctx, made.sortCanvas, "Container");
+    if (view) menu(*view, made.menuCanvas);
     if (container) sortPanel(*container);
     SceneObject& managers = ctx.scene().create("Managers");
-    ctx.scene().create("LayoutUIManager", &managers).add<LayoutUIManager>([&](LayoutUIManager& ui) {
-        if (GrowUIManager* main = ctx.scene().findOf<GrowUIManager>())
-            ui.switchLayoutMode = {*main, [main](bool on) { main->switchLayoutMode(on); }};
+    auto& layoutUI =
+        ctx.scene().create("LayoutUIManager", &managers).add<LayoutUIManager>([&](LayoutUIManager& ui) {
+            if (GrowUIManager* main = made.mainScreen)
+                ui.switchLayoutMode = {*main, [main](bool on) { main->switchLayoutMode(on); }};
+            ui.canvas = made.canvas;
+            ui.sortCanvas = made.sortCanvas;
+            ui.menuCanvas = made.menuCanvas;
+            ui.itemCanvas = made.itemCanvas;
+            ui.layoutManager = made.layout;
+            ui.dialogManager = made.dialogs;
+        });
+    ctx.scene().create("ShopManager", &managers).add<ShopManager>([&](ShopManager& shop) {
+        shop.pointModel = made.points;
+        shop.dialogManager = made.dialogs;
+        shop.layoutUI = &layoutUI;
+        shop.layoutManager = made.layout;
+        shop.userItemModel = made.items;
+        shop.menuCanvas = made.menuCanvas;
+        shop.itemCanvas = made.itemCanvas;
     });
-    ctx.scene().create("ShopManager", &managers).add<ShopManager>();
     ctx.scene().create("LayoutKeys", &managers).add<LayoutKeys>([&](LayoutKeys& keys) {
-        keys.layoutManager = platform::Ref<LayoutManager>(ctx.scene().findOf<LayoutManager>());
+        keys.layoutManager = made.layout;
         for (SceneObject* own : {view, container}) {
             if (auto* layer = own ? own->get<platform::KeyLayer>() : nullptr) keys.layers.emplace_back(layer);
         }
@@ -77,16 +95,18 @@ void LayoutControls::build(platform::Context& ctx) {
 }
 
 // The views the main screen made, hidden until the layout mode.
-SceneObject* LayoutControls::holder(platform::Context& ctx, const char* parent, const char* name) {
-    SceneObject* root = ctx.scene().find(parent);
+SceneObject* LayoutControls::holder(platform::Context& ctx, SceneObject* root, const char* name) {
     SceneObject* view = root ? root->findChild(name) : nullptr;
-    if (!view) ctx.log().error(std::string("LayoutControls: the main screen has no ") + parent + "/" + name);
+    if (!view) {
+        std::string parent = root ? root->name() : "a canvas";
+        ctx.log().error("LayoutControls: the main screen has no " + parent + "/" + name);
+    }
     return view;
 }
 
 // In the main screen's slim strips, which leave the whole tank to the decorations: wherever one
 // is dragged, a press on it finds it and not a control.
-void LayoutControls::menu(SceneObject& view) {
+void LayoutControls::menu(SceneObject& view, SceneObject* menuCanvas) {
     SceneObject& bar = UiParts::pinned(view, "MenuBar", {0.5f, 0}, {0, MainScreenButtons::MARGIN},
                                        {640 - 2 * MainScreenButtons::MARGIN, MainScreenButtons::ROW_HEIGHT});
     UiParts::outlined(bar, platform::UiStyle::PANEL, 30, UiParts::OUTLINE, platform::UiStyle::LINE_WIDTH);
@@ -99,7 +119,6 @@ void LayoutControls::menu(SceneObject& view) {
                         "Sprite/UI/icon_clear", "UI_LAYOUT_UNDO", TEXT);
     platform::Button& shop = UiParts::iconButton(bar, "ShopButton", CENTRE, {0, 0}, {188, 84}, PRIMARY,
                                                  "Sprite/UI/icon_shop", "UI_LAYOUT_SHOP", TEXT);
-    SceneObject* menuCanvas = view.scene().find("MenuCanvas");
     SceneObject* menuView = menuCanvas ? menuCanvas->findChild("View") : nullptr;
     shop.object().add<SlideButton>([&](SlideButton& s) {
         s.target = platform::Ref<SlidePanel>(menuView ? menuView->get<SlidePanel>() : nullptr);

@@ -9,6 +9,7 @@
 #include "platform/ui/Text.h"
 #include "scene/MainScreenButtons.h"
 #include "scene/MainScreenStatus.h"
+#include "scene/SceneManagers.h"
 #include "scene/UiParts.h"
 #include "screens/ConfigMenu.h"
 #include "screens/GrowUIManager.h"
@@ -54,30 +55,31 @@ void buildViewModePanel(SceneObject& canvas) {
 }
 
 // Filled by the layout mode's own controls.
-void buildLayoutPanels(platform::Context& ctx, SceneObject& canvas) {
+SceneObject& buildLayoutPanels(platform::Context& ctx, SceneObject& canvas) {
     UiParts::stretched(canvas, "LayoutMenuView").setActive(false);
     SceneObject& sort = ctx.scene().create(MainScreen::SORT_CANVAS);
     sort.add<platform::Canvas>([](platform::Canvas& c) { c.sortOrder = 1; });
     UiParts::stretched(sort, "Container").setActive(false);
+    return sort;
 }
 
 }  // namespace
 
-void MainScreen::buildViews(platform::Context& ctx) {
-    SceneObject& canvas = *ctx.scene().find("Canvas");
+void MainScreen::buildViews(platform::Context& ctx, SceneManagers& made) {
+    SceneObject& canvas = *made.canvas;
     MainScreenStatus::buildCommonView(canvas);
     MainScreenStatus::buildStatusView(canvas);
     MainScreenButtons::build(canvas);
     buildViewModePanel(canvas);
-    buildLayoutPanels(ctx, canvas);
+    made.sortCanvas = &buildLayoutPanels(ctx, canvas);
 }
 
-void MainScreen::buildManager(platform::Context& ctx) {
+void MainScreen::buildManager(platform::Context& ctx, SceneManagers& made) {
     SceneObject& obj = ctx.scene().create("GrowUIManager");
     // Its parts first: the main screen finds them when it wakes.
     obj.add<ConfigMenu>();
     obj.add<MainScreenRewards>();
-    obj.add<GrowUIManager>();
+    made.mainScreen = &obj.add<GrowUIManager>();
     // The desktop's keys press the row's buttons; V again leaves the view mode as a tap would.
     obj.add<platform::ButtonShortcuts>([](platform::ButtonShortcuts& keys) {
         keys.shortcuts = {{"f", {UI::FOOD_BUTTON}},   {"c", {UI::CLEAN_BUTTON}},

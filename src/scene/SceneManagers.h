@@ -8,7 +8,10 @@ class TickerManager;
 }
 class DialogManager;
 class GrowModel;
+class GrowUIManager;
+class LayoutManager;
 class PointModel;
+class UserItemModel;
 
 namespace marlo {
 
@@ -17,10 +20,18 @@ namespace marlo {
 // once it is made, before the first start step.
 struct SceneManagers {
     platform::SceneObject* animal = nullptr;
+    // The main screen's canvas and the layout's and the shop's.
+    platform::SceneObject* canvas = nullptr;
     platform::SceneObject* cleanCanvas = nullptr;
+    platform::SceneObject* sortCanvas = nullptr;
+    platform::SceneObject* menuCanvas = nullptr;
+    platform::SceneObject* itemCanvas = nullptr;
+    UserItemModel* items = nullptr;
     GrowModel* grow = nullptr;
     PointModel* points = nullptr;
+    LayoutManager* layout = nullptr;
     Pelk::TickerManager* ticker = nullptr;
+    GrowUIManager* mainScreen = nullptr;
     DialogManager* dialogs = nullptr;
 };
 

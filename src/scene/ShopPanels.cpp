@@ -33,9 +33,9 @@ constexpr Color LEMON = Color::hex(0xFFF3A3);
 constexpr Color LEMON_LINE = Color::hex(0xE8C95A);
 }  // namespace
 
-void ShopPanels::build(platform::Context& ctx, const SceneManagers& made) {
-    panel(ctx, made, "MenuCanvas", MENU_SORT_ORDER);
-    panel(ctx, made, "ItemCanvas", ITEM_SORT_ORDER);
+void ShopPanels::build(platform::Context& ctx, SceneManagers& made) {
+    made.menuCanvas = &panel(ctx, made, "MenuCanvas", MENU_SORT_ORDER);
+    made.itemCanvas = &panel(ctx, made, "ItemCanvas", ITEM_SORT_ORDER);
 }
 
 SceneObject& ShopPanels::panel(platform::Context& ctx, const SceneManagers& made, const char* canvasName,
@@ -49,7 +49,7 @@ SceneObject& ShopPanels::panel(platform::Context& ctx, const SceneManagers& made
     head(view, made);
     list(view);
     view.setActive(false);
-    return view;
+    return canvas;
 }
 
 void ShopPanels::head(SceneObject& view, const SceneManagers& made) {

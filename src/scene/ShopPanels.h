@@ -24,7 +24,7 @@ public:
     // The same in both languages, like the balance beside it.
     static constexpr const char* MOVIE_CAPTION = "+pt";
 
-    static void build(platform::Context& ctx, const SceneManagers& made);
+    static void build(platform::Context& ctx, SceneManagers& made);
 
 private:
     static platform::SceneObject& panel(platform::Context& ctx, const SceneManagers& made,

@@ -30,11 +30,8 @@ void ShopItemRow::awake() {
 
 // Also before the row has woken, when it is filled below a panel that is away.
 void ShopItemRow::_findParts() {
-    if (userItemModel) return;
-    platform::Scene& scene = context().scene();
-    shopManager = platform::Ref<ShopManager>(scene.findOf<ShopManager>());
-    layoutManager = platform::Ref<LayoutManager>(scene.findOf<LayoutManager>());
-    userItemModel = platform::Ref<UserItemModel>(scene.findOf<UserItemModel>());
+    if (_partsFound) return;
+    _partsFound = true;
     image = childComponent<platform::Image>(&object(), "Image");
     starImage = childComponent<platform::Image>(&object(), "StarImage");
     nameText = childComponent<platform::Text>(&object(), "NameText");

@@ -73,4 +73,5 @@ private:
     const platform::Sprite* _loadIcon(const std::string& path);
 
     platform::Vector3 iconScale_;
+    bool _partsFound = false;
 };

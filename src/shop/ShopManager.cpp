@@ -30,29 +30,23 @@
 using platform::SceneObject;
 
 void ShopManager::awake() {
-    platform::Scene& scene = context().scene();
-    pointModel = platform::Ref<PointModel>(scene.findOf<PointModel>());
-    dialogManager = platform::Ref<DialogManager>(scene.findOf<DialogManager>());
-    layoutUI = platform::Ref<LayoutUIManager>(scene.findOf<LayoutUIManager>());
-    SceneObject* store = scene.find("UserItemModel");
-    userItemModel = platform::Ref<UserItemModel>(store ? store->get<UserItemModel>() : nullptr);
     _findPanels();
     _registerDump();
 }
 
-// The panels are away (inactive) at start, so they are found below their canvases.
+// The panels are away (inactive) at start, so they are found below the canvases the scene hands.
 void ShopManager::_findPanels() {
-    SceneObject* menuCanvas = context().scene().find("MenuCanvas");
-    SceneObject* itemCanvas = context().scene().find("ItemCanvas");
-    auto* menuContent = childComponent<platform::RectTransform>(menuCanvas, "View/ScrollView/Content").get();
-    auto* itemContent = childComponent<platform::RectTransform>(itemCanvas, "View/ScrollView/Content").get();
+    auto* menuContent =
+        childComponent<platform::RectTransform>(menuCanvas.get(), "View/ScrollView/Content").get();
+    auto* itemContent =
+        childComponent<platform::RectTransform>(itemCanvas.get(), "View/ScrollView/Content").get();
     menuScrollViewObj = platform::Ref<SceneObject>(menuContent ? &menuContent->object() : nullptr);
     itemScrollViewObj = platform::Ref<SceneObject>(itemContent ? &itemContent->object() : nullptr);
-    itemScroll_ = childComponent<platform::ScrollView>(itemCanvas, "View/ScrollView");
-    menuPanel_ = childComponent<SlidePanel>(menuCanvas, "View");
-    itemPanel_ = childComponent<SlidePanel>(itemCanvas, "View");
-    menuBack_ = childComponent<SlideButton>(menuCanvas, "View/HeadContainer/BackButton");
-    itemBack_ = childComponent<SlideButton>(itemCanvas, "View/HeadContainer/BackButton");
+    itemScroll_ = childComponent<platform::ScrollView>(itemCanvas.get(), "View/ScrollView");
+    menuPanel_ = childComponent<SlidePanel>(menuCanvas.get(), "View");
+    itemPanel_ = childComponent<SlidePanel>(itemCanvas.get(), "View");
+    menuBack_ = childComponent<SlideButton>(menuCanvas.get(), "View/HeadContainer/BackButton");
+    itemBack_ = childComponent<SlideButton>(itemCanvas.get(), "View/HeadContainer/BackButton");
     if (!menuScrollViewObj || !itemScrollViewObj)
         context().log().error("ShopManager: the shop's panels are missing");
 }
@@ -66,7 +60,10 @@ void ShopManager::start() {
         SceneObject* row = context().instantiate(menuRowTemplate, menuScrollViewObj.get());
         if (!row) return;
         row->setName("MenuRow_" + menu[i]["deco_type"].asString());
-        if (auto* menuRow = row->get<ShopMenuRow>()) menuRow->initRowData(menu[i]);
+        if (auto* menuRow = row->get<ShopMenuRow>()) {
+            menuRow->shopManager = this;
+            menuRow->initRowData(menu[i]);
+        }
         if (auto* slide = row->get<SlideButton>()) slide->target = itemPanel_;
     }
 }
@@ -145,13 +142,23 @@ void ShopManager::setItems(MasterService::TYPE type, const std::string& deco_typ
     MasterService* masters = MasterService::Instance();
     if (!masters || !itemScrollViewObj) return;
     for (const JsonNode& record : masters->getItemMasterListFromType(type, deco_type)) {
-        SceneObject* row = context().instantiate(itemRowTemplate, itemScrollViewObj.get());
-        if (!row) return;
-        row->setName("ItemRow_" + std::to_string(record["master_id"].asInt()));
-        if (auto* itemRow = row->get<ShopItemRow>()) itemRow->init(record);
+        if (!makeItemRow(record)) return;
     }
     // A new category starts at its top.
     if (platform::ScrollView* scroll = itemScroll_.get()) scroll->setOffset(0);
+}
+
+SceneObject* ShopManager::makeItemRow(const JsonNode& record) {
+    SceneObject* row = context().instantiate(itemRowTemplate, itemScrollViewObj.get());
+    if (!row) return nullptr;
+    row->setName("ItemRow_" + std::to_string(record["master_id"].asInt()));
+    if (auto* itemRow = row->get<ShopItemRow>()) {
+        itemRow->shopManager = this;
+        itemRow->layoutManager = layoutManager;
+        itemRow->userItemModel = userItemModel;
+        itemRow->init(record);
+    }
+    return row;
 }
 
 // The rows of the category shown before, wherever they are.

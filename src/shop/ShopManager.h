@@ -12,6 +12,7 @@ class SceneObject;
 class ScrollView;
 }  // namespace platform
 class DialogManager;
+class LayoutManager;
 class LayoutUIManager;
 class PointModel;
 class SlideButton;
@@ -37,6 +38,11 @@ public:
     platform::Ref<DialogManager> dialogManager;
     platform::Ref<LayoutUIManager> layoutUI;
     platform::Ref<UserItemModel> userItemModel;
+    // Handed on to the item rows.
+    platform::Ref<LayoutManager> layoutManager;
+    // The panels' canvases.
+    platform::Ref<platform::SceneObject> menuCanvas;
+    platform::Ref<platform::SceneObject> itemCanvas;
 
     void awake() override;
     // The menu rows, once the scene stands.
@@ -47,6 +53,8 @@ public:
     bool buy(int master_id, int price);
     void renderHeader();
     void setItems(MasterService::TYPE type, const std::string& deco_type);
+    // One item row in the item panel, handed what it works with and filled with the record.
+    platform::SceneObject* makeItemRow(const JsonNode& record);
     // Both panels slide away, so the tank shows.
     void closePanels();
 

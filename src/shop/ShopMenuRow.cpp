@@ -20,7 +20,6 @@ void ShopMenuRow::_findParts() {
     imageSprite = childComponent<platform::Image>(&object(), "Image");
     nameText = childComponent<platform::Text>(&object(), "NameText");
     noticeText = childComponent<platform::Text>(&object(), "NoticeText");
-    shopManager = platform::Ref<ShopManager>(context().scene().findOf<ShopManager>());
 }
 
 void ShopMenuRow::initRowData(const JsonNode& record) {

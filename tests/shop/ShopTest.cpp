@@ -261,8 +261,7 @@ TEST(ShopTest, AMissingIconIsLoggedOnceAndTheRowStillWorks) {
     JsonNode record(nlohmann::json::parse(R"({"master_id": 999, "type": 2, "image": "nowhere", "price": 5,
                                              "max_count": 1, "prefab_name": "ghost"})"));
     for (int i = 0; i < 2; ++i) {
-        platform::SceneObject* obj = run.t.ctx().instantiate(ShopManager::ITEM_ROW_TEMPLATE);
-        obj->get<ShopItemRow>()->init(record);
+        platform::SceneObject* obj = run.shop().makeItemRow(record);
         EXPECT_TRUE(obj->get<ShopItemRow>()->can_buy);
         EXPECT_FALSE(obj->findChild("Image")->activeSelf()) << "nothing drawn in its place";
     }
