@@ -50,7 +50,6 @@ nlohmann::json bodyFields(const AnimalController& animal) {
 }  // namespace
 
 void AnimalController::awake() {
-    _findCollaborators();
     spriteRenderer = object().get<platform::SpriteRenderer>();
     animator = object().get<platform::Animator>();
     mouseObj = object().findChild("Mouse");
@@ -62,8 +61,6 @@ void AnimalController::awake() {
 }
 
 void AnimalController::start() {
-    // Collaborators placed after the animal are there by now.
-    _findCollaborators();
     transform().setPosition(Vector3::zero());
     changeMaxOrderInLayer();
     _changeState(std::make_unique<Normal>());
@@ -208,13 +205,6 @@ void AnimalController::onDie(const platform::Notification&) {}
 
 std::string AnimalController::stateName() const {
     return _state ? _state->name() : "";
-}
-
-void AnimalController::_findCollaborators() {
-    platform::Scene& scene = context().scene();
-    if (!growModel) growModel = scene.findOf<GrowModel>();
-    if (!foodManager) foodManager = scene.findOf<FoodManager>();
-    if (!layoutManager) layoutManager = scene.findOf<LayoutManager>();
 }
 
 void AnimalController::_changeState(std::unique_ptr<IAnimalState> next) {

@@ -74,7 +74,6 @@ public:
     std::string stateName() const;
 
 private:
-    void _findCollaborators();
     void _changeState(std::unique_ptr<IAnimalState> next);
     bool _isExistFood() const;
     void _rotate(const platform::Vector3& targetPos, float rate);

@@ -29,8 +29,6 @@ std::optional<int32_t> wholeInt32(const std::string& s) {
 
 void SupplyService::start() {
     observe(Notifications::NAME_CHANGED, &SupplyService::onNameChanged);
-    platform::SceneObject* model = context().scene().find("PointModel");
-    pointModel = platform::Ref<PointModel>(model ? model->get<PointModel>() : nullptr);
 }
 
 void SupplyService::onNameChanged(const platform::Notification& n) {
@@ -55,7 +53,7 @@ void SupplyService::_exec(const std::string& input_name) {
     std::string master_id = record["master_id"].asString();
     if (!_canSupply(master_id)) return log.info("すでに補填済みのコードです。");
     int points = record["point"].asInt();
-    if (auto* ticker = context().scene().findOf<TickerManager>())
+    if (TickerManager* ticker = tickerManager.get())
         ticker->add(StringManager::Instance().get("MESSAGE_POINT_DIALOG_TITLE", std::to_string(points)));
     // One commit: killed between the pay and the mark, the code would pay again.
     SaveWrapper::transaction([&] {

@@ -8,11 +8,14 @@ class PointModel;
 
 namespace Pelk {
 
+class TickerManager;
+
 // Supply codes: the maker hands out codes that, typed as the animal's name, grant points once
 // per device. A code is the secret prefix followed by the digits of a supply record's password.
 class SupplyService : public Brell::SingletonMonoBehaviour<SupplyService> {
 public:
     platform::Ref<PointModel> pointModel;
+    platform::Ref<TickerManager> tickerManager;
 
     void start() override;
 

@@ -27,7 +27,7 @@ void UserItemModel::awake() {
 void UserItemModel::start() {
     size_t lost = UserItemDataPrefs::unreadable();
     if (lost == 0) return;
-    if (auto* ticker = context().scene().findOf<Pelk::TickerManager>())
+    if (Pelk::TickerManager* ticker = tickerManager.get())
         ticker->add(StringManager::Instance().get("MESSAGE_ITEMS_UNREADABLE", std::to_string(lost)));
 }
 

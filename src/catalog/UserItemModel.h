@@ -15,6 +15,10 @@
 // give the same results: the preference store (the whole list saved as one value) or the item
 // database (one row per item). Items handed out are copies. "onAddItem" and "onChangeItem"
 // are posted once the change is saved, so an observer reading the store sees it.
+namespace Pelk {
+class TickerManager;
+}
+
 class UserItemModel : public platform::Component {
 public:
     enum class STATUS { NONE = 1, ACTIVE = 11, DELETE = 99 };
@@ -23,6 +27,8 @@ public:
     static constexpr int MAX_SORTING_ORDER = 100;
 
     platform::Ref<Database> db;
+    // Tells the player once when saved items were lost.
+    platform::Ref<Pelk::TickerManager> tickerManager;
     // The template that carries the Database component.
     std::string layoutDB = LAYOUT_DB_TEMPLATE;
     bool usePrefs = true;

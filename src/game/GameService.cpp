@@ -58,10 +58,6 @@ void GameService::start() {
     _hookOnResume();
     _hookBeforeBoot();
     observe(Notifications::GROW, &GameService::onGrow);
-    growModel = platform::Ref<GrowModel>(context().scene().findOf<GrowModel>());
-    dialogManager = platform::Ref<DialogManager>(context().scene().findOf<DialogManager>());
-    tickerManager = platform::Ref<Pelk::TickerManager>(context().scene().findOf<Pelk::TickerManager>());
-    pointModel = platform::Ref<PointModel>(context().scene().findOf<PointModel>());
     if (SaveWrapper::getBool(KeyDefine::IS_FIRST_BOOT, true)) {
         SaveWrapper::setBool(KeyDefine::IS_FIRST_BOOT, false);
         if (growModel) growModel->init();

@@ -102,7 +102,7 @@ void registerTemplates(Context& ctx) {
 void buildWorld(Context& ctx, SceneManagers& made) {
     TankObjects::camera(ctx);
     made.animal = &TankObjects::animal(ctx);
-    made.animal->add<AnimalController>();
+    made.animalController = &made.animal->add<AnimalController>();
 }
 
 // The splash where a finger touches the glass.
@@ -140,9 +140,9 @@ void buildAdvertising(Context& ctx) {
 }
 
 // The player's settings, which the configuration menu reads.
-void buildSettings(Context& ctx) {
+void buildSettings(Context& ctx, SceneManagers& made) {
     SceneObject& models = ctx.scene().create("Models");
-    ctx.scene().create("SettingModel", &models).add<SettingModel>();
+    made.settings = &ctx.scene().create("SettingModel", &models).add<SettingModel>();
 }
 
 void buildCanvases(Context& ctx, SceneManagers& made) {
@@ -151,7 +151,7 @@ void buildCanvases(Context& ctx, SceneManagers& made) {
     // ticker strips of "Canvases/DialogCanvas".
     canvas(ctx, "DialogCanvas", 100);
     SceneObject& canvases = ctx.scene().create("Canvases");
-    canvas(ctx, "DialogCanvas", 90, &canvases);
+    made.tickerCanvas = &canvas(ctx, "DialogCanvas", 90, &canvases);
     made.cleanCanvas = &buildCleanCanvas(ctx);
 }
 
@@ -162,11 +162,12 @@ void buildModels(Context& ctx, SceneManagers& made) {
     made.items = &manager<UserItemModel>(ctx, "UserItemModel");
     made.grow = &manager<GrowModel>(ctx, "GrowModel");
     made.points = &manager<PointModel>(ctx, "PointModel");
-    manager<Pelk::SupplyService>(ctx, "SupplyService");
+    made.supply = &manager<Pelk::SupplyService>(
+        ctx, "SupplyService", [&made](Pelk::SupplyService& supply) { supply.pointModel = made.points; });
     made.layout = &manager<LayoutManager>(
         ctx, "LayoutManager", [&made](LayoutManager& layout) { layout.userItemModel = made.items; });
     manager<GestureManager>(ctx, "GestureManager");
-    manager<FoodManager>(ctx, "FoodManager", [&made](FoodManager& food) {
+    made.food = &manager<FoodManager>(ctx, "FoodManager", [&made](FoodManager& food) {
         food.animal = made.animal;
         food.growModel = made.grow;
         food.pointModel = made.points;
@@ -174,10 +175,11 @@ void buildModels(Context& ctx, SceneManagers& made) {
 }
 
 void buildCare(Context& ctx, SceneManagers& made) {
-    auto& ticker = manager<Pelk::TickerManager>(ctx, "TickerManager");
+    auto& ticker = manager<Pelk::TickerManager>(
+        ctx, "TickerManager", [&made](Pelk::TickerManager& t) { t.canvas = made.tickerCanvas; });
     made.ticker = &ticker;
     BrellAD::NetFWrapper::state().ticker = {ticker, [&ticker](const std::string& m) { ticker.add(m); }};
-    manager<WaterManager>(ctx, "WaterManager", [&made](WaterManager& water) {
+    made.water = &manager<WaterManager>(ctx, "WaterManager", [&made](WaterManager& water) {
         water.growModel = made.grow;
         water.pointModel = made.points;
         water.tickerManager = made.ticker;
@@ -185,7 +187,7 @@ void buildCare(Context& ctx, SceneManagers& made) {
     });
     buildAdvertising(ctx);
     // The main screen asks the share reward whether sharing pays.
-    manager<RewardManager>(ctx, "RewardManager", [&made](RewardManager& rewards) {
+    made.rewards = &manager<RewardManager>(ctx, "RewardManager", [&made](RewardManager& rewards) {
         rewards.pointModel = made.points;
         rewards.tickerManager = made.ticker;
     });
@@ -193,13 +195,30 @@ void buildCare(Context& ctx, SceneManagers& made) {
 
 // The visitors and the chests pay into the wallet; a chest's video is asked for by a dialog,
 // whose queue comes later.
-TreasureManager& buildSurprises(Context& ctx, const SceneManagers& made) {
+void buildSurprises(Context& ctx, SceneManagers& made) {
     manager<BonusAnimalManager>(ctx, "BonusAnimalManager", [&made](BonusAnimalManager& visitors) {
         visitors.pointModel = made.points;
         visitors.tickerManager = made.ticker;
     });
-    return manager<TreasureManager>(ctx, "TreasureManager",
-                                    [&made](TreasureManager& chests) { chests.pointModel = made.points; });
+    made.chests = &manager<TreasureManager>(
+        ctx, "TreasureManager", [&made](TreasureManager& chests) { chests.pointModel = made.points; });
+}
+
+// What parts made before their collaborators use from their start steps on: handed once the scene
+// stands, before the first start, as a look-up in a start step would have found them.
+void handOverLater(const SceneManagers& made) {
+    AnimalController& animal = *made.animalController;
+    animal.growModel = made.grow;
+    animal.foodManager = made.food;
+    animal.layoutManager = made.layout;
+    made.items->tickerManager = made.ticker;
+    made.supply->tickerManager = made.ticker;
+    made.chests->dialogManager = made.dialogs;
+    GameService& game = *made.game;
+    game.growModel = made.grow;
+    game.dialogManager = made.dialogs;
+    game.tickerManager = made.ticker;
+    game.pointModel = made.points;
 }
 
 }  // namespace
@@ -217,21 +236,25 @@ void GameScene::build(Context& ctx) {
     MainScreen::buildViews(ctx, made);
     buildModels(ctx, made);
     buildCare(ctx, made);
-    buildSettings(ctx);
+    buildSettings(ctx, made);
     MainScreen::buildManager(ctx, made);
     manager<ServerNotifyModel>(ctx, "ServerNotifyModel");
-    TreasureManager& chests = buildSurprises(ctx, made);
-    manager<GameService>(ctx, "GameService");
+    buildSurprises(ctx, made);
+    made.game = &manager<GameService>(ctx, "GameService");
     made.dialogs = &manager<DialogManager>(ctx, "DialogManager");
-    chests.dialogManager = made.dialogs;
     manager<SaveFailureDialog>(ctx, "SaveFailureDialog");
     manager<UnreadableSaveDialog>(ctx, "UnreadableSaveDialog");
-    // Finds the dialog queue when it is made; it registers for "onBoot" then, before any start.
-    manager<TutorialManager>(ctx, "TutorialManager");
+    // It registers for "onBoot" when it is made, before any start.
+    manager<TutorialManager>(ctx, "TutorialManager", [&made](TutorialManager& tutorial) {
+        tutorial.growModel = made.grow;
+        tutorial.pointModel = made.points;
+        tutorial.dialogManager = made.dialogs;
+    });
     // The layout's controls and the shop find the dialog queue when they are made.
     ShopPanels::build(ctx, made);
     LayoutControls::build(ctx, made);
     manager<ScreenCoverage>(ctx, "ScreenCoverage");
+    handOverLater(made);
 }
 
 }  // namespace marlo

@@ -1,5 +1,8 @@
 #include "scene/MainScreen.h"
 
+#include "care/FoodManager.h"
+#include "care/WaterManager.h"
+#include "growth/GrowModel.h"
 #include "platform/core/Context.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ButtonShortcuts.h"
@@ -7,6 +10,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/KeyLayer.h"
 #include "platform/ui/Text.h"
+#include "points/PointModel.h"
+#include "points/RewardManager.h"
 #include "scene/MainScreenButtons.h"
 #include "scene/MainScreenStatus.h"
 #include "scene/SceneManagers.h"
@@ -14,7 +19,9 @@
 #include "screens/ConfigMenu.h"
 #include "screens/GrowUIManager.h"
 #include "screens/MainScreenRewards.h"
+#include "ui/SettingModel.h"
 #include "ui/TextStringReplacer.h"
+#include "ui/TickerManager.h"
 #include "ui/UIFadeAlpha.h"
 
 namespace marlo {
@@ -77,9 +84,28 @@ void MainScreen::buildViews(platform::Context& ctx, SceneManagers& made) {
 void MainScreen::buildManager(platform::Context& ctx, SceneManagers& made) {
     SceneObject& obj = ctx.scene().create("GrowUIManager");
     // Its parts first: the main screen finds them when it wakes.
-    obj.add<ConfigMenu>();
-    obj.add<MainScreenRewards>();
-    made.mainScreen = &obj.add<GrowUIManager>();
+    obj.add<ConfigMenu>([&made](ConfigMenu& menu) {
+        menu.settingModel = made.settings;
+        menu.growModel = made.grow;
+        menu.canvas = made.canvas;
+    });
+    obj.add<MainScreenRewards>([&made](MainScreenRewards& rewards) {
+        rewards.canvas = made.canvas;
+        rewards.growModel = made.grow;
+        rewards.pointModel = made.points;
+        rewards.tickerManager = made.ticker;
+        rewards.rewardManager = made.rewards;
+    });
+    made.mainScreen = &obj.add<GrowUIManager>([&made](GrowUIManager& main) {
+        main.canvas = made.canvas;
+        main.sortPanel = made.sortCanvas->findChild("Container");
+        main.animal = made.animal;
+        main.growModel = made.grow;
+        main.pointModel = made.points;
+        main.foodManager = made.food;
+        main.waterManager = made.water;
+        main.tickerManager = made.ticker;
+    });
     // The desktop's keys press the row's buttons; V again leaves the view mode as a tap would.
     obj.add<platform::ButtonShortcuts>([](platform::ButtonShortcuts& keys) {
         keys.shortcuts = {{"f", {UI::FOOD_BUTTON}},   {"c", {UI::CLEAN_BUTTON}},

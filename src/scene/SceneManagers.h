@@ -5,13 +5,23 @@ class SceneObject;
 }
 namespace Pelk {
 class TickerManager;
-}
+}  // namespace Pelk
+class AnimalController;
 class DialogManager;
+class FoodManager;
+class GameService;
 class GrowModel;
 class GrowUIManager;
 class LayoutManager;
 class PointModel;
+class RewardManager;
+class SettingModel;
+class TreasureManager;
 class UserItemModel;
+class WaterManager;
+namespace Pelk {
+class SupplyService;
+}
 
 namespace marlo {
 
@@ -20,8 +30,10 @@ namespace marlo {
 // once it is made, before the first start step.
 struct SceneManagers {
     platform::SceneObject* animal = nullptr;
-    // The main screen's canvas and the layout's and the shop's.
+    AnimalController* animalController = nullptr;
+    // The main screen's canvas, the tickers', the cleaning's and the layout's and the shop's.
     platform::SceneObject* canvas = nullptr;
+    platform::SceneObject* tickerCanvas = nullptr;
     platform::SceneObject* cleanCanvas = nullptr;
     platform::SceneObject* sortCanvas = nullptr;
     platform::SceneObject* menuCanvas = nullptr;
@@ -29,9 +41,16 @@ struct SceneManagers {
     UserItemModel* items = nullptr;
     GrowModel* grow = nullptr;
     PointModel* points = nullptr;
+    Pelk::SupplyService* supply = nullptr;
     LayoutManager* layout = nullptr;
+    FoodManager* food = nullptr;
     Pelk::TickerManager* ticker = nullptr;
+    WaterManager* water = nullptr;
+    RewardManager* rewards = nullptr;
+    SettingModel* settings = nullptr;
     GrowUIManager* mainScreen = nullptr;
+    TreasureManager* chests = nullptr;
+    GameService* game = nullptr;
     DialogManager* dialogs = nullptr;
 };
 

@@ -17,10 +17,6 @@ using platform::SceneObject;
 using STATE = PlayState::STATE;
 
 void ConfigMenu::awake() {
-    platform::Scene& scene = context().scene();
-    SceneObject* settings = scene.findPath(SettingModel::OBJECT_PATH);
-    settingModel = platform::Ref<SettingModel>(settings ? settings->get<SettingModel>() : nullptr);
-    growModel = platform::Ref<GrowModel>(scene.findOf<GrowModel>());
     if (nameInputPanelTemplate.empty()) nameInputPanelTemplate = NameInputPanel::TEMPLATE_PATH;
 }
 
@@ -77,8 +73,8 @@ void ConfigMenu::_onMenu(const Labels& labels, const std::string& name) {
 }
 
 void ConfigMenu::_nameChange() {
-    SceneObject* canvas = context().scene().find("Canvas");
-    SceneObject* panel = context().instantiate(nameInputPanelTemplate, canvas);
+    SceneObject* panel = context().instantiate(nameInputPanelTemplate, canvas.get());
+    if (auto* naming = panel ? panel->get<NameInputPanel>() : nullptr) naming->growModel = growModel;
     SceneObject* field = panel ? panel->findChild(NameInputPanel::INPUT_FIELD) : nullptr;
     auto* input = field ? field->get<platform::InputField>() : nullptr;
     if (input && growModel) input->setText(growModel->param.name);

@@ -5,6 +5,9 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
+namespace platform {
+class SceneObject;
+}
 class DialogManager;
 class GrowModel;
 class SettingModel;
@@ -27,7 +30,8 @@ public:
 
     platform::Ref<SettingModel> settingModel;  // the one on "Models/SettingModel"
     platform::Ref<GrowModel> growModel;
-    std::string nameInputPanelTemplate;  // resource path of the naming panel
+    platform::Ref<platform::SceneObject> canvas;  // the naming panel's parent
+    std::string nameInputPanelTemplate;           // resource path of the naming panel
 
     void awake() override;
 

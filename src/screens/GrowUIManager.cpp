@@ -59,9 +59,8 @@ void GrowUIManager::awake() {
     _addDumpFields();
 }
 
+// Below the canvas the scene hands it.
 void GrowUIManager::_findViews() {
-    platform::Scene& scene = context().scene();
-    canvas = Ref<SceneObject>(scene.find("Canvas"));
     auto under = [this](const char* name) {
         return Ref<SceneObject>(canvas ? canvas->findChild(name) : nullptr);
     };
@@ -70,8 +69,6 @@ void GrowUIManager::_findViews() {
     buttonView = under("ButtonView");
     viewModePanel = under(VIEW_MODE_PANEL);
     layoutMenuView = under("LayoutMenuView");
-    sortPanel = Ref<SceneObject>(scene.findPath("SortCanvas/Container"));
-    animal = Ref<SceneObject>(scene.findWithTag("Player"));
 }
 
 void GrowUIManager::_findLabels() {
@@ -85,13 +82,8 @@ void GrowUIManager::_findLabels() {
     cleannessSlider = componentAt<platform::Slider>(statusView, "Cleaness/Slider");
 }
 
+// Its parts on its own object.
 void GrowUIManager::_findModels() {
-    platform::Scene& scene = context().scene();
-    growModel = Ref<GrowModel>(scene.findOf<GrowModel>());
-    pointModel = Ref<PointModel>(scene.findOf<PointModel>());
-    foodManager = Ref<FoodManager>(scene.findOf<FoodManager>());
-    waterManager = Ref<WaterManager>(scene.findOf<WaterManager>());
-    tickerManager = Ref<Pelk::TickerManager>(scene.findOf<Pelk::TickerManager>());
     configMenu = Ref<ConfigMenu>(object().get<ConfigMenu>());
     rewards = Ref<MainScreenRewards>(object().get<MainScreenRewards>());
 }

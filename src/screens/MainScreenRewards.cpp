@@ -45,20 +45,15 @@ std::string homeRelative(const std::filesystem::path& path) {
 
 void MainScreenRewards::awake() {
     _findViews();
-    platform::Scene& scene = context().scene();
-    growModel = Ref<GrowModel>(scene.findOf<GrowModel>());
-    pointModel = Ref<PointModel>(scene.findOf<PointModel>());
-    tickerManager = Ref<Pelk::TickerManager>(scene.findOf<Pelk::TickerManager>());
-    rewardManager = Ref<RewardManager>(scene.findOf<RewardManager>());
 }
 
+// Below the canvas the scene hands it.
 void MainScreenRewards::_findViews() {
-    SceneObject* canvas = context().scene().find("Canvas");
     auto under = [](SceneObject* parent, const char* name) {
         return Ref<SceneObject>(parent ? parent->findChild(name) : nullptr);
     };
-    buttonView = under(canvas, "ButtonView");
-    viewModePanel = under(canvas, "ViewModePanel");
+    buttonView = under(canvas.get(), "ButtonView");
+    viewModePanel = under(canvas.get(), "ViewModePanel");
     reviewButton = under(buttonView.get(), "ReviewButton");
     adButton = under(buttonView.get(), "ADButton");
     pictureButton = under(buttonView.get(), "PictureButton");

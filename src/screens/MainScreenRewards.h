@@ -21,6 +21,7 @@ class MainScreenRewards : public platform::Component {
 public:
     static constexpr const char* HINT = "Hint";
 
+    platform::Ref<platform::SceneObject> canvas;
     platform::Ref<platform::SceneObject> buttonView;
     platform::Ref<platform::SceneObject> viewModePanel;
     platform::Ref<platform::SceneObject> reviewButton;

@@ -39,8 +39,6 @@ void NameInputPanel::awake() {
     }
     _listenTo(OK);
     _listenTo(CANCEL);
-    SceneObject* model = context().scene().find("GrowModel");
-    growModel = platform::Ref<GrowModel>(model ? model->get<GrowModel>() : nullptr);
 }
 
 void NameInputPanel::start() {

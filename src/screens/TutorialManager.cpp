@@ -65,10 +65,6 @@ const Tutorial FIRST_LAYOUT_ITEM{
 }  // namespace
 
 void TutorialManager::awake() {
-    platform::Scene& scene = context().scene();
-    growModel = platform::Ref<GrowModel>(scene.findOf<GrowModel>());
-    pointModel = platform::Ref<PointModel>(scene.findOf<PointModel>());
-    dialogManager = platform::Ref<DialogManager>(scene.findOf<DialogManager>());
     observe(Notifications::BOOT, &TutorialManager::onBoot);
     observe(Notifications::GROW, &TutorialManager::onGrow);
     observe(Notifications::CLEAN, &TutorialManager::onClean);

@@ -54,14 +54,16 @@ std::string Ticker::text() const {
 }
 
 void Ticker::awake() {
-    tickerManager = platform::Ref<TickerManager>(context().scene().findOf<TickerManager>());
-    if (!tickerManager) context().log().error("Ticker: no TickerManager in the scene");
     state = STATE::BIGINING;
-    show_id = tickerManager ? tickerManager->showing_count : 0;
     rectTransform = platform::Ref<platform::RectTransform>(object().get<platform::RectTransform>());
     bg = platform::Ref<platform::Image>(object().get<platform::Image>());
-    if (rectTransform) rectTransform->anchoredPosition = {FROM_X, TickerManager::convertYPosition(show_id)};
     if (bg) bg->setAlpha(0);
+}
+
+void Ticker::join(TickerManager& manager) {
+    tickerManager = &manager;
+    show_id = manager.showing_count;
+    if (rectTransform) rectTransform->anchoredPosition = {FROM_X, TickerManager::convertYPosition(show_id)};
 }
 
 void Ticker::_show() {

@@ -45,6 +45,9 @@ public:
     std::string text() const;
 
     void awake() override;
+    // Made by the manager, which hands itself over at once: the strip takes the row of the strips
+    // shown so far, at its start place.
+    void join(TickerManager& manager);
     void start() override { _show(); }
     void update() override;
 

@@ -46,7 +46,6 @@ void TickerManager::awake() {
 }
 
 void TickerManager::start() {
-    canvas = platform::Ref<platform::SceneObject>(context().scene().findPath(CANVAS_PATH));
     if (!canvas) context().log().error(std::string("TickerManager: no ") + CANVAS_PATH);
 }
 
@@ -84,6 +83,7 @@ platform::Routine TickerManager::_checkQue() {
     // The strip takes the current count as its row while it is being made.
     platform::SceneObject* strip = context().instantiate(tickerTemplate);
     if (!strip) co_return;
+    if (auto* ticker = strip->get<Ticker>()) ticker->join(*this);
     attachShowingCount(+1);
     if (platform::SceneObject* parent = canvas.get()) strip->transform().setParent(&parent->transform());
     if (auto* text = strip->getInChild<platform::Text>(Ticker::LABEL_PATH)) text->text = message;

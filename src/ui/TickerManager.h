@@ -26,6 +26,8 @@ public:
     int32_t showing_count = 0;  // rows in use, 0 to MAX_QUEUE
     int32_t delete_count = 0;   // strips that started leaving since the last slide pass
     float update_interval_count = 0;
+    // The parent of every strip, the scene's CANVAS_PATH.
+    platform::Ref<platform::SceneObject> canvas;
 
     // Queues a message, or drops it when every row is in use.
     void add(const std::string& message);
@@ -53,7 +55,6 @@ private:
     platform::Routine _checkQue();
     std::vector<Ticker*> _tickers() const;
 
-    platform::Ref<platform::SceneObject> canvas;
     std::deque<std::string> queue;
 };
 

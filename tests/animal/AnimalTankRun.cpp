@@ -18,8 +18,11 @@ AnimalTankRun::AnimalTankRun(bool withAnimal) {
     TickerStripTemplate::registerIn(c.templates());
     FoodTemplate::registerIn(c.templates());
     platform::SceneObject& canvases = scene.create("Canvases");
-    scene.create("DialogCanvas", &canvases).add<platform::Canvas>();
-    ticker = &scene.create("TickerManager").add<Pelk::TickerManager>();
+    platform::SceneObject& tickerCanvas = scene.create("DialogCanvas", &canvases);
+    tickerCanvas.add<platform::Canvas>();
+    ticker = &scene.create("TickerManager").add<Pelk::TickerManager>([&](Pelk::TickerManager& m) {
+        m.canvas = &tickerCanvas;
+    });
     grow = &scene.create("GrowModel").add<GrowModel>();
     points = &scene.create("PointModel").add<PointModel>();
     layout = &scene.create("LayoutManager").add<LayoutManager>();
@@ -29,7 +32,11 @@ AnimalTankRun::AnimalTankRun(bool withAnimal) {
     });
     if (withAnimal) {
         animal = &TankObjects::animal(c);
-        controller = &animal->add<AnimalController>();
+        controller = &animal->add<AnimalController>([this](AnimalController& a) {
+            a.growModel = grow;
+            a.foodManager = food;
+            a.layoutManager = layout;
+        });
         food->animal = animal;
     }
     // The scene starts, in a frame that takes no time.

@@ -34,14 +34,17 @@ protected:
         marlo::DialogViewTemplate::registerIn(ctx.templates());
         marlo::TickerStripTemplate::registerIn(ctx.templates());
         scene.create("DialogCanvas").add<platform::Canvas>();
-        scene.create("DialogCanvas", &scene.create("Canvases")).add<platform::Canvas>();
+        auto& tickerCanvas = scene.create("DialogCanvas", &scene.create("Canvases"));
+        tickerCanvas.add<platform::Canvas>();
         // Made before the wallet and the dialog queue, which it is handed before the scene starts.
         platform::SceneObject& videoButton = scene.create("MovieButton", scene.find("Canvases"));
         button = &videoButton.add<platform::Button>();
         auto& movie = videoButton.add<MovieButtonWrapper>();
         points = &scene.create("PointModel").add<PointModel>();
         dialogs = &scene.create("DialogManager").add<DialogManager>();
-        ticker = &scene.create("TickerManager").add<Pelk::TickerManager>();
+        ticker = &scene.create("TickerManager").add<Pelk::TickerManager>([&](Pelk::TickerManager& m) {
+            m.canvas = &tickerCanvas;
+        });
         rewards = &scene.create("RewardManager").add<RewardManager>([this](RewardManager& r) {
             r.pointModel = points;
             r.tickerManager = ticker;

@@ -24,7 +24,9 @@ protected:
         platform::SceneObject& canvases = scene().create("Canvases");
         tickerCanvas = &canvas(scene().create("DialogCanvas", &canvases), 90);
         dialogs = &scene().create("DialogManager").add<DialogManager>();
-        tickers = &scene().create("TickerManager").add<Pelk::TickerManager>();
+        tickers = &scene().create("TickerManager").add<Pelk::TickerManager>([this](Pelk::TickerManager& m) {
+            m.canvas = tickerCanvas;
+        });
         // The scene starts.
         t.frames(1);
     }
