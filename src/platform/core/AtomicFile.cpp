@@ -36,6 +36,9 @@ void AtomicFile::syncFolder(const fs::path& folder) {
 void AtomicFile::write(const fs::path& file, std::string_view bytes) {
     fs::path part = file;
     part += ".part";
+    // What an earlier write left there goes first: a link would be written through, a pipe waited on.
+    std::error_code ec;
+    fs::remove(part, ec);
     {
         std::ofstream out(part, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

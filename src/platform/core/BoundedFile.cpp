@@ -100,6 +100,35 @@ BoundedFile::Read BoundedFile::read(const std::filesystem::path& file, std::size
     return result;
 }
 
+std::FILE* BoundedFile::openToWrite(const std::filesystem::path& file, Write mode, std::string& refused) {
+    // A pipe with no reader fails at once here instead of blocking; one with a reader is refused below.
+    int fd = ::open(file.c_str(),
+                    O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0644);
+    if (fd < 0) {
+        const std::string why = std::string("it cannot be opened: ") + std::strerror(errno);
+        refused = notRegular(file, Links::Refuse).value_or(why);
+        return nullptr;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        refused = isWhat(kindOf(st.st_mode));
+        ::close(fd);
+        return nullptr;
+    }
+    if (mode == Write::Replace && ::ftruncate(fd, 0) != 0) {
+        refused = std::string("it cannot be emptied: ") + std::strerror(errno);
+        ::close(fd);
+        return nullptr;
+    }
+    ::fcntl(fd, F_SETFL, O_WRONLY | O_APPEND);
+    std::FILE* opened = ::fdopen(fd, "a");
+    if (!opened) {
+        refused = std::string("it cannot be opened: ") + std::strerror(errno);
+        ::close(fd);
+    }
+    return opened;
+}
+
 std::optional<std::string> BoundedFile::notRegular(const std::filesystem::path& file, Links links) {
     struct stat st {};
     int rc = links == Links::Refuse ? ::lstat(file.c_str(), &st) : ::stat(file.c_str(), &st);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,6 +21,11 @@ public:
     };
 
     static Read read(const std::filesystem::path& file, std::size_t maxBytes, Links links);
+    enum class Write { Append, Replace };
+    // A file the game keeps writing in a folder others can reach (its log, its unsent hits): only
+    // a regular file or a new one, never through a link, without blocking on a pipe. None, with
+    // the reason in `refused`, otherwise.
+    static std::FILE* openToWrite(const std::filesystem::path& file, Write mode, std::string& refused);
     // Why what is there is not a regular file (a pipe, a folder, a device, a link when links are
     // refused, a link loop); none when it is one, or when nothing is there.
     static std::optional<std::string> notRegular(const std::filesystem::path& file, Links links);

@@ -1,5 +1,7 @@
 #include "platform/core/Log.h"
 
+#include "platform/core/BoundedFile.h"
+
 namespace platform {
 
 namespace {
@@ -60,9 +62,10 @@ void Log::openFile(const std::string& path, long rotateAt) {
     if (file_) std::fclose(file_);
     path_ = path;
     rotateAt_ = rotateAt;
-    file_ = std::fopen(path.c_str(), "a");
+    std::string refused;
+    file_ = BoundedFile::openToWrite(path, BoundedFile::Write::Append, refused);
     if (!file_) {
-        write(Level::Warn, "cannot open log file " + path);
+        write(Level::Warn, "cannot open log file " + path + ": " + refused);
         return;
     }
     std::fseek(file_, 0, SEEK_END);
@@ -82,7 +85,9 @@ void Log::rotate() {
     std::string older = path_ + ".1";
     // Failing to move it aside, the file starts over rather than grow without end.
     bool moved = std::rename(path_.c_str(), older.c_str()) == 0;
-    file_ = std::fopen(path_.c_str(), moved ? "a" : "w");
+    std::string refused;
+    file_ = BoundedFile::openToWrite(path_, moved ? BoundedFile::Write::Append : BoundedFile::Write::Replace,
+                                     refused);
     size_ = 0;
 }
 

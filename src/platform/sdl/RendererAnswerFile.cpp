@@ -2,17 +2,17 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <set>
 #include <system_error>
 
 #include "platform/core/AtomicFile.h"
+#include "platform/core/BoundedFile.h"
 
 namespace platform {
 
 namespace {
 
-constexpr std::streamsize MAX_BYTES = 4096;
+constexpr std::size_t MAX_BYTES = 4096;
 constexpr const char* VERSION = "marlo renderer probe 1";
 
 // Variables that pick the display or the GL driver.
@@ -46,10 +46,9 @@ std::string RendererAnswerFile::currentIdentity() {
 }
 
 std::optional<std::string> RendererAnswerFile::read(const std::string& identity) const {
-    std::ifstream in(file_, std::ios::binary);
-    std::string text(MAX_BYTES, '\0');
-    in.read(text.data(), MAX_BYTES);
-    text.resize(static_cast<size_t>(in.gcount()));
+    // A pipe in its place would hold the start for ever; anything but a small regular file is no answer.
+    const std::string text =
+        BoundedFile::read(file_, MAX_BYTES, BoundedFile::Links::Refuse).bytes.value_or("");
     const std::string head = std::string(VERSION) + "\n" + oneLine(identity) + "\n";
     if (text.rfind(head, 0) != 0 || text.size() < head.size() + 1 || text.back() != '\n') return std::nullopt;
     std::string answer = text.substr(head.size(), text.size() - head.size() - 1);

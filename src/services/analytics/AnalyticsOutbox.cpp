@@ -1,7 +1,9 @@
 #include "services/analytics/AnalyticsOutbox.h"
 
 #include <algorithm>
-#include <fstream>
+#include <sstream>
+
+#include "platform/core/BoundedFile.h"
 
 namespace Brell {
 
@@ -27,19 +29,17 @@ void AnalyticsOutbox::keep(const Hit& hit) {
         count_ = hits.size();
         return;
     }
-    std::ofstream out(file_, std::ios::app);
-    out << hit.queuedAtMs << ' ' << hit.form << '\n';
-    if (out) ++count_;
+    if (_append(file_, platform::BoundedFile::Write::Append, {hit})) ++count_;
 }
 
 // A line that is not "<number> <form>" (a cut-off write) is passed over.
 std::vector<AnalyticsOutbox::Hit> AnalyticsOutbox::_read() const {
     std::vector<Hit> hits;
-    std::ifstream in(file_);
-    size_t bytes = 0;
+    // Anything but a regular file within the cap (a pipe, a link to a device) is passed over.
+    std::istringstream in(
+        platform::BoundedFile::read(file_, MAX_FILE_BYTES, platform::BoundedFile::Links::Refuse)
+            .bytes.value_or(""));
     for (std::string line; hits.size() < MAX_HITS * 2 && std::getline(in, line);) {
-        bytes += line.size() + 1;
-        if (bytes > MAX_FILE_BYTES) break;
         size_t space = line.find(' ');
         if (space == 0 || space > 18 || space == std::string::npos || space + 1 == line.size()) continue;
         if (line.find_first_not_of("0123456789") != space) continue;
@@ -52,13 +52,20 @@ std::vector<AnalyticsOutbox::Hit> AnalyticsOutbox::_read() const {
 void AnalyticsOutbox::_write(const std::vector<Hit>& hits) const {
     std::filesystem::path temp = file_;
     temp += ".new";
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        for (const Hit& h : hits)
-            out << h.queuedAtMs << ' ' << h.form << '\n';
-    }
     std::error_code ec;
-    std::filesystem::rename(temp, file_, ec);
+    if (_append(temp, platform::BoundedFile::Write::Replace, hits)) std::filesystem::rename(temp, file_, ec);
+}
+
+bool AnalyticsOutbox::_append(const std::filesystem::path& file, platform::BoundedFile::Write mode,
+                              const std::vector<Hit>& hits) {
+    std::string refused;
+    std::FILE* out = platform::BoundedFile::openToWrite(file, mode, refused);
+    if (!out) return false;
+    bool written = true;
+    for (const Hit& h : hits)
+        written = std::fprintf(out, "%lld %s\n", static_cast<long long>(h.queuedAtMs), h.form.c_str()) > 0 &&
+                  written;
+    return std::fclose(out) == 0 && written;
 }
 
 }  // namespace Brell

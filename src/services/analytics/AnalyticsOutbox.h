@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/BoundedFile.h"
+
 namespace Brell {
 
 // Hits the collector could not take, kept in the data folder for a later launch: at most
@@ -15,7 +17,7 @@ public:
     static constexpr const char* FILE_NAME = "analytics-unsent.txt";
     static constexpr size_t MAX_HITS = 500;
     static constexpr int64_t MAX_AGE_MS = 7LL * 24 * 60 * 60 * 1000;
-    // Far above MAX_HITS hits of any size the game makes; a larger file is not read past it.
+    // Far above MAX_HITS hits of any size the game makes; a larger file is not read.
     static constexpr size_t MAX_FILE_BYTES = 1 << 20;
 
     struct Hit {
@@ -33,6 +35,9 @@ public:
 private:
     std::vector<Hit> _read() const;
     void _write(const std::vector<Hit>& hits) const;
+    // The hits at the end of the file; false when it could not be written (or is no regular file).
+    static bool _append(const std::filesystem::path& file, platform::BoundedFile::Write mode,
+                        const std::vector<Hit>& hits);
 
     std::filesystem::path file_;
     size_t count_ = 0;  // lines in the file

@@ -2,9 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <string>
+
+#include <sys/stat.h>
 
 #include "platform/core/Log.h"
 
@@ -86,6 +89,28 @@ TEST_F(LogTest, AFileAlreadyAtItsSizeIsMovedAsideWhenOpened) {
     log.warn("fresh");
     EXPECT_EQ(contents(file()), "[WARN] fresh\n");
     EXPECT_EQ(fs::file_size(older()), 121u);
+}
+
+// A pipe put in the log's place would hold the boot for ever, a link would have the game write into
+// whatever it leads to: both are passed over with a warning, and the game goes on.
+TEST_F(LogTest, ALogThatIsNoRegularFileIsPassedOver) {
+    const fs::path elsewhere = dir / "elsewhere.txt";
+    std::ofstream(elsewhere) << "mine\n";
+    for (const auto& [make, says] : {std::pair<std::function<void()>, std::string>{
+                                         [&] { ::mkfifo(file().c_str(), 0600); }, "named pipe"},
+                                     {[&] { fs::create_symlink(elsewhere, file()); }, "symbolic link"}}) {
+        fs::remove(file());
+        make();
+        log.take();
+        log.openFile(file().string());
+        log.warn("on");
+        auto lines = log.take();
+        ASSERT_EQ(lines.size(), 2u) << says;
+        EXPECT_NE(lines[0].find("cannot open log file " + file().string() + ": it is a " + says),
+                  std::string::npos)
+            << lines[0];
+    }
+    EXPECT_EQ(contents(elsewhere), "mine\n");
 }
 
 TEST_F(LogTest, ABootAppendsBelowTheSize) {

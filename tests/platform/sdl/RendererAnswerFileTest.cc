@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -53,6 +54,14 @@ TEST_F(RendererAnswerFileTest, DamagedFilesAreNoAnswer) {
         std::ofstream(file, std::ios::binary | std::ios::trunc) << damaged;
         EXPECT_FALSE(RendererAnswerFile(file).read(identity).has_value()) << damaged.size() << " bytes";
     }
+    // Neither waited on nor read through.
+    fs::remove(file);
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    EXPECT_FALSE(RendererAnswerFile(file).read(identity).has_value());
+    fs::remove(file);
+    fs::create_symlink(dir / "elsewhere", file);
+    std::ofstream(dir / "elsewhere") << whole;
+    EXPECT_FALSE(RendererAnswerFile(file).read(identity).has_value());
 }
 
 }  // namespace

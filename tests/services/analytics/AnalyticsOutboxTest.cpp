@@ -1,6 +1,7 @@
 #include "services/analytics/AnalyticsOutbox.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <random>
@@ -51,6 +52,28 @@ TEST(AnalyticsOutboxTest, OldHitsAndDamagedLinesAreLeftOut) {
     ASSERT_EQ(hits.size(), 2u);
     EXPECT_EQ(hits[0].form, "v=1&week");
     EXPECT_EQ(hits[1].form, "v=1&cut");
+}
+
+// What is put in the file's place (a pipe, a link to an endless device or to another file) is
+// neither read nor written through; once taken, the place is the game's own again.
+TEST(AnalyticsOutboxTest, WhatIsNoRegularFileIsNeitherReadNorWrittenThrough) {
+    OutboxFile f;
+    const fs::path other = f.dir / "other.txt";
+    std::ofstream(other) << "mine\n";
+    for (const fs::path& target : {fs::path("/dev/zero"), other}) {
+        fs::create_symlink(target, f.path());
+        AnalyticsOutbox box(f.path());
+        box.keep({NOW, "v=1&through"});
+        EXPECT_TRUE(box.takeAll(NOW).empty()) << target;
+        EXPECT_FALSE(fs::is_symlink(f.path())) << target;
+    }
+    ASSERT_EQ(::mkfifo(f.path().c_str(), 0600), 0);
+    AnalyticsOutbox piped(f.path());
+    EXPECT_TRUE(piped.takeAll(NOW).empty());
+    piped.keep({NOW, "v=1&after"});
+    ASSERT_EQ(piped.takeAll(NOW).size(), 1u);
+    std::ifstream in(other);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "mine\n");
 }
 
 }  // namespace
