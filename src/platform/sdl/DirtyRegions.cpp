@@ -55,7 +55,10 @@ bool DirtyRegions::compare(const DrawList& list, const std::vector<Box>& boxes, 
     regions_.clear();
     if (!whole) {
         changes(list, boxes);
-        while (takeWhole(boxes) | mergeNeighbours()) {
+        for (bool changed = true; changed;) {
+            const bool tookWhole = takeWhole(boxes);  // both run every round
+            const bool merged = mergeNeighbours();
+            changed = tookWhole || merged;
         }
         int64_t total = 0;
         for (const SDL_Rect& r : regions_)
