@@ -34,8 +34,7 @@ void buildButton(SceneObject& container) {
     button.add<platform::Button>();
     SceneObject& text = UiParts::child(button, "Text", {});
     text.get<platform::RectTransform>()->stretch({16, 0}, {16, 0});
-    // Dark on the light blue: white on it reads at only 2.3:1.
-    UiParts::label(text, 30, true, platform::UiStyle::TEXT);
+    UiParts::label(text, 30, true, platform::UiStyle::ON_PRIMARY);
     text.get<platform::Text>()->wrap = false;
 }
 

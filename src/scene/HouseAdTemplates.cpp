@@ -120,13 +120,13 @@ SceneObject& card(platform::Context& ctx, const char* name, const char* titleId,
     SceneObject& chip = part(body, "Label", {-170, top - 52}, {160, 44});
     panel(chip, platform::UiStyle::PRIMARY, 22);
     label(part(chip, "Text", {0, 0}, {160, 44}), strings.get("HOUSE_AD_LABEL"), 20, true,
-          platform::UiStyle::TEXT);
+          platform::UiStyle::ON_PRIMARY);
     closeButton(body);
     label(part(body, "Title", {0, top - 130}, {480, 56}), strings.get(titleId), 36, true,
           platform::UiStyle::TEXT);
     miniTank(body);
     label(part(body, "TipTitle", {0, -150}, {480, 40}), strings.get("HOUSE_VIDEO_TIP_TITLE"), 26, true,
-          platform::UiStyle::PRIMARY);
+          platform::UiStyle::PRIMARY_TEXT);
     // Every tip; the card shows one of them, another on each showing.
     SceneObject& tips = part(body, "Tips", {0, -225}, {480, 100});
     for (int i = 1; i <= HouseAdTemplates::TIPS; ++i) {

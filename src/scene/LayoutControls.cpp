@@ -31,6 +31,7 @@ namespace marlo {
 using platform::Color;
 using platform::SceneObject;
 using platform::Vector2;
+using platform::UiStyle::ON_PRIMARY;
 using platform::UiStyle::PRIMARY;
 using platform::UiStyle::TEXT;
 
@@ -53,7 +54,7 @@ const SortButton SORT_BUTTONS[] = {
     {"BackButton", "Sprite/UI/icon_backward", "UI_SORT_BACK", UiParts::SOFT_BLUE, TEXT},
     {"MostBackButton", "Sprite/UI/icon_most_back", "UI_SORT_MOST_BACK", UiParts::SOFT_BLUE, TEXT},
     {"DeleteButton", "Sprite/UI/icon_put_away", "UI_SORT_DELETE", UiParts::PEACH, TEXT},
-    {"OkButton", "Sprite/UI/icon_ok", "UI_SORT_OK", PRIMARY, TEXT},
+    {"OkButton", "Sprite/UI/icon_ok", "UI_SORT_OK", PRIMARY, ON_PRIMARY},
 };
 
 constexpr float SORT_BUTTON_HEIGHT = 84, SORT_GAP = 12, SORT_PADDING = 18;
@@ -118,7 +119,7 @@ void LayoutControls::menu(SceneObject& view, SceneObject* menuCanvas) {
     UiParts::iconButton(bar, "UndoButton", CENTRE, {-200, 0}, {172, 80}, UiParts::SOFT_BLUE,
                         "Sprite/UI/icon_clear", "UI_LAYOUT_UNDO", TEXT);
     platform::Button& shop = UiParts::iconButton(bar, "ShopButton", CENTRE, {0, 0}, {188, 84}, PRIMARY,
-                                                 "Sprite/UI/icon_shop", "UI_LAYOUT_SHOP", TEXT);
+                                                 "Sprite/UI/icon_shop", "UI_LAYOUT_SHOP", ON_PRIMARY);
     SceneObject* menuView = menuCanvas ? menuCanvas->findChild("View") : nullptr;
     shop.object().add<SlideButton>([&](SlideButton& s) {
         s.target = platform::Ref<SlidePanel>(menuView ? menuView->get<SlidePanel>() : nullptr);

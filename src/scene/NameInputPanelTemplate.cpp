@@ -37,7 +37,6 @@ constexpr float BUTTON_Y = -TOP + 36 + T::BUTTON_HEIGHT / 2;
 constexpr float FIELD_FONT = 34;
 constexpr Color FIELD_FILL = Color::hex(0xF4FAFE);
 // Opaque, so it reads at 4.5:1 on the card.
-constexpr Color HINT = Color::hex(0x5E6679);
 
 // Every part is the panel's own child, placed from the centre of the screen.
 SceneObject& part(SceneObject& root, const char* name, float y, Vector2 size, float x = 0) {
@@ -69,10 +68,11 @@ void buildField(SceneObject& root) {
                    platform::UiStyle::TEXT)
         .wrap = false;
     auto& strings = StringManager::Instance();
-    UiParts::label(UiParts::stretched(field, "Placeholder", {24, 0}, {24, 0}), 28, false, HINT).text =
-        strings.get("UI_NAME_PLACEHOLDER");
-    UiParts::label(part(root, NameInputPanel::LIMIT_TEXT, LIMIT_Y, {INNER, 30}), 20, false, HINT).text =
-        NameInputPanel::limitHint();
+    UiParts::label(UiParts::stretched(field, "Placeholder", {24, 0}, {24, 0}), 28, false, UiParts::MUTED_TEXT)
+        .text = strings.get("UI_NAME_PLACEHOLDER");
+    UiParts::label(part(root, NameInputPanel::LIMIT_TEXT, LIMIT_Y, {INNER, 30}), 20, false,
+                   UiParts::MUTED_TEXT)
+        .text = NameInputPanel::limitHint();
 }
 
 platform::Button& buildButton(SceneObject& root, const char* name, const char* label, Color fill, float x) {
@@ -82,7 +82,7 @@ platform::Button& buildButton(SceneObject& root, const char* name, const char* l
         i.cornerRadius = T::BUTTON_HEIGHT / 2;
     });
     auto& pressed = button.add<platform::Button>();
-    UiParts::label(UiParts::stretched(button, "Text"), 30, true, platform::UiStyle::TEXT).text = label;
+    UiParts::label(UiParts::stretched(button, "Text"), 30, true, platform::UiStyle::ON_PRIMARY).text = label;
     return pressed;
 }
 

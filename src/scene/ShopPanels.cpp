@@ -87,7 +87,7 @@ void ShopPanels::movieButton(SceneObject& head, const SceneManagers& made) {
                       platform::UiStyle::LINE_WIDTH + 1);
     UiParts::icon(UiParts::pinned(button, "Icon", {0, 0.5f}, {10, 0}, {48, 48}, {0, 0.5f}), MOVIE_ICON);
     SceneObject& caption = UiParts::pinned(button, "Text", {1, 0.5f}, {-12, 0}, {78, 50}, {1, 0.5f});
-    UiParts::label(caption, 26, true, Color::white()).text = MOVIE_CAPTION;
+    UiParts::label(caption, 26, true, platform::UiStyle::ON_PRIMARY).text = MOVIE_CAPTION;
     button.add<platform::Button>();
     button.add<MovieButtonWrapper>([&made](MovieButtonWrapper& movie) {
         movie.dialogManager = made.dialogs;

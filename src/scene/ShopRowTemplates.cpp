@@ -89,7 +89,7 @@ SceneObject& ShopRowTemplates::buildItemRow(platform::Context& ctx, SceneObject*
     textLine(row, "NameText", {186, -18}, {366, 40}, 29, true, platform::UiStyle::TEXT);
     textLine(row, "HaveText", {186, -60}, {366, 30}, 23, false, UiParts::MUTED_TEXT);
     textLine(row, "NoticeText", {186, -92}, {366, 28}, 21, true, UiParts::PINK_TEXT);
-    pillButton(row, "BuyButton", {-204, 16}, BUY_BUTTON_SPRITE, Color::white());
+    pillButton(row, "BuyButton", {-204, 16}, BUY_BUTTON_SPRITE, platform::UiStyle::ON_PRIMARY);
     pillButton(row, "LayoutButton", {-16, 16}, PLACE_BUTTON_SPRITE, platform::UiStyle::TEXT);
     row.add<ShopItemRow>();
     return row;

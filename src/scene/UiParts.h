@@ -60,8 +60,9 @@ public:
     static constexpr platform::Color SOFT_BLUE = platform::Color::hex(0xE6F5FC);
     static constexpr platform::Color MINT = platform::Color::hex(0xA8E6CF);
     static constexpr platform::Color PEACH = platform::Color::hex(0xFFD3A5);
-    static constexpr platform::Color PINK_TEXT = platform::Color::hex(0xE0607E);
-    static constexpr platform::Color MUTED_TEXT = platform::Color::hex(0x6B7690);
+    // Both read at 4.5:1 or more on the white cards and the shop's page.
+    static constexpr platform::Color PINK_TEXT = platform::Color::hex(0xC23E5E);
+    static constexpr platform::Color MUTED_TEXT = platform::Color::hex(0x5E6679);
 };
 
 }  // namespace marlo

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,10 +13,11 @@
 #include "scene/GameScene.h"
 
 // The whole game scene on the desktop backend drawing offscreen, in a data folder of its own,
-// built and not yet started. The backend's warnings are kept.
+// built and not yet started. The backend's warnings are kept. `saved` runs before the scene is
+// built, to store what an earlier run would have left.
 class OffscreenGame {
 public:
-    explicit OffscreenGame(const std::string& language = "en") {
+    explicit OffscreenGame(const std::string& language = "en", const std::function<void()>& saved = {}) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         data_ = std::filesystem::temp_directory_path() / ("marlo_render_" + std::to_string(getpid()));
@@ -30,6 +32,7 @@ public:
         o.language = language;
         o.echoLog = false;
         ctx = std::make_unique<platform::Context>(o);
+        if (saved) saved();
         marlo::GameScene::build(*ctx);
     }
     ~OffscreenGame() {

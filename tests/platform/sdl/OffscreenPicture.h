@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 // A PNG written by the backend, read back for pixel checks.
 class OffscreenPicture {
@@ -17,11 +18,9 @@ public:
         }
     };
 
-    explicit OffscreenPicture(const std::string& path) {
-        if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
-            surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(loaded);
-        }
+    explicit OffscreenPicture(const std::string& path) { keep(IMG_Load(path.c_str())); }
+    explicit OffscreenPicture(const std::vector<uint8_t>& png) {
+        keep(IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1));
     }
     ~OffscreenPicture() { SDL_FreeSurface(surface_); }
     OffscreenPicture(const OffscreenPicture&) = delete;
@@ -47,5 +46,11 @@ public:
     }
 
 private:
+    void keep(SDL_Surface* loaded) {
+        if (!loaded) return;
+        surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+    }
+
     SDL_Surface* surface_ = nullptr;
 };
