@@ -68,7 +68,7 @@ int runHeadless(const CommandLine& cl, const std::filesystem::path& assets,
         return 2;
     }
     SignalStop::install();
-    auto backend = BackendFactory::make(true);
+    auto backend = BackendFactory::make(true, dataDir);
     GameSession::Settings s = sessionSettings(cl, *backend, assets, dataDir);
     s.seed = cl.seed.value_or(1);
     s.manualClock = true;

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/KeptAnswer.h"
+
 namespace platform {
 
 // What the renderer probe answered at an earlier start, kept in the data folder beside what the
@@ -12,19 +14,22 @@ class RendererAnswerFile {
 public:
     static constexpr const char* FILE_NAME = "renderer-probe.txt";
 
-    explicit RendererAnswerFile(std::filesystem::path file) : file_(std::move(file)) {}
+    explicit RendererAnswerFile(std::filesystem::path file) : kept_(std::move(file), VERSION) {}
 
     // The answer kept for this identity; none when the file is missing, unreadable, or was
     // written for another.
-    std::optional<std::string> read(const std::string& identity) const;
+    std::optional<std::string> read(const std::string& identity) const { return kept_.read(identity); }
     // Best effort: a folder that cannot be written only costs the next start its wait.
-    void write(const std::string& identity, const std::string& answer) const;
+    void write(const std::string& identity, const std::string& answer) const {
+        kept_.write(identity, answer);
+    }
 
     // The display the window opens on and the graphics devices of this machine.
     static std::string currentIdentity();
 
 private:
-    std::filesystem::path file_;
+    static constexpr const char* VERSION = "marlo renderer probe 1";
+    KeptAnswer kept_;
 };
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include "platform/sdk/MemoryClipboard.h"
 #include "platform/sdl/DrawListPainter.h"
 #include "platform/sdl/EventTranslator.h"
+#include "platform/sdl/FontAnswerFile.h"
 #include "platform/sdl/FontCache.h"
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/MixerVoices.h"
@@ -73,7 +74,7 @@ SdlBackend::SdlBackend(SdlBackendOptions options)
     // What does not need the renderer first, while the probe finds out which one to make.
     if (options.audio) voices_ = std::make_unique<MixerVoices>(warn_);
     openWindow();
-    auto faces = ttfStarted_ ? FontLocator::find() : std::nullopt;
+    auto faces = ttfStarted_ ? findFonts(options.fontAnswer) : std::nullopt;
     if (faces) fontFamily_ = faces->family;
     if (ttfStarted_ && !faces) warn_("no font covering Japanese found, texts are not drawn");
     fonts_ = std::make_unique<FontCache>(std::move(faces));
@@ -92,6 +93,16 @@ SdlBackend::SdlBackend(SdlBackendOptions options)
 
 SdlBackend::~SdlBackend() {
     release();
+}
+
+std::optional<FontLocator::Found> SdlBackend::findFonts(const std::filesystem::path& answerFile) {
+    if (answerFile.empty()) return FontLocator::find();
+    FontAnswerFile kept(answerFile);
+    const std::string identity = FontAnswerFile::currentIdentity();
+    if (auto found = kept.read(identity)) return found;
+    auto found = FontLocator::find();
+    if (found) kept.write(identity, *found);
+    return found;
 }
 
 void SdlBackend::openWindow() {

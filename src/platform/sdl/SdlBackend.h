@@ -2,9 +2,11 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/backend/Backend.h"
+#include "platform/sdl/FontLocator.h"
 #include "platform/sdl/RendererChoice.h"
 #include "platform/sdl/SdlWindow.h"
 
@@ -31,6 +33,9 @@ struct SdlBackendOptions {
     std::filesystem::path rendererAnswer;
     // Problems the game carries on through (no sound device, a missing file); stderr when unset.
     std::function<void(const std::string&)> warn;
+    // Where the fonts found are kept between starts (the data folder's FontAnswerFile::FILE_NAME);
+    // empty: every start asks fontconfig.
+    std::filesystem::path fontAnswer;
 };
 
 // The desktop backend on SDL2: a 540x960 portrait window (resizable, high-DPI), SVG sprites
@@ -78,6 +83,8 @@ public:
 private:
     void openWindow();
     void createRenderer();
+    // The faces an earlier start kept, while they still stand; else fontconfig's, kept for the next.
+    static std::optional<FontLocator::Found> findFonts(const std::filesystem::path& answerFile);
     void release();
     [[noreturn]] void fail(const std::string& what);
     // The list drawn offscreen into a new RGBA surface of the screen's size (the caller frees it);

@@ -1,0 +1,29 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// A one-line answer that is slow to find, kept in a file from one start to the next beside an
+// identity of what it depends on: it is read back only for the same identity, and only from a
+// file of this kind and version.
+class KeptAnswer {
+public:
+    KeptAnswer(std::filesystem::path file, std::string version)
+        : file_(std::move(file)), version_(std::move(version)) {}
+
+    // None when the file is missing, unreadable, damaged, of another kind, or for another identity.
+    std::optional<std::string> read(const std::string& identity) const;
+    // Best effort: a folder that cannot be written only costs the next start the search.
+    void write(const std::string& identity, const std::string& answer) const;
+
+    // The text with its line breaks turned into spaces.
+    static std::string oneLine(std::string text);
+
+private:
+    std::filesystem::path file_;
+    std::string version_;
+};
+
+}  // namespace platform
