@@ -1,5 +1,6 @@
 #include "app/DesktopWindow.h"
 
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -19,6 +20,8 @@ namespace {
 
 // A few numbers; anything longer is not ours.
 constexpr std::size_t MAX_FILE = 4096;
+// Beyond any display: a number past it (or one a float cannot hold) is not ours either.
+constexpr double MAX_COORDINATE = 1e6;
 
 nlohmann::json readKept(const std::filesystem::path& file) {
     auto read = platform::BoundedFile::read(file, MAX_FILE, platform::BoundedFile::Links::Refuse);
@@ -27,10 +30,16 @@ nlohmann::json readKept(const std::filesystem::path& file) {
 }
 
 std::optional<Rect> rectOf(const nlohmann::json& kept) {
-    for (const char* key : {"x", "y", "width", "height"})
-        if (!kept.contains(key) || !kept[key].is_number()) return std::nullopt;
-    return Rect{kept["x"].get<float>(), kept["y"].get<float>(), kept["width"].get<float>(),
-                kept["height"].get<float>()};
+    float values[4];
+    float* next = values;
+    for (const char* key : {"x", "y", "width", "height"}) {
+        auto found = kept.find(key);
+        if (found == kept.end() || !found->is_number() ||
+            !(std::fabs(found->get<double>()) <= MAX_COORDINATE))
+            return std::nullopt;
+        *next++ = static_cast<float>(found->get<double>());
+    }
+    return Rect{values[0], values[1], values[2], values[3]};
 }
 
 }  // namespace
@@ -49,7 +58,7 @@ void DesktopWindow::open() {
     auto restored = saved ? WindowPlacement::restored(*saved, areas, least) : std::nullopt;
     windowed_ = restored ? *restored : WindowPlacement::first(usable, ASPECT, FIRST_SHARE);
     window_.place(windowed_);
-    if (kept.value("fullscreen", false) == true) window_.setFullscreen(true);
+    if (auto full = kept.find("fullscreen"); full != kept.end() && *full == true) window_.setFullscreen(true);
 }
 
 bool DesktopWindow::show(const std::string& title) {

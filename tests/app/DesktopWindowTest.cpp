@@ -102,6 +102,8 @@ TEST_F(DesktopWindowTest, AKeptPlaceThatNoLongerFitsGivesTheFirstWindow) {
         R"({"x": 2100, "y": 100, "width": 450, "height": 800, "fullscreen": false})",
         R"({"x": 100, "y": 100, "width": 90, "height": 160, "fullscreen": false})",
         R"({"x": 100, "y": )",
+        R"({"x": 1e300, "y": 100, "width": 450, "height": 800, "fullscreen": false})",
+        R"({"x": 100, "y": 100, "width": 450, "height": -1e39, "fullscreen": "yes"})",
     };
     for (const char* text : kept) {
         SCOPED_TRACE(text);
