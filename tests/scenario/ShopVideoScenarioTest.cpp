@@ -13,7 +13,7 @@ using marlo::test::DriverRun;
 
 // Ten videos watched to the end pay ten times, 2 to 5 points each with a message saying how
 // many; a video closed early pays nothing and shows nothing.
-TEST(RewardScenarioTest, TheShopsVideoButtonPaysForEveryWatchedVideo) {
+TEST(ShopVideoScenarioTest, TheShopsVideoButtonPaysForEveryWatchedVideo) {
     DriverRun run;
     run.presetPrefs(marlo::test::tutorialsShownRows());
     std::ofstream(run.dataDir() / "config.json") << R"({"house_video_seconds": 1})";

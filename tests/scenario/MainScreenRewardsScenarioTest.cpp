@@ -1,3 +1,4 @@
+// The main screen's reward buttons through the driver: the daily video and the picture of the tank.
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <filesystem>
@@ -19,7 +20,7 @@ bool has(const json& list, const std::string& item) {
 }
 
 // Offered with no reward yet, gone for the day after one, back 24 hours after it.
-TEST(RewardsScenarioTest, TheVideoButtonRestsForADayAfterAReward) {
+TEST(MainScreenRewardsScenarioTest, TheVideoButtonRestsForADayAfterAReward) {
     DriverRun run;
     run.presetPrefs(marlo::test::tutorialsShownRows());
     auto out = run.script(
@@ -42,7 +43,7 @@ fs::path onlyFile(const fs::path& dir) {
 
 // A headless run keeps the picture with its data, whatever the environment says the user's
 // pictures folder is; the driver's own screenshots keep working while the picture is taken.
-TEST(RewardsScenarioTest, AHeadlessPictureIsKeptInTheDataFolder) {
+TEST(MainScreenRewardsScenarioTest, AHeadlessPictureIsKeptInTheDataFolder) {
     DriverRun run;
     run.presetPrefs(marlo::test::tutorialsShownRows());
     fs::create_directories(run.home() / ".config");
