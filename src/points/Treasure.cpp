@@ -84,12 +84,9 @@ void Treasure::_treasureResult() {
         _destroy();
         return;
     }
-    DialogManager::Param p = DialogManager::notice(
-        std::nullopt, StringManager::Instance().get("TREASURE_OPEN_MESSAGE", std::to_string(points)),
-        {*this, [this](const std::string&) { _destroy(); }});
-    // Past the one button: none is drawn as the cancel one, as the window has always said.
-    p.cancel_index = 1;
-    dialogManager->add(std::move(p));
+    dialogManager->tell(std::nullopt,
+                        StringManager::Instance().get("TREASURE_OPEN_MESSAGE", std::to_string(points)),
+                        {*this, [this](const std::string&) { _destroy(); }});
 }
 
 void Treasure::_destroy() {
