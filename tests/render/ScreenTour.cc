@@ -1,5 +1,6 @@
 #include "ScreenTour.h"
 
+#include "growth/GrowModel.h"
 #include "layout/LayoutManager.h"
 #include "platform/ui/ScrollView.h"
 #include "screens/ConfigMenu.h"
@@ -25,6 +26,16 @@ void mainScreen(Tour& t) {
     tickers.add(StringManager::Instance().get("MESSAGE_PICTURE_SAVED", deepPicture()));
     tickers.add(StringManager::Instance().get("TICKER_LASTSIZE_MESSAGE", {"659.9999", text("SIZE_UNIT")}));
     t.game.frames(30);
+}
+
+// A young animal whose size shows all seven digits of its float ("412.3456mm").
+void growing(Tour& t) {
+    DateTime now = DateUtil::getNow();
+    constexpr double TICKS_PER_DAY = 864'000'000'000;
+    SaveWrapper::setDate(KeyDefine::LIFETIME_KEY,
+                         {now.ticks - static_cast<int64_t>(321.123 * TICKS_PER_DAY), now.kind});
+    // As on coming back from the background: the growth is worked out again from the saved moment.
+    t.game.ctx->scene().findOf<GrowModel>()->onApplicationPause(false);
 }
 
 void layoutMode(Tour& t) {
@@ -70,7 +81,8 @@ void naming(Tour& t, const std::string& typed) {
 
 Tour::Stop dialogText(const char* key) {
     return [key](Tour& t) {
-        std::string name = t.japanese() ? Tour::repeated("も", 8) : Tour::repeated("W", 10);
+        // The saved name of 40 letters, as the game passes it.
+        std::string name = t.game.ctx->scene().findOf<GrowModel>()->param.name;
         std::string message = StringManager::Instance().get(key, {name, std::to_string(Tour::POINTS)});
         t.ask(text("UI_BUTTON_CONFIG"), message);
     };
@@ -79,6 +91,7 @@ Tour::Stop dialogText(const char* key) {
 std::vector<Tour::Named> makeStops() {
     std::vector<Tour::Named> out = {
         {"main", mainScreen},
+        {"growing", growing},
         {"view_mode", [](Tour& t) { t.press("ViewButton"); }},
         {"layout_mode", layoutMode},
         {"sort_panel", sortPanel},

@@ -88,6 +88,8 @@ TEST_F(GrowUIManagerTest, StatusTextsAndMeters) {
     } cases[] = {
         {123.456f, 40.2f, 99.01f, 12, 10, "Momo", "Momo (123.5mm)", "123.456mm", "41%", "100%"},
         {50, 100, 0, 1, 0, "Pip", "Pip (50.0mm)", "50mm", "100%", "0%"},
+        // The name plate rounds; the size label gives the float's own short text.
+        {50.00041f, 100, 0, 1, 0, "Pip", "Pip (50.0mm)", "50.00041mm", "100%", "0%"},
         {97.55f, 0.01f, 70, 10, 1234, "Momo", "Momo (97.6mm)", "97.55mm", "1%", "70%"},
     };
     for (const auto& c : cases) {

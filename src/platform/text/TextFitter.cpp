@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/text/CodePoints.h"
+
 namespace platform {
 
 namespace {
@@ -88,6 +90,11 @@ TextFitter::Result TextFitter::shortened(const Request& request, const Metrics& 
     return {all, fontSize, true};
 }
 
+std::string_view TextFitter::ellipsisAfter(std::string_view text) {
+    std::vector<char32_t> points = CodePoints::of(text);
+    return !points.empty() && CodePoints::wide(points.back()) ? "\u2026" : "...";
+}
+
 std::string TextFitter::shortenEnd(std::string_view line, float width, const TextWrapper::Measure& measure,
                                    bool always) {
     if (!always && measure(line) <= width) return std::string(line);
@@ -96,7 +103,7 @@ std::string TextFitter::shortenEnd(std::string_view line, float width, const Tex
         std::string text(n ? line.substr(0, ends[n - 1]) : std::string_view());
         while (!text.empty() && text.back() == ' ')
             text.pop_back();
-        return text + std::string(ELLIPSIS);
+        return text + std::string(ellipsisAfter(text.empty() ? line : std::string_view(text)));
     };
     size_t n = largest(0, ends.size() - (always ? 0 : 1),
                        [&](size_t k) { return k == 0 || measure(kept(k)) <= width; });
@@ -112,7 +119,7 @@ std::string TextFitter::shortenMiddle(std::string_view line, float width,
     auto kept = [&](size_t n) {
         size_t head = (n + 1) / 2, tail = n / 2;
         std::string text(head ? line.substr(0, ends[head - 1]) : std::string_view());
-        text += ELLIPSIS;
+        text += ellipsisAfter(text.empty() ? line : std::string_view(text));
         if (tail) text += line.substr(ends[count - tail - 1]);
         return text;
     };

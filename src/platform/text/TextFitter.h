@@ -35,7 +35,9 @@ public:
         bool operator==(const Result&) const = default;
     };
 
-    static constexpr std::string_view ELLIPSIS = "\u2026";
+    // The ellipsis that goes after `text`: "…" after Japanese, whose fonts centre it as that
+    // script wants; three full stops after Latin, where the same fonts' "…" would float mid-line.
+    static std::string_view ellipsisAfter(std::string_view text);
 
     Result fit(const Request& request, const Metrics& metrics);
     TextWrapper& wrapper() { return wrapper_; }

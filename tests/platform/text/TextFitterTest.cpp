@@ -35,16 +35,19 @@ TEST(TextFitterTest, ShrinksToTheFloorThenCutsWithAnEllipsis) {
          {{"10000 days"}, 18, false}},
         {"at the floor it ends with an ellipsis",
          {"999999999 points", 100, 30, 20, 0.7f, false},
-         {{"999999999 poi\u2026"}, 14, true}},
+         {{"999999999 p..."}, 14, true}},
+        {"Japanese ends in its one-character ellipsis",
+         {"もももももももももももも", 70, 30, 20, 0.7f, false},
+         {{"ももももももももも\u2026"}, 14, true}},
         {"a path keeps both ends",
-         {"/home/me/Pictures/deep/shot.png", 126, 30, 20, 0.7f, false, false, Ellipsis::Middle},
-         {{"/home/me/\u2026shot.png"}, 14, true}},
+         {"/home/me/Pictures/deep/shot.png", 140, 30, 20, 0.7f, false, false, Ellipsis::Middle},
+         {{"/home/me/...shot.png"}, 14, true}},
         {"wrapped lines shrink to fit the height",
          {"aaaa bbbb cccc", 80, 45, 20, 0.5f, true},
          {{"aaaa bbbb", "cccc"}, 17, false}},
         {"lines past the height end in an ellipsis",
          {"aaaa bbbb cccc dddd", 40, 30, 20, 0.5f, true},
-         {{"aaaa", "bbbb\u2026"}, 10, true}},
+         {{"aaaa", "bbbb..."}, 10, true}},
     };
     platform::TextFitter fitter;
     for (const Case& c : cases) {
