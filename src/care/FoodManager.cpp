@@ -113,7 +113,7 @@ void FoodManager::_feed(SceneObject& foodObj) {
 
 void FoodManager::_giveFullPoint() {
     platform::Context& ctx = context();
-    if (auto* ticker = ctx.scene().findOf<Pelk::TickerManager>()) {
+    if (Pelk::TickerManager* ticker = tickerManager.get()) {
         ticker->add(StringManager::Instance().get("MESSAGE_FULL_POINT_GET", {std::to_string(FULL_POINT)}));
     } else {
         ctx.log().error("TickerManager is nothing");

@@ -8,6 +8,9 @@
 
 class GrowModel;
 class PointModel;
+namespace Pelk {
+class TickerManager;
+}
 
 namespace platform {
 class SceneObject;
@@ -29,6 +32,7 @@ public:
     std::string foodTemplate = FOOD_TEMPLATE;
     platform::Ref<GrowModel> growModel;
     platform::Ref<PointModel> pointModel;
+    platform::Ref<Pelk::TickerManager> tickerManager;
     // Pieces in the tank, in the order they were dropped.
     std::vector<platform::Ref<platform::SceneObject>> foodObjList;
     platform::Ref<platform::SceneObject> animal;

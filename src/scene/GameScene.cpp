@@ -211,6 +211,7 @@ void handOverLater(const SceneManagers& made) {
     animal.growModel = made.grow;
     animal.foodManager = made.food;
     animal.layoutManager = made.layout;
+    made.food->tickerManager = made.ticker;
     made.items->tickerManager = made.ticker;
     made.supply->tickerManager = made.ticker;
     made.chests->dialogManager = made.dialogs;
@@ -238,15 +239,16 @@ void GameScene::build(Context& ctx) {
     buildCare(ctx, made);
     buildSettings(ctx, made);
     MainScreen::buildManager(ctx, made);
-    manager<ServerNotifyModel>(ctx, "ServerNotifyModel");
+    auto& notices = manager<ServerNotifyModel>(ctx, "ServerNotifyModel");
     buildSurprises(ctx, made);
     made.game = &manager<GameService>(ctx, "GameService");
     made.dialogs = &manager<DialogManager>(ctx, "DialogManager");
     manager<SaveFailureDialog>(ctx, "SaveFailureDialog");
     manager<UnreadableSaveDialog>(ctx, "UnreadableSaveDialog");
     // It registers for "onBoot" when it is made, before any start.
-    manager<TutorialManager>(ctx, "TutorialManager", [&made](TutorialManager& tutorial) {
+    manager<TutorialManager>(ctx, "TutorialManager", [&made, &notices](TutorialManager& tutorial) {
         tutorial.growModel = made.grow;
+        tutorial.serverNotifyModel = &notices;
         tutorial.pointModel = made.points;
         tutorial.dialogManager = made.dialogs;
     });

@@ -169,7 +169,7 @@ void TutorialManager::_requestNotice() {
         context().log().info("no notice server is set: no notice is fetched");
         return;
     }
-    auto* notices = context().scene().findOf<ServerNotifyModel>();
+    ServerNotifyModel* notices = serverNotifyModel.get();
     if (!notices) {
         context().log().error("ServerNotifyModel is nothing");
         return;

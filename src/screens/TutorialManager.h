@@ -9,6 +9,7 @@
 class GrowModel;
 class PointModel;
 class DialogManager;
+class ServerNotifyModel;
 
 // The first-time explanations, each shown once per device, and on every later launch the maker's
 // notice as often as the notice allows. It only listens to named notifications and queues dialogs.
@@ -20,6 +21,7 @@ public:
     platform::Ref<GrowModel> growModel;
     platform::Ref<PointModel> pointModel;
     platform::Ref<DialogManager> dialogManager;
+    platform::Ref<ServerNotifyModel> serverNotifyModel;
 
     void awake() override;
 

@@ -29,6 +29,7 @@ AnimalTankRun::AnimalTankRun(bool withAnimal) {
     food = &scene.create("FoodManager").add<FoodManager>([this](FoodManager& f) {
         f.growModel = grow;
         f.pointModel = points;
+        f.tickerManager = ticker;
     });
     if (withAnimal) {
         animal = &TankObjects::animal(c);
