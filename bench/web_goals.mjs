@@ -4,10 +4,13 @@
 // - the page's transferred size: every file the page loads, compressed as a server would
 //   (gzip -9 and brotli), the wasm, the data (assets with the font) and the script apart;
 // - the first frame after navigation with a warm cache (median of 5 reloads);
-// - the tab's idle CPU on the default tank (every Chromium process, 10 s);
-// - a frame's game work: `frames 600` through the page's driver against the same script in the
-//   desktop's headless driver (a Release build: --desktop, default build-web/host/marlo);
-// - the save across a killed renderer, N times (default 100).
+// - the tab's idle CPU on the default tank (every Chromium process, from /proc, 20 s);
+// - a frame's game work: `frames 60000` timed inside the page against the same frames in the
+//   desktop's headless driver (a Release build: --desktop, default build-web/host/marlo), both
+//   after the first start's dialogs;
+// - the save: a new name, acknowledged, then the page reloaded, N times, and the renderer killed
+//   and the page opened again, N times (default 100); and how often a name written just before
+//   a kill survives when the kill comes without waiting for the acknowledgement.
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -46,21 +49,38 @@ function sizes() {
   report('transferred size (gzip / brotli)', `${mb(gzip)} / ${mb(brotli)}`, '<= 4 MB', Math.min(gzip, brotli) <= 4e6);
 }
 
-// Every process of the browser: the CPU seconds they have used so far.
+// Every process of the browser: the CPU seconds they have used so far, from /proc (ps rounds
+// to whole seconds).
+const TICKS = Number(execFileSync('getconf', ['CLK_TCK'], { encoding: 'utf8' }));
+function processes() {
+  const out = [];
+  for (const pid of readdirSync('/proc').filter((d) => /^\d+$/.test(d))) {
+    try {
+      const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      out.push({ pid: Number(pid), parent: Number(fields[1]), seconds: (Number(fields[11]) + Number(fields[12])) / TICKS });
+    } catch {
+      // Gone meanwhile.
+    }
+  }
+  return out;
+}
 function cpuSeconds(pid) {
-  const all = execFileSync('ps', ['-e', '-o', 'pid=,ppid=,times='], { encoding: 'utf8' })
-    .trim().split('\n').map((l) => l.trim().split(/\s+/).map(Number));
+  const all = processes();
   const tree = new Set([pid]);
   for (let grew = true; grew; ) {
     grew = false;
-    for (const [p, parent] of all) if (tree.has(parent) && !tree.has(p)) tree.add(p), (grew = true);
+    for (const p of all) if (tree.has(p.parent) && !tree.has(p.pid)) tree.add(p.pid), (grew = true);
   }
-  return all.filter(([p]) => tree.has(p)).reduce((sum, [, , t]) => sum + t, 0);
+  return all.filter((p) => tree.has(p.pid)).reduce((sum, p) => sum + p.seconds, 0);
 }
 
 const wait = (ms) => new Promise((r) => setTimeout(r, ms));
 const started = (page) => page.until('typeof Module === "object" && Module.calledRun === true && Module.firstFrameMs > 0', 30000);
 const script = async (page, text) => page.eval(`Module.marloScript(${JSON.stringify(text)})`);
+const lines = (text) => text.split('\n').filter(Boolean).map((l) => JSON.parse(l));
+const FIRST_DIALOGS = 'advance 1.6\ndialog OK\nadvance 0.3\ndialog OK\nadvance 0.3';
+const FRAMES = 60000;
 
 async function inBrowser() {
   const server = await serve(site);
@@ -82,47 +102,71 @@ async function inBrowser() {
     report('first frame after navigation, warm', `${median(firsts).toFixed(0)} ms (runs ${firsts.map((f) => f.toFixed(0)).join(', ')})`, '<= 1500 ms', median(firsts) <= 1500);
 
     // The default tank with the first start's dialogs answered, left alone.
-    await script(page, 'advance 1.6\ndialog OK\nadvance 0.3\ndialog OK\nadvance 0.3');
+    await script(page, FIRST_DIALOGS);
     await wait(2000);
     const wall0 = Date.now();
     const cpu0 = cpuSeconds(browser.child.pid);
-    await wait(10000);
+    await wait(20000);
     const idle = (cpuSeconds(browser.child.pid) - cpu0) / ((Date.now() - wall0) / 1000);
     report('idle CPU of the tab, every browser process', `${(idle * 100).toFixed(1)} % of a core`, '<= 10 %', idle <= 0.1);
 
-    const work = async (n) => {
-      const t0 = await page.eval('performance.now()');
-      await script(page, `frames ${n}`);
-      return (await page.eval('performance.now()')) - t0;
-    };
+    // Timed inside the page: a call from here would count the protocol's round trips.
+    const work = (n) => page.eval(`(() => { const t0 = performance.now(); Module.marloScript('frames ${n}'); return performance.now() - t0; })()`);
     await work(60);
-    const pageMs = median([await work(600), await work(600), await work(600)]) / 600;
+    const pageMs = median([await work(FRAMES), await work(FRAMES), await work(FRAMES)]) / FRAMES;
     const nativeMs = nativeFrameMs();
-    if (nativeMs) report("a frame's game work, wasm / native", `${(pageMs / nativeMs).toFixed(2)}x (${pageMs.toFixed(3)} ms / ${nativeMs.toFixed(3)} ms)`, '<= 2x', pageMs / nativeMs <= 2);
+    if (nativeMs) report("a frame's game work, wasm / native", `${(pageMs / nativeMs).toFixed(2)}x (${(pageMs * 1000).toFixed(2)} us / ${(nativeMs * 1000).toFixed(2)} us)`, '<= 2x', pageMs / nativeMs <= 2);
 
-    let survived = 0;
-    let tab = page;
-    for (let i = 0; i < tries; i++) {
-      await script(tab, 'key f\nadvance 3');
-      await tab.eval('Module.marloStore.saved()');
-      const before = await script(tab, 'prefs boot_count_key\nprefs grow_fullness_modified_key');
-      await tab.crash();
-      tab = await browser.newPage();
-      await tab.open();
-      await tab.goto(url);
-      await started(tab);
-      const [boots, fed] = (await script(tab, 'prefs boot_count_key\nprefs grow_fullness_modified_key')).split('\n').filter(Boolean).map((l) => JSON.parse(l));
-      const [bootsBefore, fedBefore] = before.split('\n').filter(Boolean).map((l) => JSON.parse(l));
-      if (boots.int === bootsBefore.int + 1 && fed.string === fedBefore.string) survived++;
-    }
-    report('save survives a killed renderer', `${survived} of ${tries}`, '100 %', survived === tries);
+    await saves(browser, page, url);
   } finally {
     await browser.close();
     await server.close();
   }
 }
 
-// The same frames in the desktop's headless driver, timed the same way: 600 frames past 60.
+// The animal's name as saved and as shown, and a new one given through the settings.
+async function savedName(tab) {
+  const [saved, dump] = lines(await script(tab, 'prefs grow_name_key\ndump'));
+  return saved.string === dump.grow.name ? saved.string : `${saved.string} / ${dump.grow.name}`;
+}
+const rename = (tab, name) => script(tab, `press ConfigButton\ndialog "Change name"\ntype ${name}\npress ok\nadvance 1`);
+
+async function reopen(browser, url) {
+  const tab = await browser.newPage();
+  await tab.open();
+  await tab.goto(url);
+  await started(tab);
+  return tab;
+}
+
+// Each try gives the animal a new name and waits for its acknowledgement; then the page is
+// reloaded, or its renderer killed and the page opened in a new tab. Last, the kill comes right
+// after the name, unacknowledged: what a closed tab can lose.
+async function saves(browser, first, url) {
+  let tab = first;
+  const kept = { reload: 0, kill: 0, unacknowledged: 0 };
+  for (const way of ['reload', 'kill', 'unacknowledged']) {
+    for (let i = 0; i < tries; i++) {
+      const name = `${way.slice(0, 4)}${i}`;
+      await rename(tab, name);
+      if (way !== 'unacknowledged') await tab.eval('Module.marloStore.saved()');
+      if (way === 'reload') {
+        await tab.reload();
+        await started(tab);
+      } else {
+        await tab.crash();
+        tab = await reopen(browser, url);
+      }
+      if ((await savedName(tab)) === name) kept[way]++;
+    }
+  }
+  report('save survives a reload', `${kept.reload} of ${tries}`, '100 %', kept.reload === tries);
+  report('save survives a killed renderer', `${kept.kill} of ${tries}`, '100 %', kept.kill === tries);
+  console.log(`a name killed before its acknowledgement survived ${kept.unacknowledged} of ${tries} times (no goal: the window the browser leaves)`);
+}
+
+// The same frames in the desktop's headless driver, timed around the process: frames past the
+// dialogs against the dialogs alone, the median of three.
 function nativeFrameMs() {
   try {
     statSync(desktop);
@@ -134,13 +178,13 @@ function nativeFrameMs() {
     const data = mkdtempSync(join(tmpdir(), 'marlo-bench-'));
     const t0 = process.hrtime.bigint();
     execFileSync(desktop, ['--headless', '--script', '-', '--data-dir', data, '--lang', 'en'], {
-      input: `frames ${n}\n`, env: { ...process.env, SDL_VIDEODRIVER: 'offscreen', SDL_AUDIODRIVER: 'dummy' },
+      input: `${FIRST_DIALOGS}\nframes 60\nframes ${n}\n`, env: { ...process.env, SDL_VIDEODRIVER: 'offscreen', SDL_AUDIODRIVER: 'dummy' },
     });
+    const ms = Number(process.hrtime.bigint() - t0) / 1e6;
     rmSync(data, { recursive: true, force: true });
-    return Number(process.hrtime.bigint() - t0) / 1e6;
+    return ms;
   };
-  const per = [0, 1, 2].map(() => (run(660) - run(60)) / 600);
-  return median(per);
+  return median([0, 1, 2].map(() => (run(FRAMES) - run(0)) / FRAMES));
 }
 
 sizes();

@@ -71,8 +71,7 @@ bool DesktopLoop::frame(Clock::time_point now) {
     ctx.runFrame(dt);
     platform::Backend& backend = ctx.backend();
     if (backend.visibility() == platform::Backend::Visibility::Hidden) return false;
-    backend.render(ctx.buildDrawList());
-    return backend.presentWaits();
+    return backend.render(ctx.buildDrawList()) && backend.presentWaits();
 }
 
 }  // namespace marlo

@@ -18,7 +18,7 @@ private:
     using Clock = std::chrono::steady_clock;
     // False once the app is to quit.
     bool handleEvents();
-    // Runs and draws one frame; true when its present waited for the display.
+    // Runs and draws one frame; true when it presented and the present waited for the display.
     bool frame(Clock::time_point now);
 
     GameSession& session_;

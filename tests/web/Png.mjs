@@ -50,6 +50,15 @@ export function changedPixels(a, b, { x = 0, y = 0, width = a.width, height = a.
   return changed;
 }
 
+// The largest difference of one channel between two pictures of the same size.
+export function largestDifference(a, b) {
+  let largest = 0;
+  for (let i = 0; i < a.rgba.length; i += 4) {
+    for (let c = 0; c < 3; c++) largest = Math.max(largest, Math.abs(a.rgba[i + c] - b.rgba[i + c]));
+  }
+  return largest;
+}
+
 // The number of distinct colours: a blank or failed canvas has one or two.
 export function colourCount(picture) {
   const seen = new Set();

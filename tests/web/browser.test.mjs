@@ -12,7 +12,7 @@ import { fileURLToPath } from 'node:url';
 
 import { Browser } from './Browser.mjs';
 import { checkFeeding } from './feedingChecks.mjs';
-import { changedPixels, colourCount, decodePng } from './Png.mjs';
+import { changedPixels, colourCount, decodePng, largestDifference } from './Png.mjs';
 import { serve } from './StaticServer.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -31,6 +31,7 @@ function onPath(name) {
 }
 
 const lines = (text) => text.split('\n').filter(Boolean).map((l) => JSON.parse(l));
+const wait = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // A fresh browser profile (so a fresh save) with the page open and its game started.
 async function withPage(query, run) {
@@ -131,5 +132,48 @@ test('the save survives a reload and a killed renderer', { skip }, async () => {
     assert.deepEqual(reopened.problems, [], 'the reopened page has no errors');
     // The crashed tab's own report of its death is no error of the game.
     page.problems.length = 0;
+  });
+});
+
+// From now on the page counts its copies onto the canvas and the repaints the game waits for.
+const COUNT_DRAWING = `(() => {
+  const counts = (window.marloCounts = { copies: 0, repaints: 0 });
+  const put = CanvasRenderingContext2D.prototype.putImageData;
+  CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+    counts.copies++;
+    return put.apply(this, args);
+  };
+  const repaint = window.requestAnimationFrame;
+  window.requestAnimationFrame = (frame) => repaint((t) => (counts.repaints++, frame(t)));
+  return true;
+})()`;
+const counts = (page) => page.eval('({ ...window.marloCounts })');
+
+test('the page draws only what changes, and a still screen waits for no repaint', { skip }, async () => {
+  await withPage('lang=en', async (page) => {
+    await script(page, FIRST_DIALOGS);
+    await page.eval(COUNT_DRAWING);
+    await wait(1000);
+    // This browser rasterises WebGL on the CPU, as the game's own renderer would: it gets that.
+    assert.ok((await counts(page)).copies > 0, 'the swimming animal is drawn onto the canvas');
+    await script(page, 'pause');
+    await wait(1000);
+    const still = await counts(page);
+    await wait(1000);
+    const later = await counts(page);
+    assert.equal(later.copies, still.copies, 'nothing is drawn while nothing changes');
+    assert.equal(later.repaints, still.repaints, 'the loop leaves the repaints to the browser');
+
+    // Drawn a region at a time, the canvas shows what one whole drawing of the frame shows (that
+    // one goes into a texture of another pixel format: a level or two of rounding).
+    const canvas = decodePng(await page.screenshot());
+    await script(page, 'screenshot /tmp/whole.png');
+    const whole = decodePng(Buffer.from(await page.eval('Array.from(FS.readFile("/tmp/whole.png"))')));
+    assert.deepEqual([canvas.width, canvas.height], [whole.width, whole.height]);
+    assert.ok(largestDifference(canvas, whole) <= 3, 'the canvas is the whole frame');
+
+    await page.send('Input.dispatchMouseEvent', { type: 'mouseMoved', x: 20, y: 20 });
+    await wait(300);
+    assert.ok((await counts(page)).repaints > later.repaints, 'the pointer brings the repaints back');
   });
 });

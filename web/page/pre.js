@@ -202,6 +202,11 @@ Module.marloQuit = () => {
   document.body.classList.add('quit');
 };
 
+// Input brings an idle game back to a frame every repaint at once.
+for (const type of ['pointerdown', 'pointermove', 'keydown', 'wheel', 'touchstart']) {
+  addEventListener(type, () => Module.calledRun && Module._marlo_wake(), { capture: true, passive: true });
+}
+
 // Going to the background is a hidden tab (another tab, the phone's home screen, closing).
 const marloHidden = (hidden) => {
   if (Module.calledRun) Module._marlo_hidden(hidden ? 1 : 0);

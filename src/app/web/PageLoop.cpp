@@ -15,6 +15,10 @@ constexpr double MAX_FRAME_MS = 100;
 // Screens of 90 or 120 Hz repaint more often than the game needs: a repaint that comes this
 // much before the frame is due waits for the next one.
 constexpr double EARLY_MS = 2;
+// After this many frames in a row without a change on screen the game runs at the idle rate
+// until something changes again or the player touches the page.
+constexpr int STILL_FRAMES = 30;
+constexpr int IDLE_FPS = 10;
 }  // namespace
 
 void PageLoop::start() {
@@ -31,6 +35,22 @@ void PageLoop::setHidden(bool hidden) {
     if (stopped_ || hidden == paused_) return;
     session_.ctx().setPaused(paused_ = hidden);
     lastMs_ = emscripten_get_now();
+}
+
+void PageLoop::wake() {
+    stillFrames_ = 0;
+    if (!idle_ || stopped_) return;
+    idle_ = false;
+    emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+}
+
+void PageLoop::settle(bool drew) {
+    if (drew) {
+        wake();
+    } else if (++stillFrames_ == STILL_FRAMES) {
+        idle_ = true;
+        emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, 1000 / IDLE_FPS);
+    }
 }
 
 void PageLoop::stop() {
@@ -59,7 +79,7 @@ void PageLoop::frame() {
     ctx.runFrame(dt);
     platform::Backend& backend = ctx.backend();
     if (backend.visibility() == platform::Backend::Visibility::Hidden) return;
-    backend.render(ctx.buildDrawList());
+    settle(backend.render(ctx.buildDrawList()));
     if (!drawn_) {
         drawn_ = true;
         // The page takes its loading note away, and a measurement reads the moment.

@@ -77,6 +77,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* marlo_script(const char* text) {
     return copyOut(out.str());
 }
 
+// The player touched the page (a pointer, a key, the wheel).
+extern "C" EMSCRIPTEN_KEEPALIVE void marlo_wake() {
+    if (g_page) g_page->loop->wake();
+}
+
 // The tab was hidden or shown again.
 extern "C" EMSCRIPTEN_KEEPALIVE void marlo_hidden(int hidden) {
     if (g_page) g_page->loop->setHidden(hidden != 0);

@@ -34,8 +34,8 @@ public:
     // The current resolution of the display the game is on; without one, the screen's.
     virtual Vector2 displaySize() const { return screenSize(); }
     virtual void pollEvents(Input& input, AppEvents& events) = 0;
-    // Draws and presents a frame.
-    virtual void render(const DrawList& list) = 0;
+    // Draws and presents a frame; false when nothing on screen changed, so nothing was presented.
+    virtual bool render(const DrawList& list) = 0;
     // Draws the list offscreen and writes it as a PNG; false with a reason in error.
     virtual bool screenshot(const DrawList& list, const std::string& path, std::string& error) = 0;
     // Draws the list offscreen and encodes the pixels inside rect (screen pixels, clipped to the

@@ -22,7 +22,10 @@ public:
     Vector2 screenSize() const override { return size_; }
     void setScreenSize(Vector2 s) { size_ = s; }
     void pollEvents(Input&, AppEvents&) override {}
-    void render(const DrawList& list) override { lastFrame = list; }
+    bool render(const DrawList& list) override {
+        lastFrame = list;
+        return true;
+    }
     // Writes no picture unless writesPictures is set; then a stand-in: the frame's texts, one a
     // line, so that tests can tell one picture from another.
     bool screenshot(const DrawList& list, const std::string& path, std::string& error) override;

@@ -72,17 +72,15 @@ DrawListPainter::DrawListPainter(SDL_Renderer* renderer, FontCache& fonts, Warn 
 
 bool DrawListPainter::paint(const DrawList& list, int width, int height, bool toWindow) {
     SDL_Rect screen{0, 0, width, height};
-    // SDL's software renderer draws into the window's own pixels, which last from frame to frame.
-    bool keeps = toWindow && software_;
-    std::vector<DirtyRegions::Box> boxes = keeps ? boxesOf(list) : std::vector<DirtyRegions::Box>{};
-    bool whole = !keeps || dirty_.compare(list, boxes, width, height);
+    std::vector<DirtyRegions::Box> boxes = toWindow ? boxesOf(list) : std::vector<DirtyRegions::Box>{};
+    bool whole = !toWindow || dirty_.compare(list, boxes, width, height);
+    // SDL's software renderer draws into the window's own pixels, which last from frame to frame;
+    // another renderer's next frame starts from nothing, so a change draws everything again.
+    if (!software_ && !dirty_.regions().empty()) whole = true;
+    painted_ = whole ? std::vector<SDL_Rect>{screen} : dirty_.regions();
     std::vector<bool> drawn(list.items.size(), false);
-    if (whole) {
-        paintRegion(list, screen, screen, nullptr, drawn);
-    } else {
-        for (const SDL_Rect& region : dirty_.regions())
-            paintRegion(list, region, screen, &boxes, drawn);
-    }
+    for (const SDL_Rect& region : painted_)
+        paintRegion(list, region, screen, whole ? nullptr : &boxes, drawn);
     // What was not drawn again is still on screen: its textures are kept as in use.
     drawing_ = false;
     for (size_t i = 0; i < list.items.size(); ++i)
@@ -91,7 +89,7 @@ bool DrawListPainter::paint(const DrawList& list, int width, int height, bool to
     SDL_RenderSetClipRect(renderer_, nullptr);
     cache_.endFrame();
     tints_.endFrame(++frame_);
-    return whole || !dirty_.regions().empty();
+    return !painted_.empty();
 }
 
 // Everything in the region drawn again from the clear colour up; with boxes, only the items whose

@@ -26,8 +26,12 @@ public:
     DrawListPainter(SDL_Renderer* renderer, FontCache& fonts, Warn warn);
 
     // Draws the list onto the renderer's target. Into the window of a software renderer, which
-    // keeps the last frame's pixels, only what changed is drawn again; false when nothing had to be.
+    // keeps the last frame's pixels, only what changed is drawn again; into any window, nothing
+    // when nothing changed. False when nothing had to be drawn.
     bool paint(const DrawList& list, int width, int height, bool toWindow = false);
+    // Where the last paint drew, in screen pixels (the whole screen, or the regions that changed).
+    const std::vector<SDL_Rect>& painted() const { return painted_; }
+    bool software() const { return software_; }
     // The window lost its pixels: the next paint draws everything.
     void invalidate() { dirty_.invalidate(); }
     Vector2 measureText(const std::string& text, float fontSize, bool bold);
@@ -84,6 +88,7 @@ private:
     TextSizeCache sizes_;
     TintBaker tints_;
     DirtyRegions dirty_;
+    std::vector<SDL_Rect> painted_;
     // Off while only keeping the textures of what stays on screen in use.
     bool drawing_ = true;
     uint64_t frame_ = 0;

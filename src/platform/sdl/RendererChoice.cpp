@@ -10,9 +10,14 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/sdl/RendererAnswerFile.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace platform {
 
@@ -29,6 +34,32 @@ constexpr int PROBE_TIMEOUT_MS = 5000;
 SDL_Renderer* accelerated(SDL_Window* window) {
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
 }
+
+#ifdef __EMSCRIPTEN__
+// clang-format off
+// In a page the driver is the browser's: a WebGL context of its own, on a canvas never shown,
+// names it (a browser without a GPU rasterises WebGL on the CPU too). The game's canvas keeps the
+// first kind of context it is given, so the answer must come before the renderer is made.
+EM_JS(char*, page_renderer_name, (), {
+    let name = "";
+    try {
+        const gl = document.createElement('canvas').getContext('webgl');
+        if (gl) {
+            const info = gl.getExtension('WEBGL_debug_renderer_info');
+            name = String(gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER));
+            const lose = gl.getExtension('WEBGL_lose_context');
+            if (lose) lose.loseContext();
+        }
+    } catch (e) {
+        name = "";
+    }
+    const size = lengthBytesUTF8(name) + 1;
+    const out = _malloc(size);
+    stringToUTF8(name, out, size);
+    return out;
+});
+// clang-format on
+#endif
 
 }  // namespace
 
@@ -60,6 +91,12 @@ RendererChoice::~RendererChoice() {
 }
 
 void RendererChoice::startProbe(const std::filesystem::path& answerFile) {
+#ifdef __EMSCRIPTEN__
+    (void)answerFile;
+    char* name = page_renderer_name();
+    heard_ = name;
+    std::free(name);
+#else
     answerFile_ = answerFile;
     if (!answerFile_.empty()) {
         identity_ = RendererAnswerFile::currentIdentity();
@@ -78,6 +115,7 @@ void RendererChoice::startProbe(const std::filesystem::path& answerFile) {
         return;
     }
     pipe_ = fds[0];
+#endif
 }
 
 // In the child: the driver's name on the pipe, then out without running any of the parent's

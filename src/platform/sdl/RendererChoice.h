@@ -18,7 +18,8 @@ namespace platform {
 // Which driver the accelerated renderer gets is asked in a child process started before SDL
 // (startProbe), so this process never loads a CPU rasteriser's libraries only to drop them.
 // Its answer is kept in a file: a later start on the same display and devices takes the kept
-// answer at once, and the probe, still asked, corrects the file for the start after.
+// answer at once, and the probe, still asked, corrects the file for the start after. In a web
+// page the browser's own WebGL is asked instead, at once.
 class RendererChoice {
 public:
     // By the name the graphics driver gives its renderer (OpenGL's GL_RENDERER string).

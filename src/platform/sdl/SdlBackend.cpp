@@ -15,6 +15,9 @@
 #include "platform/sdl/FontCache.h"
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/MixerVoices.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/sdl/PageCanvas.h"
+#endif
 #include "platform/sdl/PngMemoryWriter.h"
 #include "platform/sdl/RendererChoice.h"
 #include "platform/sdl/SdlClipboard.h"
@@ -168,11 +171,20 @@ void SdlBackend::pollEvents(Input& input, AppEvents& events) {
     }
 }
 
-void SdlBackend::render(const DrawList& list) {
-    if (offscreen_) return;
+bool SdlBackend::render(const DrawList& list) {
+    if (offscreen_) return false;
     Vector2 size = screenSize();
-    if (painter_->paint(list, static_cast<int>(size.x), static_cast<int>(size.y), true))
-        SDL_RenderPresent(renderer_);
+    if (!painter_->paint(list, static_cast<int>(size.x), static_cast<int>(size.y), true)) return false;
+#ifdef __EMSCRIPTEN__
+    // SDL would copy the whole window to the page's canvas: only what was drawn goes.
+    if (painter_->software()) {
+        SDL_RenderFlush(renderer_);
+        PageCanvas::put(SDL_GetWindowSurface(window_), painter_->painted());
+        return true;
+    }
+#endif
+    SDL_RenderPresent(renderer_);
+    return true;
 }
 
 SDL_Surface* SdlBackend::drawToSurface(const DrawList& list, std::string& error) {

@@ -53,7 +53,7 @@ public:
     Vector2 displaySize() const override;
     void pollEvents(Input& input, AppEvents& events) override;
     // Offscreen, nothing is drawn until a screenshot is asked for.
-    void render(const DrawList& list) override;
+    bool render(const DrawList& list) override;
     bool screenshot(const DrawList& list, const std::string& path, std::string& error) override;
     bool pngOfRect(const DrawList& list, const Rect& rect, std::vector<uint8_t>& png,
                    std::string& error) override;
