@@ -4,7 +4,8 @@
 // - the page's transferred size: every file the page loads, compressed as a server would
 //   (gzip -9 and brotli), the wasm, the data (assets with the font) and the script apart;
 // - the first frame after navigation with a warm cache (median of 5 reloads);
-// - the tab's idle CPU on the default tank (every Chromium process, from /proc, 20 s);
+// - the tab's CPU on the default tank (every Chromium process, from /proc): in the seconds after a
+//   touch, and left alone (20 s);
 // - a frame's game work: `frames 60000` timed inside the page against the same frames in the
 //   desktop's headless driver (a Release build: --desktop, default build-web/host/marlo), both
 //   after the first start's dialogs;
@@ -76,6 +77,12 @@ function cpuSeconds(pid) {
 }
 
 const wait = (ms) => new Promise((r) => setTimeout(r, ms));
+async function cpuShare(browser, ms) {
+  const wall0 = Date.now();
+  const cpu0 = cpuSeconds(browser.child.pid);
+  await wait(ms);
+  return (cpuSeconds(browser.child.pid) - cpu0) / ((Date.now() - wall0) / 1000);
+}
 const started = (page) => page.until('typeof Module === "object" && Module.calledRun === true && Module.firstFrameMs > 0', 30000);
 const script = async (page, text) => page.eval(`Module.marloScript(${JSON.stringify(text)})`);
 const lines = (text) => text.split('\n').filter(Boolean).map((l) => JSON.parse(l));
@@ -102,13 +109,15 @@ async function inBrowser() {
     report('first frame after navigation, warm', `${median(firsts).toFixed(0)} ms (runs ${firsts.map((f) => f.toFixed(0)).join(', ')})`, '<= 1500 ms', median(firsts) <= 1500);
 
     // The default tank with the first start's dialogs answered, left alone.
+    // Left alone: the first seconds after a touch at every repaint, then at the resting rate.
     await script(page, FIRST_DIALOGS);
+    await page.send('Input.dispatchMouseEvent', { type: 'mouseMoved', x: 20, y: 20 });
+    await wait(1000);
+    const busy = await cpuShare(browser, 8000);
     await wait(2000);
-    const wall0 = Date.now();
-    const cpu0 = cpuSeconds(browser.child.pid);
-    await wait(20000);
-    const idle = (cpuSeconds(browser.child.pid) - cpu0) / ((Date.now() - wall0) / 1000);
-    report('idle CPU of the tab, every browser process', `${(idle * 100).toFixed(1)} % of a core`, '<= 10 %', idle <= 0.1);
+    const idle = await cpuShare(browser, 20000);
+    console.log(`CPU of the tab in the 8 s after a touch, every browser process: ${(busy * 100).toFixed(1)} % of a core`);
+    report('idle CPU of the tab left alone, every browser process', `${(idle * 100).toFixed(1)} % of a core`, '<= 10 %', idle <= 0.1);
 
     // Timed inside the page: a call from here would count the protocol's round trips.
     const work = (n) => page.eval(`(() => { const t0 = performance.now(); Module.marloScript('frames ${n}'); return performance.now() - t0; })()`);

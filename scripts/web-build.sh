@@ -86,22 +86,27 @@ cmake_lib() {
   touch "$stamp"
 }
 
+# No threads in the page, no extension loading, and no write-ahead log: it needs shared memory
+# the page has not; the rollback journal keeps every commit atomic. The page opens each file once,
+# and that connection keeps its lock: no look for a leftover journal before every statement (a
+# file-system call through JavaScript), and the journal stays open between commits, its header
+# cleared instead of the file deleted.
+SQLITE_FLAGS=(-DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_WAL -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DEFAULT_MEMSTATUS=0
+  -DSQLITE_DEFAULT_LOCKING_MODE=1)
+
 # SQLite's source package is the full tree: its own makefile writes the single-file source,
-# which is compiled once for wasm.
+# which is compiled once for wasm (again when the options above change).
 sqlite_lib() {
   local dir
   dir=$(unpacked sqlite3)
-  local stamp=$PREFIX/stamps/$(basename "$dir")
+  local stamp=$PREFIX/stamps/$(basename "$dir")-$(echo "${SQLITE_FLAGS[*]}" | sha256sum | cut -c1-8)
   [ -f "$stamp" ] && return
   echo "Building $(basename "$dir") for wasm"
   local work=$CACHE/build/sqlite3
   rm -rf "$work" && mkdir -p "$work"
   (cd "$work" && "$dir/configure" --disable-tcl >"$work.log" && make -j "$JOBS" sqlite3.c >>"$work.log")
   mkdir -p "$PREFIX/lib" "$PREFIX/include"
-  # No threads in the page, no extension loading, and no write-ahead log: it needs shared memory
-  # the page has not; the rollback journal keeps every commit atomic.
-  emcc -O2 -DNDEBUG -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_WAL -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DEFAULT_MEMSTATUS=0 \
-    -c "$work/sqlite3.c" -o "$work/sqlite3.o"
+  emcc -O2 -DNDEBUG "${SQLITE_FLAGS[@]}" -c "$work/sqlite3.c" -o "$work/sqlite3.o"
   emar rcs "$PREFIX/lib/libsqlite3.a" "$work/sqlite3.o"
   cp "$work/sqlite3.h" "$PREFIX/include/"
   mkdir -p "$PREFIX/stamps"

@@ -9,39 +9,96 @@ Module.preRun = [].concat(Module.preRun || [], () => {
   addRunDependency('marlo-data');
   FS.syncfs(true, (err) => {
     if (err) console.warn('The saved game could not be read:', err);
+    Module.marloStore.stored = err ? null : Module.marloStore.localTimes();
     removeRunDependency('marlo-data');
   });
 });
 
-// Every commit of the game's databases asks for a flush; the flushes of one frame are one write,
-// and a write never overlaps another. saved() resolves once everything asked for so far is in
-// IndexedDB: that is when a write is acknowledged.
+// The data folder's changes go to IndexedDB in the same task as the commit that made them,
+// right after the game's step returns: one readwrite transaction for what changed, committed at
+// once, with the browser asked to have it on disk before it says complete. Transactions on one
+// store complete in the order they were made, so a later write never lands under an earlier one.
+// saved() resolves once everything asked for so far is in IndexedDB: that is when a write is
+// acknowledged. The entries are the ones the folder is mounted from (path, times, mode, bytes).
 Module.marloStore = {
   asked: 0,
   durable: 0,
-  timer: null,
-  running: false,
+  queued: false,
+  named: new Set(), // files the game's databases synced or deleted since the last write
+  stored: null, // path -> modification time of what IndexedDB holds; null: not known
   waiting: [],
-  persist() {
+  persist(path) {
     this.asked++;
-    if (this.timer === null) this.timer = setTimeout(() => this.flush(), 0);
+    if (path) this.named.add(path);
+    if (!this.queued) {
+      this.queued = true;
+      queueMicrotask(() => this.flush());
+    }
+  },
+  localTimes() {
+    const times = {};
+    IDBFS.getLocalSet(FS.lookupPath('/data').node.mount, (err, local) => {
+      if (err) throw err;
+      for (const path in local.entries) times[path] = local.entries[path].timestamp.getTime();
+    });
+    return times;
   },
   flush() {
-    clearTimeout(this.timer);
-    this.timer = null;
-    if (this.running || this.durable === this.asked) return;
+    this.queued = false;
+    if (this.durable === this.asked) return;
     const upTo = this.asked;
-    this.running = true;
-    FS.syncfs(false, (err) => {
-      this.running = false;
-      if (err) {
-        console.warn('The game could not be saved to IndexedDB:', err);
-      } else {
-        this.durable = upTo;
-        this.waiting = this.waiting.filter((w) => (w.upTo <= upTo ? (w.resolve(), false) : true));
+    const db = IDBFS.dbs['/data'];
+    if (!this.stored || !db) return this.reconcile(upTo);
+    const now = this.localTimes();
+    const changed = Object.keys(now).filter((p) => this.named.has(p) || now[p] !== this.stored[p]);
+    const removed = Object.keys(this.stored).filter((p) => !(p in now));
+    this.named.clear();
+    const done = () => this.acknowledge(upTo);
+    if (!changed.length && !removed.length) return this.last ? this.last.then(done) : done();
+    let tx;
+    try {
+      tx = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite', { durability: 'strict' });
+      const store = tx.objectStore(IDBFS.DB_STORE_NAME);
+      for (const path of changed.sort()) {
+        IDBFS.loadLocalEntry(path, (err, entry) => {
+          if (err) throw err;
+          store.put(entry, path);
+        });
       }
-      if (this.asked > this.durable && this.timer === null) this.timer = setTimeout(() => this.flush(), 0);
+      for (const path of removed.sort().reverse()) store.delete(path);
+      if (tx.commit) tx.commit();
+    } catch (e) {
+      return this.fail(e, upTo, tx);
+    }
+    for (const path of changed) this.stored[path] = now[path];
+    for (const path of removed) delete this.stored[path];
+    this.last = new Promise((resolve) => {
+      tx.oncomplete = () => resolve(done());
+      tx.onabort = () => resolve(this.fail(tx.error, upTo));
     });
+  },
+  // IndexedDB's own reconciliation of the whole folder: the way back after a failed write.
+  reconcile(upTo) {
+    FS.syncfs(false, (err) => {
+      if (err) return this.fail(err, upTo);
+      this.stored = this.localTimes();
+      this.acknowledge(upTo);
+    });
+  },
+  fail(err, upTo, tx) {
+    console.warn('The game could not be saved to IndexedDB:', err);
+    try {
+      if (tx) tx.abort();
+    } catch (e) {
+      // Already over.
+    }
+    this.stored = null;
+    setTimeout(() => this.reconcile(upTo), 1000);
+  },
+  acknowledge(upTo) {
+    if (upTo <= this.durable) return;
+    this.durable = upTo;
+    this.waiting = this.waiting.filter((w) => (w.upTo <= upTo ? (w.resolve(), false) : true));
   },
   saved() {
     const upTo = this.asked;

@@ -19,11 +19,15 @@ constexpr double EARLY_MS = 2;
 // until something changes again or the player touches the page.
 constexpr int STILL_FRAMES = 30;
 constexpr int IDLE_FPS = 10;
+// A tank left to itself this long after the last touch runs at the resting rate: the animal swims
+// on with half the frames.
+constexpr double REST_AFTER_MS = 10000;
+constexpr int RESTING_FPS = 30;
 }  // namespace
 
 void PageLoop::start() {
     session_.boot(1.0f / 60);
-    lastMs_ = emscripten_get_now();
+    lastMs_ = lastInputMs_ = emscripten_get_now();
     emscripten_set_main_loop_arg(&PageLoop::step, this, 0, false);
 }
 
@@ -38,19 +42,31 @@ void PageLoop::setHidden(bool hidden) {
 }
 
 void PageLoop::wake() {
+    lastInputMs_ = emscripten_get_now();
     stillFrames_ = 0;
-    if (!idle_ || stopped_) return;
-    idle_ = false;
-    emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+    pace();
 }
 
 void PageLoop::settle(bool drew) {
-    if (drew) {
-        wake();
-    } else if (++stillFrames_ == STILL_FRAMES) {
-        idle_ = true;
-        emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, 1000 / IDLE_FPS);
-    }
+    stillFrames_ = drew ? 0 : stillFrames_ + 1;
+    pace();
+}
+
+// Every repaint while the player plays; fewer frames, on a timer, while the page is left alone
+// or its screen stays still.
+void PageLoop::pace() {
+    if (stopped_) return;
+    int fps = 0;
+    if (stillFrames_ >= STILL_FRAMES)
+        fps = IDLE_FPS;
+    else if (emscripten_get_now() - lastInputMs_ > REST_AFTER_MS)
+        fps = RESTING_FPS;
+    if (fps == fps_) return;
+    fps_ = fps;
+    if (fps == 0)
+        emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+    else
+        emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, 1000 / fps);
 }
 
 void PageLoop::stop() {

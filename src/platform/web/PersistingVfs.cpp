@@ -13,18 +13,22 @@ sqlite3_vfs g_vfs;
 struct File {
     sqlite3_file head;
     sqlite3_io_methods methods;
+    const char* name;  // SQLite keeps it until the file closes; null for a nameless temporary
     sqlite3_file* base() { return reinterpret_cast<sqlite3_file*>(this + 1); }
 };
 
-// The flush itself runs in the page (pre.js): several commits of one frame make one write.
-void persist() {
-    EM_ASM({ Module.marloStore.persist(); });
-}
+// The write itself runs in the page (pre.js), right after the game's step: several commits of
+// one step make one write, of the files named and of whatever else in the folder changed.
+// clang-format off
+EM_JS(void, persist, (const char* path), {
+    Module.marloStore.persist(path ? UTF8ToString(path) : "");
+});
+// clang-format on
 
 int sync(sqlite3_file* f, int flags) {
     auto* file = reinterpret_cast<File*>(f);
     int rc = file->base()->pMethods->xSync(file->base(), flags);
-    if (rc == SQLITE_OK) persist();
+    if (rc == SQLITE_OK) persist(file->name);
     return rc;
 }
 
@@ -97,6 +101,7 @@ int open(sqlite3_vfs*, const char* name, sqlite3_file* f, int flags, int* outFla
     m.xFileControl = fileControl;
     m.xSectorSize = sectorSize;
     m.xDeviceCharacteristics = deviceCharacteristics;
+    file->name = name;
     file->head.pMethods = &file->methods;
     return rc;
 }
@@ -104,7 +109,7 @@ int open(sqlite3_vfs*, const char* name, sqlite3_file* f, int flags, int* outFla
 // A journal deleted ends a commit in rollback mode: that state must reach the disk too.
 int remove(sqlite3_vfs*, const char* name, int syncDir) {
     int rc = g_base->xDelete(g_base, name, syncDir);
-    if (rc == SQLITE_OK) persist();
+    if (rc == SQLITE_OK) persist(name);
     return rc;
 }
 
