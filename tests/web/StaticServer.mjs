@@ -9,8 +9,14 @@ const TYPES = {
   '.webmanifest': 'application/manifest+json',
 };
 
+// offline() makes the server drop every request from then on, as a lost network would.
 export async function serve(root) {
+  let offline = false;
   const server = createServer(async (request, response) => {
+    if (offline) {
+      request.socket.destroy();
+      return;
+    }
     const path = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
     const file = normalize(join(root, path.endsWith('/') ? path + 'index.html' : path));
     if (!file.startsWith(normalize(root))) {
@@ -26,5 +32,9 @@ export async function serve(root) {
     }
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((r) => server.close(r)) };
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    offline: () => (offline = true),
+    close: () => new Promise((r) => (server.closeAllConnections(), server.close(r))),
+  };
 }

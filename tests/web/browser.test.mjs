@@ -33,17 +33,19 @@ function onPath(name) {
 const lines = (text) => text.split('\n').filter(Boolean).map((l) => JSON.parse(l));
 const wait = (ms) => new Promise((r) => setTimeout(r, ms));
 
-// A fresh browser profile (so a fresh save) with the page open and its game started.
-async function withPage(query, run) {
+// A fresh browser profile (so a fresh save) with the page open and its game started; before
+// the page loads, prepare(page) may set the browser up.
+async function withPage(query, run, prepare = async () => {}) {
   const server = await serve(site);
   const browser = await Browser.launch(chromium);
   try {
     const page = await browser.newPage();
     await page.open();
+    await prepare(page);
     page.url = `${server.url}?driver=1&${query}`;
     await page.goto(page.url);
     await started(page);
-    await run(page, browser);
+    await run(page, browser, server);
     assert.deepEqual(page.problems, [], 'the console has no errors');
   } finally {
     await browser.close();
@@ -175,5 +177,50 @@ test('the page draws only what changes, and a still screen waits for no repaint'
     await page.send('Input.dispatchMouseEvent', { type: 'mouseMoved', x: 20, y: 20 });
     await wait(300);
     assert.ok((await counts(page)).repaints > later.repaints, 'the pointer brings the repaints back');
+  });
+});
+
+test('the page speaks the first of the browser\'s languages it knows', { skip }, async () => {
+  for (const [languages, japanese] of [['ja-JP,ja,en', true], ['fr-FR,en-US', false]]) {
+    const prepare = async (page) => {
+      const { userAgent } = await page.send('Runtime.evaluate', { expression: 'navigator.userAgent', returnByValue: true })
+        .then((r) => ({ userAgent: r.result.value }));
+      await page.send('Emulation.setUserAgentOverride', { userAgent, acceptLanguage: languages });
+    };
+    await withPage('', async (page) => {
+      assert.equal(await page.eval('navigator.languages.join()'), languages);
+      const [dump] = await script(page, 'frames 2\ndump');
+      assert.equal(/[\u3040-\u30ff\u4e00-\u9fff]/.test(dump.labels.DaysText), japanese, `${languages}: ${dump.labels.DaysText}`);
+    }, prepare);
+  }
+});
+
+test('a finger on the water is a tap, as the mouse is', { skip }, async () => {
+  await withPage('lang=en', async (page) => {
+    await script(page, FIRST_DIALOGS);
+    // Open water, away from the animal, the status card and the buttons.
+    const at = { x: 120, y: 520 };
+    await page.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [at] });
+    await page.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    const [dump] = await script(page, 'frames 2\ndump');
+    assert.equal(dump.animal.state, 'Follow', 'the animal swims to the finger');
+    assert.equal(dump.sounds.length, 1, 'the water rings one note');
+  });
+});
+
+test('the page installs to the home screen and starts without the network', { skip }, async () => {
+  await withPage('lang=en', async (page, browser, server) => {
+    await page.eval('navigator.serviceWorker.ready.then(() => true)');
+    const { installabilityErrors } = await page.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors, [], 'nothing keeps the browser from installing it');
+    await script(page, FIRST_DIALOGS);
+    await rename(page, 'Offline');
+    server.offline();
+    const tab = await browser.newPage();
+    await tab.open();
+    await tab.goto(page.url);
+    await started(tab);
+    assert.deepEqual(await savedName(tab), { saved: 'Offline', shown: 'Offline' }, 'the game and its save, offline');
+    assert.deepEqual(tab.problems, [], 'no errors offline');
   });
 });
