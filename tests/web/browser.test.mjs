@@ -200,9 +200,13 @@ test('a finger on the water is a tap, as the mouse is', { skip }, async () => {
     await script(page, FIRST_DIALOGS);
     // Open water, away from the animal, the status card and the buttons.
     const at = { x: 120, y: 520 };
+    // The page's own frames take the finger's events (the driver's frames read no events).
+    const repaints = () => page.eval('new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(true))))');
     await page.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [at] });
+    await repaints();
     await page.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-    const [dump] = await script(page, 'frames 2\ndump');
+    await repaints();
+    const [dump] = await script(page, 'dump');
     assert.equal(dump.animal.state, 'Follow', 'the animal swims to the finger');
     assert.equal(dump.sounds.length, 1, 'the water rings one note');
   });
