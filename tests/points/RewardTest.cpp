@@ -101,7 +101,7 @@ TEST_F(RewardTest, AVideoNotWatchedToTheEndPaysNothing) {
     run.t.frames(2);
     EXPECT_EQ(points->param.point, before);
     ASSERT_NE(dialogs->window(), nullptr);
-    EXPECT_EQ(dialogs->window()->message(), "No video right now — try again later.");
+    EXPECT_EQ(dialogs->window()->message(), "No video right now\u00A0— try again later.");
     EXPECT_EQ(dialogs->waitingCount(), 0u);
 }
 

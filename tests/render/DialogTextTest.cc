@@ -16,7 +16,7 @@ using marlo::test::DIALOG_TEXTS;
 // What may not begin a line.
 const char* const CLOSERS[] = {"。", "、", "！", "？", "」", "』", "）", "ー", "…",  "ぁ", "ぃ",
                                "ぅ", "ぇ", "ぉ", "っ", "ゃ", "ゅ", "ょ", "ァ", "ィ", "ゥ", "ェ",
-                               "ォ", "ッ", "ャ", "ュ", "ョ", ",",  ".",  "!",  "?",  ")"};
+                               "ォ", "ッ", "ャ", "ュ", "ョ", ",",  ".",  "!",  "?",  ")",  "—"};
 
 std::vector<std::string> paragraphs(const std::string& text) {
     std::vector<std::string> out;

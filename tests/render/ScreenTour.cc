@@ -129,6 +129,16 @@ std::vector<Tour::Named> makeStops() {
         for (bool end : {false, true})
             out.push_back(
                 {std::string("shop_") + deco_type + (end ? "_end" : ""), shopCategory(deco_type, end)});
+    // The copy of an unreadable save, named in full: a long user name and the data folder.
+    out.push_back({"unreadable_save", [](Tour& t) {
+                       std::string copy =
+                           "/home/christopher.montgomery-smith/.local/share/marlo/"
+                           "prefs.db.unreadable-20270103-074512";
+                       t.game.ctx->scene().findOf<DialogManager>()->tell(
+                           text("SAVE_UNREADABLE_TITLE"),
+                           StringManager::Instance().get("SAVE_UNREADABLE_MESSAGE", copy));
+                       t.game.frames(40);
+                   }});
     for (const char* key : marlo::test::DIALOG_TEXTS)
         out.push_back({key, dialogText(key)});
     return out;

@@ -69,7 +69,7 @@ TEST(CareServicesScenarioTest, WithHouseVideosOffEveryVideoAnswersNoAtOnce) {
     EXPECT_EQ(out.status, 1) << "no card, no close button";
     ASSERT_EQ(out.lines.size(), 2u);
     EXPECT_EQ(out.lines[0]["point"], 10);
-    EXPECT_EQ(out.lines[0]["dialog"]["message"], "No video right now — try again later.")
+    EXPECT_EQ(out.lines[0]["dialog"]["message"], "No video right now\u00A0— try again later.")
         << "told, not left guessing";
     EXPECT_EQ(out.lines[0]["ads"]["videos"], 0);
 }

@@ -30,6 +30,9 @@ inline constexpr const char* DIALOG_TEXTS[] = {
     "TREASURE_DIALOG_MESSAGE",
     "TREASURE_OPEN_MESSAGE",
     "MOVIE_POINT_GET_ROW_RESULT_MESSAGE",
+    "MESSAGE_NO_VIDEO",
+    "REMINDERS_UNREACHABLE_MESSAGE",
+    "SAVE_UNREADABLE_MESSAGE",
 };
 
 }  // namespace marlo::test
