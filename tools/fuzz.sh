@@ -3,9 +3,10 @@
 # of executions, then prints per target: executions, rate and findings (inputs that crashed, hung
 # or leaked in this run, kept in build-fuzz/fuzz-findings/TARGET/). Exits 1 when anything was found.
 #
-#   tools/fuzz.sh [--seconds S | --runs N] [--parallel P] [TARGET...]
+#   tools/fuzz.sh [--seconds S | --runs N] [--parallel P] [--timeout T] [TARGET...]
 #
-# Defaults: 60 seconds each, one target at a time, every target. New inputs the fuzzers discover
+# Defaults: 60 seconds each, one target at a time, every target, 10 seconds before an input
+# counts as hung (a loaded machine may stall a process longer). New inputs the fuzzers discover
 # go to build-fuzz/fuzz-corpus/TARGET/; the seeds in tests/fuzz/corpus/TARGET/ are only read.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,12 +14,14 @@ cd "$(dirname "$0")/.."
 seconds=60
 runs=""
 parallel=1
+timeout=10
 targets=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --seconds) seconds="$2"; shift 2 ;;
     --runs) runs="$2"; shift 2 ;;
     --parallel) parallel="$2"; shift 2 ;;
+    --timeout) timeout="$2"; shift 2 ;;
     -h|--help) sed -n '2,10p' "$0"; exit 0 ;;
     *) targets+=("$1"); shift ;;
   esac
@@ -42,7 +45,7 @@ run_one() {
   [ -n "$runs" ] && limit=(-runs="$runs")
   local dict=()
   [ -f "tests/fuzz/$name.dict" ] && dict=(-dict="tests/fuzz/$name.dict")
-  "$build/tests/fuzz/$target" "${limit[@]}" "${dict[@]}" -max_len=8192 -timeout=10 -print_final_stats=1 \
+  "$build/tests/fuzz/$target" "${limit[@]}" "${dict[@]}" -max_len=8192 -timeout="$timeout" -print_final_stats=1 \
     -artifact_prefix="$findings/" "$work" "tests/fuzz/corpus/$name" >"$log" 2>&1 || true
   local execs rate found
   execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)

@@ -1,6 +1,7 @@
 #include "app/DesktopWindow.h"
 
-#include <cmath>
+#include "app/KeptWindowPlace.h"
+
 #include <optional>
 #include <utility>
 
@@ -16,33 +17,7 @@ namespace marlo {
 using platform::Rect;
 using platform::WindowPlacement;
 
-namespace {
-
-// A few numbers; anything longer is not ours.
-constexpr std::size_t MAX_FILE = 4096;
-// Beyond any display: a number past it (or one a float cannot hold) is not ours either.
-constexpr double MAX_COORDINATE = 1e6;
-
-nlohmann::json readKept(const std::filesystem::path& file) {
-    auto read = platform::BoundedFile::read(file, MAX_FILE, platform::BoundedFile::Links::Refuse);
-    auto kept = nlohmann::json::parse(read.bytes.value_or(""), nullptr, false);
-    return kept.is_object() ? kept : nlohmann::json::object();
-}
-
-std::optional<Rect> rectOf(const nlohmann::json& kept) {
-    float values[4];
-    float* next = values;
-    for (const char* key : {"x", "y", "width", "height"}) {
-        auto found = kept.find(key);
-        if (found == kept.end() || !found->is_number() ||
-            !(std::fabs(found->get<double>()) <= MAX_COORDINATE))
-            return std::nullopt;
-        *next++ = static_cast<float>(found->get<double>());
-    }
-    return Rect{values[0], values[1], values[2], values[3]};
-}
-
-}  // namespace
+namespace {}  // namespace
 
 DesktopWindow::DesktopWindow(platform::Window& window, const std::filesystem::path& dataDir,
                              std::filesystem::path icon)
@@ -53,12 +28,13 @@ void DesktopWindow::open() {
     Rect usable = areas.empty() ? window_.placement() : areas.front();
     platform::Vector2 least = WindowPlacement::minimum(MIN_SIZE, usable);
     window_.setMinimumSize(least);
-    nlohmann::json kept = readKept(file_);
-    auto saved = rectOf(kept);
-    auto restored = saved ? WindowPlacement::restored(*saved, areas, least) : std::nullopt;
+    auto read =
+        platform::BoundedFile::read(file_, KeptWindowPlace::MAX_FILE, platform::BoundedFile::Links::Refuse);
+    const KeptWindowPlace kept = KeptWindowPlace::parse(read.bytes.value_or(""));
+    auto restored = kept.place ? WindowPlacement::restored(*kept.place, areas, least) : std::nullopt;
     windowed_ = restored ? *restored : WindowPlacement::first(usable, ASPECT, FIRST_SHARE);
     window_.place(windowed_);
-    if (auto full = kept.find("fullscreen"); full != kept.end() && *full == true) window_.setFullscreen(true);
+    if (kept.fullscreen) window_.setFullscreen(true);
 }
 
 bool DesktopWindow::show(const std::string& title) {

@@ -32,13 +32,15 @@ void AnalyticsOutbox::keep(const Hit& hit) {
     if (_append(file_, platform::BoundedFile::Write::Append, {hit})) ++count_;
 }
 
-// A line that is not "<number> <form>" (a cut-off write) is passed over.
+// Anything but a regular file within the cap (a pipe, a link to a device) is passed over.
 std::vector<AnalyticsOutbox::Hit> AnalyticsOutbox::_read() const {
+    return parse(platform::BoundedFile::read(file_, MAX_FILE_BYTES, platform::BoundedFile::Links::Refuse)
+                     .bytes.value_or(""));
+}
+
+std::vector<AnalyticsOutbox::Hit> AnalyticsOutbox::parse(const std::string& text) {
     std::vector<Hit> hits;
-    // Anything but a regular file within the cap (a pipe, a link to a device) is passed over.
-    std::istringstream in(
-        platform::BoundedFile::read(file_, MAX_FILE_BYTES, platform::BoundedFile::Links::Refuse)
-            .bytes.value_or(""));
+    std::istringstream in(text);
     for (std::string line; hits.size() < MAX_HITS * 2 && std::getline(in, line);) {
         size_t space = line.find(' ');
         if (space == 0 || space > 18 || space == std::string::npos || space + 1 == line.size()) continue;

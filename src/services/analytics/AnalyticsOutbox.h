@@ -31,6 +31,9 @@ public:
     std::vector<Hit> takeAll(int64_t nowMs);
     // One more, the oldest dropped beyond MAX_HITS.
     void keep(const Hit& hit);
+    // The hits of the file's text, the newest MAX_HITS; a line that is not "<number> <form>" (a
+    // cut-off write) is passed over.
+    static std::vector<Hit> parse(const std::string& text);
 
 private:
     std::vector<Hit> _read() const;
