@@ -36,7 +36,9 @@ std::string stamp(const fs::path& path) {
     auto time = fs::last_write_time(path, ec);
     if (ec) return "none";
     uintmax_t size = fs::is_regular_file(path, ec) ? fs::file_size(path, ec) : 0;
-    return std::to_string(size) + "@" + std::to_string(time.time_since_epoch().count());
+    // The page's library counts file times in a 128-bit integer, which to_string does not take.
+    auto ticks = static_cast<long long>(time.time_since_epoch().count());
+    return std::to_string(size) + "@" + std::to_string(ticks);
 }
 
 bool keepable(const std::string& text) {
