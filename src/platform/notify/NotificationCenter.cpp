@@ -22,9 +22,24 @@ void NotificationCenter::addObserver(Component& observer, NotificationName notif
         context().log().error("Null name specified for notification in AddObserver.");
         return;
     }
-    auto& list = observers_[name];
     Ref<Component> ref(&observer);
-    if (std::find(list.begin(), list.end(), ref) == list.end()) list.push_back(ref);
+    auto [known, first] = _registered(name).try_emplace(&observer, ref);
+    // A destroyed observer's address may hold a new component now.
+    if (!first) {
+        if (known->second == ref) return;
+        known->second = ref;
+    }
+    observers_[name].push_back(ref);
+}
+
+// Rebuilt from the list when empty: a copy of the centre starts without it.
+NotificationCenter::Registered& NotificationCenter::_registered(const std::string& name) {
+    Registered& registered = (*registered_)[name];
+    if (!registered.empty()) return registered;
+    if (auto it = observers_.find(name); it != observers_.end())
+        for (const Ref<Component>& r : it->second)
+            if (r) registered[r.get()] = r;
+    return registered;
 }
 
 void NotificationCenter::postNotification(Component* sender, NotificationName notification,
@@ -55,7 +70,9 @@ void NotificationCenter::postNotification(Component* sender, NotificationName no
             if (c.handlesName(name)) Fault::guard(c, name.c_str(), [&] { c.deliver(n); });
         }
     }
-    if (sawDead) std::erase_if(list, [](const Ref<Component>& r) { return !r; });
+    if (!sawDead) return;
+    std::erase_if(list, [](const Ref<Component>& r) { return !r; });
+    std::erase_if((*registered_)[name], [](const auto& entry) { return !entry.second; });
 }
 
 void NotificationCenter::_unheard(const std::string& name) {

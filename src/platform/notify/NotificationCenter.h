@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Fresh.h"
 #include "platform/core/Ref.h"
 #include "platform/notify/Notification.h"
 #include "platform/notify/NotificationName.h"
@@ -32,9 +33,14 @@ public:
     void onDestroy() override;
 
 private:
+    using Registered = std::unordered_map<const Component*, Ref<Component>>;
+
     void _unheard(const std::string& name);
+    Registered& _registered(const std::string& name);
 
     std::unordered_map<std::string, std::vector<Ref<Component>>> observers_;
+    // Each name's observers by address, so a tank of decorations registers in linear time.
+    Fresh<std::unordered_map<std::string, Registered>> registered_;
     std::map<std::string, int> unheard_;  // posts of each name without observers
 };
 

@@ -50,18 +50,31 @@ bool finite(const Rect& r) {
 }  // namespace
 
 void Physics2D::add(BoxCollider2D& collider) {
+    ids_[&collider] = nextId_;
     colliders_.push_back({&collider, nextId_++});
 }
 
+// The entry is cleared in place and the list compacted once half of it has left, so a scene
+// of thousands of colliders ends in linear time and the joining order is kept.
 void Physics2D::remove(BoxCollider2D& collider) {
-    std::erase_if(colliders_, [&](const Entry& e) { return e.collider == &collider; });
+    auto known = ids_.find(&collider);
+    if (known == ids_.end()) return;
+    auto byId = [](const Entry& e, uint64_t id) { return e.id < id; };
+    std::lower_bound(colliders_.begin(), colliders_.end(), known->second, byId)->collider = nullptr;
+    ids_.erase(known);
+    if (++left_ * 2 > colliders_.size()) compact();
     std::erase_if(contacts_, [&](const Contact& c) { return c.first == &collider || c.second == &collider; });
+}
+
+void Physics2D::compact() {
+    std::erase_if(colliders_, [](const Entry& e) { return !e.collider; });
+    left_ = 0;
 }
 
 std::vector<Physics2D::Entry> Physics2D::live() const {
     std::vector<Entry> out;
     for (const Entry& e : colliders_) {
-        if (e.collider->isActiveAndEnabled()) out.push_back(e);
+        if (e.collider && e.collider->isActiveAndEnabled()) out.push_back(e);
     }
     return out;
 }
@@ -82,7 +95,7 @@ void Physics2D::gatherBodies() {
     heardTags_.clear();
     everyTagHeard_ = false;
     for (const Entry& e : colliders_) {
-        if (!e.collider->isActiveAndEnabled()) continue;
+        if (!e.collider || !e.collider->isActiveAndEnabled()) continue;
         Body body{e, e.collider->worldCorners(), {}, false};
         body.bounds = BoxCollider2D::boundsOf(body.corners);
         // A box of no area or far outside any world touches nothing.

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -43,8 +44,8 @@ public:
 
 private:
     struct Entry {
-        BoxCollider2D* collider;
-        uint64_t id;  // joining order: keeps contact events in a fixed order
+        BoxCollider2D* collider;  // none once it has left, until the list is compacted
+        uint64_t id;              // joining order: keeps contact events in a fixed order
     };
     using Key = std::pair<uint64_t, uint64_t>;
     struct Contact {
@@ -65,8 +66,12 @@ private:
     bool heard(const Body& body) const;
     void testAgainst(uint32_t index, uint32_t other);
     void findContacts();
+    void compact();
 
-    std::vector<Entry> colliders_;
+    std::vector<Entry> colliders_;  // by id
+    // Each collider's id, so leaving costs a search by id, not a pass over all colliders.
+    std::unordered_map<const BoxCollider2D*, uint64_t> ids_;
+    size_t left_ = 0;                // entries of colliders that have left
     std::vector<Contact> contacts_;  // by key
     uint64_t nextId_ = 1;
     // This frame's work, kept so its memory is reused.

@@ -118,6 +118,43 @@ TEST_F(Physics2DTest, OverlapPointSkipsInactiveDisabledAndDestroyed) {
     EXPECT_EQ(physics().overlapPoint({0, 0}), nullptr);
 }
 
+// Leaving clears an entry in place and compacts the list later: whatever the order, the others
+// stay, the later created still wins a tie and contacts still end in joining order.
+TEST_F(Physics2DTest, CollidersLeavingInAnyOrderKeepTheRestInOrder) {
+    const std::vector<std::vector<int>> orders = {{0, 1, 2, 3, 4}, {7, 6, 5, 4, 3}, {3, 0, 6, 1, 7}};
+    for (const auto& order : orders) {
+        SCOPED_TRACE(order[0]);
+        calls.clear();
+        BoxCollider2D& hunter = box("hunter", {0, 0, 0}, {1, 1}, true);
+        probe(hunter, "h");
+        std::vector<BoxCollider2D*> made;
+        for (int i = 0; i < 8; ++i)
+            made.push_back(&box("b" + std::to_string(i), {0, 0, 0}));
+        t.frames(1);
+        std::vector<bool> gone(made.size(), false);
+        for (int k : order) {
+            scene().destroy(made[k]->object());
+            gone[k] = true;
+            t.frames(1);
+            int front = 7;
+            while (gone[front])
+                --front;
+            EXPECT_EQ(physics().overlapPoint({0, 0}), made[front]);
+        }
+        calls.clear();
+        hunter.object().transform().setPosition({5, 0, 0});
+        t.frames(1);
+        std::vector<std::string> exits;
+        for (size_t i = 0; i < made.size(); ++i)
+            if (!gone[i]) exits.push_back("h exit b" + std::to_string(i));
+        EXPECT_EQ(calls, exits);
+        for (size_t i = 0; i < made.size(); ++i)
+            if (!gone[i]) scene().destroy(made[i]->object());
+        scene().destroy(hunter.object());
+        t.frames(1);
+    }
+}
+
 TEST_F(Physics2DTest, TriggerContactBeginsOnceAndEndsWhenApart) {
     BoxCollider2D& food = box("food", {0, 3, 0}, {0.2f, 0.2f}, true);
     BoxCollider2D& animal = box("Animal", {0, 0, 0});
