@@ -6,7 +6,7 @@
 // - the first frame after navigation with a warm cache (median of 5 reloads);
 // - the tab's CPU on the default tank (every Chromium process, from /proc): in the seconds after a
 //   touch, and left alone (20 s);
-// - a frame's game work: `frames 60000` timed inside the page against the same frames in the
+// - a frame's game work: `frames 600000` timed inside the page against the same frames in the
 //   desktop's headless driver (a Release build: --desktop, default build-web/host/marlo), both
 //   after the first start's dialogs;
 // - the save: a new name, acknowledged, then the page reloaded, N times, and the renderer killed
@@ -87,7 +87,7 @@ const started = (page) => page.until('typeof Module === "object" && Module.calle
 const script = async (page, text) => page.eval(`Module.marloScript(${JSON.stringify(text)})`);
 const lines = (text) => text.split('\n').filter(Boolean).map((l) => JSON.parse(l));
 const FIRST_DIALOGS = 'advance 1.6\ndialog OK\nadvance 0.3\ndialog OK\nadvance 0.3';
-const FRAMES = 60000;
+const FRAMES = 600000;
 
 async function inBrowser() {
   const server = await serve(site);
@@ -122,7 +122,8 @@ async function inBrowser() {
     // Timed inside the page: a call from here would count the protocol's round trips.
     const work = (n) => page.eval(`(() => { const t0 = performance.now(); Module.marloScript('frames ${n}'); return performance.now() - t0; })()`);
     await work(60);
-    const pageMs = median([await work(FRAMES), await work(FRAMES), await work(FRAMES)]) / FRAMES;
+    // The fastest of the runs: on a shared machine the others carry other processes' time.
+    const pageMs = Math.min(await work(FRAMES), await work(FRAMES), await work(FRAMES)) / FRAMES;
     const nativeMs = nativeFrameMs();
     if (nativeMs) report("a frame's game work, wasm / native", `${(pageMs / nativeMs).toFixed(2)}x (${(pageMs * 1000).toFixed(2)} us / ${(nativeMs * 1000).toFixed(2)} us)`, '<= 2x', pageMs / nativeMs <= 2);
 
@@ -175,7 +176,7 @@ async function saves(browser, first, url) {
 }
 
 // The same frames in the desktop's headless driver, timed around the process: frames past the
-// dialogs against the dialogs alone, the median of three.
+// dialogs against the dialogs alone, the fastest of five runs of each.
 function nativeFrameMs() {
   try {
     statSync(desktop);
@@ -193,7 +194,8 @@ function nativeFrameMs() {
     rmSync(data, { recursive: true, force: true });
     return ms;
   };
-  return median([0, 1, 2].map(() => (run(FRAMES) - run(0)) / FRAMES));
+  const fastest = (n) => Math.min(...[0, 1, 2, 3, 4].map(() => run(n)));
+  return (fastest(FRAMES) - fastest(0)) / FRAMES;
 }
 
 sizes();
