@@ -20,9 +20,9 @@ constexpr double EARLY_MS = 2;
 constexpr int STILL_FRAMES = 30;
 constexpr int IDLE_FPS = 10;
 // A tank left to itself this long after the last touch runs at the resting rate: the animal swims
-// on with half the frames.
+// on with a third of the frames, as many as the desktop gives a window out of focus.
 constexpr double REST_AFTER_MS = 10000;
-constexpr int RESTING_FPS = 30;
+constexpr int RESTING_FPS = 20;
 }  // namespace
 
 void PageLoop::start() {
