@@ -116,7 +116,7 @@ TEST(ScreenLayoutScenarioTest, DecorationsChestsAndVisitorsStayClearOfTheControl
             for (const json& o : objects(d, kind)) {
                 ++(kind == std::string("chest") ? chests : visitors);
                 for (const json& panel : o["under"])
-                    EXPECT_NE(panel, "ButtonView") << o.dump();
+                    EXPECT_NE(panel, json("ButtonView")) << o.dump();
             }
         }
     }
