@@ -195,17 +195,20 @@ test('the page speaks the first of the browser\'s languages it knows', { skip },
   }
 });
 
+// A finger event, then two of the page's own frames: they take the finger's events (the driver's
+// frames read no events).
+async function touch(page, type, touchPoints) {
+  await page.send('Input.dispatchTouchEvent', { type, touchPoints });
+  await page.eval('new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(true))))');
+}
+
 test('a finger on the water is a tap, as the mouse is', { skip }, async () => {
   await withPage('lang=en', async (page) => {
     await script(page, FIRST_DIALOGS);
     // Open water, away from the animal, the status card and the buttons.
     const at = { x: 120, y: 520 };
-    // The page's own frames take the finger's events (the driver's frames read no events).
-    const repaints = () => page.eval('new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(true))))');
-    await page.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [at] });
-    await repaints();
-    await page.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-    await repaints();
+    await touch(page, 'touchStart', [at]);
+    await touch(page, 'touchEnd', []);
     const [dump] = await script(page, 'dump');
     assert.equal(dump.animal.state, 'Follow', 'the animal swims to the finger');
     assert.equal(dump.sounds.length, 1, 'the water rings one note');
@@ -227,4 +230,76 @@ test('the page installs to the home screen and starts without the network', { sk
     assert.deepEqual(await savedName(tab), { saved: 'Offline', shown: 'Offline' }, 'the game and its save, offline');
     assert.deepEqual(tab.problems, [], 'no errors offline');
   });
+});
+
+// Where a world point of the tank is on the page: the camera shows 13.8 units of height, centred,
+// and the tank fills the canvas's height.
+async function onPage(page, { x, y }) {
+  const box = await page.eval('(({ left, top, width, height }) => ({ left, top, width, height }))(Module.canvas.getBoundingClientRect())');
+  const unit = box.height / 13.8;
+  return { x: box.left + box.width / 2 + x * unit, y: box.top + box.height / 2 - y * unit };
+}
+
+const decoration = (dump) => dump.items.find((i) => i.type === 1);
+
+test('a finger drags a decoration in the layout mode, and the place is saved', { skip }, async () => {
+  await withPage('lang=en', async (page) => {
+    // A rock bought with the first points lands at (0, 2).
+    const buy = 'press LayoutButton\nadvance 0.5\ndialog OK\npress ShopButton\nadvance 0.5\npress MenuRow_rock\nadvance 0.5\n'
+      + 'press ItemRow_111/BuyButton\nadvance 0.5\ndialog OK\nadvance 0.3\ndump';
+    const bought = await script(page, `${FIRST_DIALOGS}\n${buy}`);
+    assert.deepEqual(bought.filter((l) => l.error), [], 'the rock is bought');
+    const from = { x: decoration(bought.at(-1)).x, y: decoration(bought.at(-1)).y };
+    assert.deepEqual(from, { x: 0, y: 2 });
+    const to = { x: 1.5, y: -1 };
+    await touch(page, 'touchStart', [await onPage(page, from)]);
+    for (let step = 1; step <= 8; step++) {
+      const at = { x: from.x + ((to.x - from.x) * step) / 8, y: from.y + ((to.y - from.y) * step) / 8 };
+      await touch(page, 'touchMove', [await onPage(page, at)]);
+    }
+    await touch(page, 'touchEnd', []);
+    const [moved] = await script(page, 'dump');
+    const shown = moved.tank.find((o) => o.type === 1);
+    for (const placed of [shown, decoration(moved)]) {
+      assert.ok(Math.abs(placed.x - to.x) < 0.05 && Math.abs(placed.y - to.y) < 0.05, `moved to ${placed.x}, ${placed.y}`);
+    }
+    // The place is saved as the finger lifts, without leaving the layout mode.
+    await page.eval('Module.marloStore.saved()');
+    await page.reload();
+    await started(page);
+    const [reopened] = await script(page, 'dump');
+    assert.deepEqual(decoration(reopened), decoration(moved), 'the place survived the reload');
+  });
+});
+
+test('without a share sheet for files, the picture is downloaded and the message copied', { skip }, async () => {
+  const downloads = mkdtempSync(join(tmpdir(), 'marlo-downloads-'));
+  const { share_url: url } = JSON.parse(readFileSync(join(root, 'assets/config/app.json'), 'utf8'));
+  try {
+    await withPage('lang=en', async (page, browser, server) => {
+      assert.equal(await page.eval('!!navigator.canShare && navigator.canShare({ files: [new File([], "x.png", { type: "image/png" })] })'), false,
+        'this browser shares no files, so the page falls back');
+      await browser.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads, eventsEnabled: true });
+      await browser.send('Browser.grantPermissions', { origin: new URL(server.url).origin, permissions: ['clipboardReadWrite', 'clipboardSanitizedWrite'] });
+      await page.send('Emulation.setFocusEmulationEnabled', { enabled: true });
+      // The picture the game hands over, as the page got it.
+      await page.eval('(() => { const share = Module.marloShare; Module.marloShare = (...a) => (window.marloShared = a, share(...a)); return true; })()');
+      const begun = browser.waitFor('Browser.downloadWillBegin');
+      const done = browser.waitFor('Browser.downloadProgress', { test: (p) => p.state === 'completed' });
+      const out = await script(page, `${FIRST_DIALOGS}\npress PictureButton\nadvance 0.5\ndump`);
+      assert.deepEqual(out.filter((l) => l.error), [], 'the picture is taken');
+      const { suggestedFilename } = await begun;
+      assert.equal(suggestedFilename, 'Marlo.png');
+      await done;
+      const downloaded = readFileSync(join(downloads, suggestedFilename));
+      const taken = Buffer.from(await page.eval('Array.from(FS.readFile(window.marloShared[2]))'));
+      assert.ok(downloaded.equals(taken), 'the download is the picture taken');
+      assert.ok(colourCount(decodePng(downloaded)) > 500, 'a picture of the tank');
+      const name = out.at(-1).grow.name;
+      const copied = await page.eval('navigator.clipboard.readText()');
+      assert.ok(copied.startsWith(`Meet ${name}!`) && copied.endsWith(` ${url}`), `the message and the link: ${copied}`);
+    });
+  } finally {
+    rmSync(downloads, { recursive: true, force: true });
+  }
 });
