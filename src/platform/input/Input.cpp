@@ -4,12 +4,23 @@ namespace platform {
 
 void Input::feedPointerDown(Vector2 p) {
     position_ = p;
+    movedAfterDown_.reset();
     down_ = true;
     held_ = true;
 }
 
+// The frame of a press reports where it was pressed, so what a press hits is what was under it,
+// however far a fast drag got before the frame ran; the move shows in the next frame.
+void Input::feedPointerMove(Vector2 p) {
+    if (down_)
+        movedAfterDown_ = p;
+    else
+        position_ = p;
+}
+
 void Input::feedPointerUp(Vector2 p) {
     position_ = p;
+    movedAfterDown_.reset();
     up_ = true;
     held_ = false;
 }
@@ -26,6 +37,8 @@ void Input::feedKeyUp(const std::string& name) {
 
 void Input::endFrame() {
     down_ = up_ = false;
+    if (movedAfterDown_) position_ = *movedAfterDown_;
+    movedAfterDown_.reset();
     keysDown_.clear();
     text_.clear();
     wheel_ = 0;

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <set>
 #include <string>
 
@@ -29,7 +30,7 @@ public:
     const std::string& composition() const { return composition_; }
 
     void feedPointerDown(Vector2 p);
-    void feedPointerMove(Vector2 p) { position_ = p; }
+    void feedPointerMove(Vector2 p);
     void feedPointerUp(Vector2 p);
     void feedKeyDown(const std::string& name);
     void feedKeyUp(const std::string& name);
@@ -42,6 +43,7 @@ public:
 private:
     bool down_ = false, held_ = false, up_ = false;
     Vector2 position_;
+    std::optional<Vector2> movedAfterDown_;
     std::set<std::string> keysDown_, keysHeld_, taken_;
     float wheel_ = 0;
     std::string text_, composition_;
