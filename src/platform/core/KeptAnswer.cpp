@@ -1,6 +1,7 @@
 #include "platform/core/KeptAnswer.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/core/AtomicFile.h"
 #include "platform/core/BoundedFile.h"
@@ -13,6 +14,15 @@ constexpr std::size_t MAX_BYTES = 4096;
 
 std::string KeptAnswer::oneLine(std::string text) {
     std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+}
+
+std::string KeptAnswer::variables(std::initializer_list<const char*> names) {
+    std::string text;
+    for (const char* name : names) {
+        const char* value = std::getenv(name);
+        text += std::string(name) + "=" + (value ? value : "") + ";";
+    }
     return text;
 }
 

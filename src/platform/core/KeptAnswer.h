@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,9 @@ public:
 
     // The text with its line breaks turned into spaces.
     static std::string oneLine(std::string text);
+    // "NAME=value;" for each of these environment variables (an unset one with no value), for an
+    // identity.
+    static std::string variables(std::initializer_list<const char*> names);
 
 private:
     std::filesystem::path file_;

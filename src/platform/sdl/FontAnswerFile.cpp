@@ -14,10 +14,6 @@ namespace {
 constexpr char FIELD = '\t';
 constexpr const char* NO_BOLD = "-";
 
-// Variables fontconfig reads its setup from.
-constexpr const char* SETUP_VARIABLES[] = {"FONTCONFIG_FILE", "FONTCONFIG_PATH", "FONTCONFIG_SYSROOT", "HOME",
-                                           "XDG_CACHE_HOME",  "XDG_CONFIG_HOME", "XDG_DATA_HOME"};
-
 // Folders whose time changes when a configuration, a cache or a font is added or replaced
 // (installing a font package rebuilds the system caches).
 std::vector<fs::path> setupFolders() {
@@ -67,11 +63,10 @@ std::optional<FontLocator::Face> faceOf(const std::vector<std::string>& fields, 
 }  // namespace
 
 std::string FontAnswerFile::currentIdentity() {
-    std::string identity;
-    for (const char* name : SETUP_VARIABLES) {
-        const char* value = std::getenv(name);
-        identity += std::string(name) + "=" + (value ? value : "") + ";";
-    }
+    // The variables fontconfig reads its setup from.
+    std::string identity =
+        KeptAnswer::variables({"FONTCONFIG_FILE", "FONTCONFIG_PATH", "FONTCONFIG_SYSROOT", "HOME",
+                               "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"});
     for (const fs::path& folder : setupFolders())
         identity += folder.string() + "=" + stamp(folder) + ";";
     return KeptAnswer::oneLine(identity);
