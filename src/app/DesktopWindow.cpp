@@ -26,13 +26,15 @@ DesktopWindow::DesktopWindow(platform::Window& window, const std::filesystem::pa
 void DesktopWindow::open() {
     auto areas = window_.usableDisplayAreas();
     Rect usable = areas.empty() ? window_.placement() : areas.front();
-    platform::Vector2 least = WindowPlacement::minimum(MIN_SIZE, usable);
+    const Rect first = WindowPlacement::first(usable, ASPECT, FIRST_SHARE);
+    // No larger than the first window: the system would grow that past the display's edge.
+    platform::Vector2 least = WindowPlacement::minimum(MIN_SIZE, first);
     window_.setMinimumSize(least);
     auto read =
         platform::BoundedFile::read(file_, KeptWindowPlace::MAX_FILE, platform::BoundedFile::Links::Refuse);
     const KeptWindowPlace kept = KeptWindowPlace::parse(read.bytes.value_or(""));
     auto restored = kept.place ? WindowPlacement::restored(*kept.place, areas, least) : std::nullopt;
-    windowed_ = restored ? *restored : WindowPlacement::first(usable, ASPECT, FIRST_SHARE);
+    windowed_ = restored ? *restored : first;
     window_.place(windowed_);
     if (kept.fullscreen) window_.setFullscreen(true);
 }

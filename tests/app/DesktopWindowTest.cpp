@@ -81,6 +81,8 @@ TEST_F(DesktopWindowTest, TheLeastSizeKeepsTheCaptionsReadableButFitsASmallDispl
     Rect small{0, 0, 800, 560};
     FakeWindow w = launch({small});
     EXPECT_LE(w.minimum.y, small.height);
+    EXPECT_LE(w.minimum.y, w.placement().height)
+        << "a least size above the first window pushes it off the display";
     EXPECT_NEAR(w.minimum.x / w.minimum.y, 9.0f / 16, 0.01f);
 }
 
