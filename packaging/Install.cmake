@@ -33,8 +33,11 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://marlo.example)
 # The libraries come from what the executable links (dpkg-shlibdeps); the font is looked up by
 # fontconfig at run time, so it is named here: one that covers Japanese.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# libcurl is loaded at run time, so the library scan does not see it.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4, fonts-noto-cjk | fonts-motoya-l-maruberi")
+# These are loaded at run time, so the library scan does not see them; the versions are the first
+# with every function the game looks up.
+set(marlo_loaded_libraries
+    "libcurl4, libsdl2-image-2.0-0 (>= 2.6.0), libsdl2-ttf-2.0-0 (>= 2.20.0), libsdl2-mixer-2.0-0 (>= 2.6.0), libfontconfig1 (>= 2.12.6)")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${marlo_loaded_libraries}, fonts-noto-cjk | fonts-motoya-l-maruberi")
 # The reminders reach the desktop through notify-send; the game runs without it.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libnotify-bin")
 include(CPack)

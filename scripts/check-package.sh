@@ -14,11 +14,18 @@ rm -f "$build"/marlo_*.deb
 deb=$(ls "$build"/marlo_*.deb)
 echo "package: $deb ($(stat -c %s "$deb") bytes)"
 echo "depends: $(dpkg-deb -f "$deb" Depends)"
-dpkg-deb -f "$deb" Depends | grep -q libsdl2-mixer || { echo "the package does not depend on SDL_mixer"; exit 1; }
+# The libraries the game loads when first used: named by the package, not linked by the game.
+for lib in libcurl4 libsdl2-image libsdl2-ttf libsdl2-mixer libfontconfig1; do
+  dpkg-deb -f "$deb" Depends | grep -q "$lib" || { echo "the package does not depend on $lib"; exit 1; }
+done
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
+needed=$(readelf -d "$root/usr/bin/marlo" | grep NEEDED)
+for lib in libcurl libSDL2_image libSDL2_ttf libSDL2_mixer libfontconfig; do
+  if grep -q "$lib" <<<"$needed"; then echo "the game links $lib, which it should load when first used"; exit 1; fi
+done
 scripts/run-installed-game.sh "$root"
 grep -q "^License: Expat" "$root/usr/share/doc/marlo/copyright" || { echo "the package carries no licence"; exit 1; }
 grep -q "<project_license>MIT</project_license>" "$root/usr/share/metainfo/$id.metainfo.xml" ||

@@ -31,11 +31,13 @@ target_include_directories(PkgConfig::SDL2 INTERFACE ${MARLO_WEB_PREFIX}/include
 foreach(lib IN ITEMS SDL2_mixer SDL2_ttf SDL2_image SDL2 freetype vorbisfile vorbis ogg)
   target_link_libraries(PkgConfig::SDL2 INTERFACE ${MARLO_WEB_PREFIX}/lib/lib${lib}.a)
 endforeach()
+# The page links every library the desktop loads when first used.
+add_library(PkgConfig::SDL2_CORE INTERFACE IMPORTED)
+target_link_libraries(PkgConfig::SDL2_CORE INTERFACE PkgConfig::SDL2)
 add_library(PkgConfig::ICU STATIC IMPORTED)
 set_target_properties(PkgConfig::ICU PROPERTIES IMPORTED_LOCATION ${MARLO_WEB_PREFIX}/lib/libicuuc.a
                                                 INTERFACE_INCLUDE_DIRECTORIES ${MARLO_WEB_PREFIX}/include)
 # The page has no threads (HTTP is the browser's), no fontconfig (it ships its font) and no curl.
-add_library(PkgConfig::FONTCONFIG INTERFACE IMPORTED)
 add_library(Threads::Threads INTERFACE IMPORTED)
 set(CURL_INCLUDE_DIRS "")
 
@@ -44,4 +46,4 @@ set(CURL_INCLUDE_DIRS "")
 set(MARLO_PLATFORM_EXCLUDE
     "/src/platform/desktop/(CommandRunner|DesktopNotifications|NotifySend|ProcessRunner|UserTimerScheduler)\\.cpp$"
     "/src/platform/net/(CurlLibrary|HttpWorker)\\.cpp$" "/src/platform/store/DataFolderLock\\.cpp$"
-    "/src/platform/sdl/FontLocator\\.cpp$")
+    "/src/platform/sdl/(FontLocator|FontconfigLibrary)\\.cpp$")

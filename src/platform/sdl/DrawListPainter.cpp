@@ -130,7 +130,7 @@ void DrawListPainter::drawItem(const DrawItem& item) {
 Vector2 DrawListPainter::measureText(const std::string& text, float fontSize, bool bold) {
     TTF_Font* font = fonts_.get(fontSize, bold);
     if (!font) return {0, 0};
-    if (text.empty()) return {0, static_cast<float>(TTF_FontHeight(font))};
+    if (text.empty()) return {0, static_cast<float>(fonts_.ttf().fontHeight(font))};
     // The size of the picture drawText would make, without making a texture of it.
     return sizes_.get(textKey(text, fontSize, bold, 0), [&] {
         SDL_Surface* surface = renderText(text, fontSize, bold, DrawItem::Align::Start);
@@ -149,7 +149,7 @@ float DrawListPainter::textWidth(const std::string& text, float fontSize, bool b
         .get("width|" + textKey(text, fontSize, bold, 0),
              [&] {
                  int w = 0, h = 0;
-                 if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return Vector2{};
+                 if (fonts_.ttf().sizeUtf8(font, text.c_str(), &w, &h) != 0) return Vector2{};
                  return Vector2{static_cast<float>(w), static_cast<float>(h)};
              })
         .x;
@@ -159,7 +159,7 @@ bool DrawListPainter::canDraw(const std::string& text, bool bold) {
     TTF_Font* font = fonts_.get(DrawListPainter::COVERAGE_SIZE, bold);
     if (!font) return false;
     for (char32_t c : CodePoints::of(text)) {
-        if (!CodePoints::invisible(c) && !TTF_GlyphIsProvided32(font, c)) return false;
+        if (!CodePoints::invisible(c) && !fonts_.ttf().glyphIsProvided(font, c)) return false;
     }
     return true;
 }
@@ -521,11 +521,11 @@ SDL_Surface* DrawListPainter::renderText(const std::string& text, float fontSize
                                          DrawItem::Align align) {
     TTF_Font* font = fonts_.get(fontSize, bold);
     if (!font) return nullptr;
-    TTF_SetFontWrappedAlign(font, wrappedAlign(align));
+    fonts_.ttf().setFontWrappedAlign(font, wrappedAlign(align));
     // White, tinted when drawn, so a colour change needs no new raster. Lines come broken
     // already; a wrap length of 0 breaks only at their "\n".
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), {255, 255, 255, 255}, 0);
-    if (!surface) warn_("cannot draw the text \"" + text + "\": " + TTF_GetError());
+    SDL_Surface* surface = fonts_.ttf().renderUtf8Wrapped(font, text.c_str(), {255, 255, 255, 255}, 0);
+    if (!surface) warn_("cannot draw the text \"" + text + "\": " + SDL_GetError());
     return surface;
 }
 

@@ -7,22 +7,32 @@ namespace platform {
 
 FontCache::~FontCache() {
     for (File* f : {&regular_, &bold_})
-        if (f->font) TTF_CloseFont(f->font);
+        if (f->font) ttf_->closeFont(f->font);
+}
+
+bool FontCache::loadLibrary() {
+    if (ttf_) return true;
+    ttf_ = TtfLibrary::load();
+    if (ttf_) return true;
+    // Without it no text can be drawn: said once, then every text is left out.
+    faces_.reset();
+    if (warn_) warn_("cannot load SDL_ttf, texts are not drawn");
+    return false;
 }
 
 TTF_Font* FontCache::get(float pixelSize, bool bold) {
-    if (!faces_) return nullptr;
+    if (!faces_ || !loadLibrary()) return nullptr;
     int size = std::max(1, static_cast<int>(std::lround(pixelSize)));
     bool boldFile = bold && faces_->bold;
     File& file = boldFile ? bold_ : regular_;
     TTF_Font* font = open(file, boldFile ? *faces_->bold : faces_->regular, size);
     if (!font) return nullptr;
     // At SDL_ttf's 72 dpi a point is a pixel.
-    if (file.size != size && TTF_SetFontSize(font, size) == 0) file.size = size;
+    if (file.size != size && ttf_->setFontSize(font, size) == 0) file.size = size;
     // Without a bold face, the regular one is emboldened.
     int style = bold && !boldFile ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL;
     if (file.style != style) {
-        TTF_SetFontStyle(font, style);
+        ttf_->setFontStyle(font, style);
         file.style = style;
     }
     return file.size == size ? font : nullptr;
@@ -31,10 +41,10 @@ TTF_Font* FontCache::get(float pixelSize, bool bold) {
 TTF_Font* FontCache::open(File& file, const FontLocator::Face& face, int pixelSize) {
     if (file.tried) return file.font;
     file.tried = true;
-    file.font = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
+    file.font = ttf_->openFontIndex(face.file.c_str(), pixelSize, face.index);
     if (!file.font) return nullptr;
     file.size = pixelSize;
-    TTF_SetFontHinting(file.font, TTF_HINTING_LIGHT);
+    ttf_->setFontHinting(file.font, TTF_HINTING_LIGHT);
     return file.font;
 }
 

@@ -19,32 +19,36 @@ int mixerVolume(float volume) {
 
 }  // namespace
 
-MixerVoices::MixerVoices(Warn warn) : warn_(std::move(warn)) {
+MixerVoices::MixerVoices(Warn warn) : warn_(std::move(warn)), mix_(MixerLibrary::load()) {
+    if (!mix_) {
+        warn_("cannot load SDL_mixer, the game is silent");
+        return;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         warn_(std::string("no audio device, the game is silent: ") + SDL_GetError());
         return;
     }
     started_ = true;
-    Mix_Init(MIX_INIT_OGG);
+    mix_->init(MIX_INIT_OGG);
     // Failing, the subsystem is left for the end: stopping it can take a tenth of a second,
     // which a start must not wait for.
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        warn_(std::string("cannot open audio, the game is silent: ") + Mix_GetError());
+    if (mix_->openAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        warn_(std::string("cannot open audio, the game is silent: ") + SDL_GetError());
         return;
     }
     open_ = true;
-    channels_ = Mix_AllocateChannels(INITIAL_CHANNELS);
+    channels_ = mix_->allocateChannels(INITIAL_CHANNELS);
 }
 
 MixerVoices::~MixerVoices() {
     if (!started_) return;
     if (open_) {
-        Mix_HaltChannel(-1);
+        mix_->haltChannel(-1);
         for (auto& [file, chunk] : chunks_)
-            if (chunk) Mix_FreeChunk(chunk);
-        Mix_CloseAudio();
+            if (chunk) mix_->freeChunk(chunk);
+        mix_->closeAudio();
     }
-    Mix_Quit();
+    mix_->quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -52,17 +56,17 @@ void MixerVoices::play(int voice, const std::string& file, float volume, bool lo
     if (!reachable(voice)) return;
     Mix_Chunk* sound = chunk(file);
     if (!sound) return;
-    Mix_Volume(voice, mixerVolume(volume));
-    if (Mix_PlayChannel(voice, sound, loop ? -1 : 0) < 0)
-        warn_("cannot play " + file + ": " + Mix_GetError());
+    mix_->volume(voice, mixerVolume(volume));
+    if (mix_->playChannel(voice, sound, loop ? -1 : 0) < 0)
+        warn_("cannot play " + file + ": " + SDL_GetError());
 }
 
 void MixerVoices::setVolume(int voice, float volume) {
-    if (reachable(voice)) Mix_Volume(voice, mixerVolume(volume));
+    if (reachable(voice)) mix_->volume(voice, mixerVolume(volume));
 }
 
 void MixerVoices::stop(int voice) {
-    if (reachable(voice)) Mix_HaltChannel(voice);
+    if (reachable(voice)) mix_->haltChannel(voice);
 }
 
 bool MixerVoices::reachable(int voice) {
@@ -71,15 +75,15 @@ bool MixerVoices::reachable(int voice) {
         warn_("no such sound voice: " + std::to_string(voice));
         return false;
     }
-    if (voice >= channels_) channels_ = Mix_AllocateChannels(voice + 1);
+    if (voice >= channels_) channels_ = mix_->allocateChannels(voice + 1);
     return voice < channels_;
 }
 
 Mix_Chunk* MixerVoices::chunk(const std::string& file) {
     auto it = chunks_.find(file);
     if (it != chunks_.end()) return it->second;
-    Mix_Chunk* loaded = Mix_LoadWAV(file.c_str());
-    if (!loaded) warn_("cannot load the sound " + file + ": " + Mix_GetError());
+    Mix_Chunk* loaded = mix_->loadWav(file.c_str());
+    if (!loaded) warn_("cannot load the sound " + file + ": " + SDL_GetError());
     return chunks_.emplace(file, loaded).first->second;
 }
 

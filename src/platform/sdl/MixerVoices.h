@@ -5,6 +5,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/sdl/MixerLibrary.h"
+
 namespace platform {
 
 // Sound voices on SDL_mixer: voice N plays on mixer channel N. Without an audio device it
@@ -28,6 +30,7 @@ private:
     Mix_Chunk* chunk(const std::string& file);
 
     Warn warn_;
+    const MixerLibrary* mix_ = nullptr;
     bool started_ = false;
     bool open_ = false;
     int channels_ = 0;

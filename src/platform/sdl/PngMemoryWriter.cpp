@@ -1,7 +1,8 @@
 #include "platform/sdl/PngMemoryWriter.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+
+#include "platform/sdl/ImageLibrary.h"
 
 namespace platform {
 
@@ -39,6 +40,11 @@ int close(SDL_RWops* rw) {
 }  // namespace
 
 bool PngMemoryWriter::encode(SDL_Surface* surface, std::vector<uint8_t>& png, std::string& error) {
+    const ImageLibrary* image = ImageLibrary::load();
+    if (!image) {
+        error = "cannot load SDL_image to encode the picture";
+        return false;
+    }
     SDL_RWops* rw = SDL_AllocRW();
     if (!rw) {
         error = SDL_GetError();
@@ -53,8 +59,8 @@ bool PngMemoryWriter::encode(SDL_Surface* surface, std::vector<uint8_t>& png, st
     rw->close = close;
     rw->type = SDL_RWOPS_UNKNOWN;
     // freedst = 1: the writer closes (and frees) the stream.
-    if (IMG_SavePNG_RW(surface, rw, 1) != 0) {
-        error = std::string("cannot encode the picture: ") + IMG_GetError();
+    if (image->savePngTo(surface, rw, 1) != 0) {
+        error = std::string("cannot encode the picture: ") + SDL_GetError();
         return false;
     }
     return true;

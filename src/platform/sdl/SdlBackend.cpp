@@ -1,8 +1,6 @@
 #include "platform/sdl/SdlBackend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <cstdio>
 #include <stdexcept>
@@ -14,6 +12,7 @@
 #include "platform/sdl/FontAnswerFile.h"
 #include "platform/sdl/FontCache.h"
 #include "platform/sdl/FontLocator.h"
+#include "platform/sdl/ImageLibrary.h"
 #include "platform/sdl/MixerVoices.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/sdl/PageCanvas.h"
@@ -71,16 +70,13 @@ SdlBackend::SdlBackend(SdlBackendOptions options)
     if (!offscreen_) renderers_.startProbe(options.rendererAnswer);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) fail("cannot start SDL video");
     sdlStarted_ = true;
-    imgStarted_ = IMG_Init(IMG_INIT_PNG) != 0;
-    ttfStarted_ = TTF_Init() == 0;
-    if (!ttfStarted_) warn_(std::string("cannot start SDL_ttf, texts are not drawn: ") + TTF_GetError());
     // What does not need the renderer first, while the probe finds out which one to make.
     if (options.audio) voices_ = std::make_unique<MixerVoices>(warn_);
     openWindow();
-    auto faces = ttfStarted_ ? findFonts(options.fontAnswer) : std::nullopt;
+    auto faces = findFonts(options.fontAnswer);
     if (faces) fontFamily_ = faces->family;
-    if (ttfStarted_ && !faces) warn_("no font covering Japanese found, texts are not drawn");
-    fonts_ = std::make_unique<FontCache>(std::move(faces));
+    if (!faces) warn_("no font covering Japanese found, texts are not drawn");
+    fonts_ = std::make_unique<FontCache>(std::move(faces), warn_);
     createRenderer();
     painter_ = std::make_unique<DrawListPainter>(renderer_, *fonts_, warn_);
     events_ = std::make_unique<EventTranslator>(window_, renderer_);
@@ -142,10 +138,8 @@ void SdlBackend::release() {
     if (window_) SDL_DestroyWindow(window_);
     renderer_ = nullptr;
     window_ = nullptr;
-    if (ttfStarted_) TTF_Quit();
-    if (imgStarted_) IMG_Quit();
     if (sdlStarted_) SDL_Quit();
-    ttfStarted_ = imgStarted_ = sdlStarted_ = false;
+    sdlStarted_ = false;
 }
 
 Vector2 SdlBackend::screenSize() const {
@@ -210,8 +204,9 @@ SDL_Surface* SdlBackend::drawToSurface(const DrawList& list, std::string& error)
 bool SdlBackend::screenshot(const DrawList& list, const std::string& path, std::string& error) {
     SDL_Surface* picture = drawToSurface(list, error);
     if (!picture) return false;
-    bool ok = IMG_SavePNG(picture, path.c_str()) == 0;
-    if (!ok) error = "cannot write " + path + ": " + IMG_GetError();
+    const ImageLibrary* image = ImageLibrary::load();
+    bool ok = image && image->savePng(picture, path.c_str()) == 0;
+    if (!ok) error = "cannot write " + path + ": " + (image ? SDL_GetError() : "cannot load SDL_image");
     SDL_FreeSurface(picture);
     return ok;
 }

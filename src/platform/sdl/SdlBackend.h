@@ -94,7 +94,7 @@ private:
     bool offscreen_;
     std::function<void(const std::string&)> warn_;
     std::string fontFamily_;
-    bool sdlStarted_ = false, ttfStarted_ = false, imgStarted_ = false;
+    bool sdlStarted_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     RendererChoice renderers_;
