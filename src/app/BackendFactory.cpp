@@ -7,6 +7,7 @@
 #include "platform/core/Context.h"
 #include "platform/null/NullBackend.h"
 #include "platform/sdl/FontAnswerFile.h"
+#include "platform/sdl/RasterCache.h"
 #include "platform/sdl/RendererAnswerFile.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlSystem.h"
@@ -28,10 +29,12 @@ std::unique_ptr<platform::Backend> BackendFactory::make(bool offscreen,
     try {
         // Headless runs play nothing: opening (and closing) even the dummy audio device costs a
         // run most of its time, and the game records the sounds it starts itself.
-        platform::SdlBackendOptions options{offscreen, !offscreen, {}, warn, {}};
+        platform::SdlBackendOptions options{offscreen, !offscreen, {}, warn, {}, {}};
         if (!dataDir.empty()) {
             options.rendererAnswer = dataDir / platform::RendererAnswerFile::FILE_NAME;
             options.fontAnswer = dataDir / platform::FontAnswerFile::FILE_NAME;
+            // A headless run draws only the screenshots it is asked for.
+            if (!offscreen) options.rasterCache = dataDir / platform::RasterCache::FOLDER_NAME;
         }
         return std::make_unique<platform::SdlBackend>(std::move(options));
     } catch (const std::runtime_error& e) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <system_error>
 
 #include "platform/core/AtomicFile.h"
 #include "platform/core/BoundedFile.h"
@@ -24,6 +25,16 @@ std::string KeptAnswer::variables(std::initializer_list<const char*> names) {
         text += std::string(name) + "=" + (value ? value : "") + ";";
     }
     return text;
+}
+
+std::string KeptAnswer::stamp(const std::filesystem::path& path) {
+    std::error_code ec;
+    auto time = std::filesystem::last_write_time(path, ec);
+    if (ec) return "none";
+    uintmax_t size = std::filesystem::is_regular_file(path, ec) ? std::filesystem::file_size(path, ec) : 0;
+    // The page's library counts file times in a 128-bit integer, which to_string does not take.
+    auto ticks = static_cast<long long>(time.time_since_epoch().count());
+    return std::to_string(size) + "@" + std::to_string(ticks);
 }
 
 std::optional<std::string> KeptAnswer::read(const std::string& identity) const {

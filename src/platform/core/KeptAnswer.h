@@ -24,6 +24,8 @@ public:
     // "NAME=value;" for each of these environment variables (an unset one with no value), for an
     // identity.
     static std::string variables(std::initializer_list<const char*> names);
+    // "size@time" of a file or folder, for an identity; "none" when it is not there.
+    static std::string stamp(const std::filesystem::path& path);
 
 private:
     std::filesystem::path file_;

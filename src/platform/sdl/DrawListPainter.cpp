@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/sdl/ColorBytes.h"
+#include "platform/sdl/RasterCache.h"
 #include "platform/sdl/RoundedRectMask.h"
 #include "platform/sdl/SvgRasteriser.h"
 #include "platform/text/CodePoints.h"
@@ -56,10 +57,11 @@ SDL_Surface* rgba(SDL_Surface* surface) {
 
 }  // namespace
 
-DrawListPainter::DrawListPainter(SDL_Renderer* renderer, FontCache& fonts, Warn warn)
+DrawListPainter::DrawListPainter(SDL_Renderer* renderer, FontCache& fonts, Warn warn, RasterCache* rasters)
     : renderer_(renderer),
       fonts_(fonts),
       warn_(std::move(warn)),
+      rasters_(rasters),
       cache_(KEEP_FRAMES),
       maxTextureSize_(MAX_RASTER) {
     SDL_RendererInfo info;
@@ -448,7 +450,10 @@ std::string DrawListPainter::spriteKey(const std::string& file, int width, int h
 
 Picture DrawListPainter::spriteTexture(const std::string& file, int width, int height, Color* color) {
     std::string key = spriteKey(file, width, height);
-    auto raster = [&] { return SvgRasteriser::rasterise(file, width, height); };
+    auto raster = [&] {
+        auto svg = [&] { return SvgRasteriser::rasterise(file, width, height); };
+        return rasters_ ? rasters_->get(file, width, height, svg) : svg();
+    };
     auto failed = [&] { warn_("cannot draw the sprite " + file + ": " + SDL_GetError()); };
     return coloured(key, color, raster, failed);
 }

@@ -14,6 +14,8 @@
 
 namespace platform {
 
+class RasterCache;
+
 // Draws a draw list with an SDL renderer on its current target: SVG sprites rasterised at
 // the size they appear, anti-aliased rounded rectangles, TTF text, clipping and the bars
 // outside the viewport. Rasterised textures are cached and freed once out of use.
@@ -23,7 +25,8 @@ public:
     // Any size tells which characters a font has.
     static constexpr float COVERAGE_SIZE = 16;
 
-    DrawListPainter(SDL_Renderer* renderer, FontCache& fonts, Warn warn);
+    // With rasters, sprites rasterised by an earlier start are read back from there.
+    DrawListPainter(SDL_Renderer* renderer, FontCache& fonts, Warn warn, RasterCache* rasters = nullptr);
 
     // Draws the list onto the renderer's target. Into the window of a software renderer, which
     // keeps the last frame's pixels, only what changed is drawn again; into any window, nothing
@@ -84,6 +87,7 @@ private:
     SDL_Renderer* renderer_;
     FontCache& fonts_;
     Warn warn_;
+    RasterCache* rasters_;
     TextureCache cache_;
     TextSizeCache sizes_;
     TintBaker tints_;

@@ -26,23 +26,12 @@ std::vector<fs::path> setupFolders() {
     return folders;
 }
 
-// Size and time of a file or folder; "none" when it is not there.
-std::string stamp(const fs::path& path) {
-    std::error_code ec;
-    auto time = fs::last_write_time(path, ec);
-    if (ec) return "none";
-    uintmax_t size = fs::is_regular_file(path, ec) ? fs::file_size(path, ec) : 0;
-    // The page's library counts file times in a 128-bit integer, which to_string does not take.
-    auto ticks = static_cast<long long>(time.time_since_epoch().count());
-    return std::to_string(size) + "@" + std::to_string(ticks);
-}
-
 bool keepable(const std::string& text) {
     return !text.empty() && text.find_first_of("\t\n") == std::string::npos;
 }
 
 std::string faceFields(const FontLocator::Face& face) {
-    return face.file + FIELD + std::to_string(face.index) + FIELD + stamp(face.file);
+    return face.file + FIELD + std::to_string(face.index) + FIELD + KeptAnswer::stamp(face.file);
 }
 
 // A face read back, if its file is still the one it was.
@@ -56,7 +45,7 @@ std::optional<FontLocator::Face> faceOf(const std::vector<std::string>& fields, 
     } catch (const std::exception&) {
         return std::nullopt;
     }
-    if (stamp(face.file) != fields[at + 2] || fields[at + 2] == "none") return std::nullopt;
+    if (KeptAnswer::stamp(face.file) != fields[at + 2] || fields[at + 2] == "none") return std::nullopt;
     return face;
 }
 
@@ -68,7 +57,7 @@ std::string FontAnswerFile::currentIdentity() {
         KeptAnswer::variables({"FONTCONFIG_FILE", "FONTCONFIG_PATH", "FONTCONFIG_SYSROOT", "HOME",
                                "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"});
     for (const fs::path& folder : setupFolders())
-        identity += folder.string() + "=" + stamp(folder) + ";";
+        identity += folder.string() + "=" + KeptAnswer::stamp(folder) + ";";
     return KeptAnswer::oneLine(identity);
 }
 

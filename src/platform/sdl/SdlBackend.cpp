@@ -18,6 +18,7 @@
 #include "platform/sdl/PageCanvas.h"
 #endif
 #include "platform/sdl/PngMemoryWriter.h"
+#include "platform/sdl/RasterCache.h"
 #include "platform/sdl/RendererChoice.h"
 #include "platform/sdl/SdlClipboard.h"
 #include "platform/sdl/SdlSystem.h"
@@ -78,7 +79,9 @@ SdlBackend::SdlBackend(SdlBackendOptions options)
     if (!faces) warn_("no font covering Japanese found, texts are not drawn");
     fonts_ = std::make_unique<FontCache>(std::move(faces), warn_);
     createRenderer();
-    painter_ = std::make_unique<DrawListPainter>(renderer_, *fonts_, warn_);
+    if (!options.rasterCache.empty())
+        rasters_ = std::make_unique<RasterCache>(options.rasterCache, RasterCache::currentProgram());
+    painter_ = std::make_unique<DrawListPainter>(renderer_, *fonts_, warn_, rasters_.get());
     events_ = std::make_unique<EventTranslator>(window_, renderer_);
     // Offscreen is a headless run: its clipboard is its own, never the desktop's.
     if (offscreen_) {
@@ -133,6 +136,7 @@ void SdlBackend::release() {
     voices_.reset();
     events_.reset();
     painter_.reset();
+    rasters_.reset();
     fonts_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);

@@ -21,6 +21,7 @@ class DrawListPainter;
 class EventTranslator;
 class FontCache;
 class MixerVoices;
+class RasterCache;
 class SdlClipboard;
 
 struct SdlBackendOptions {
@@ -36,6 +37,9 @@ struct SdlBackendOptions {
     // Where the fonts found are kept between starts (the data folder's FontAnswerFile::FILE_NAME);
     // empty: every start asks fontconfig.
     std::filesystem::path fontAnswer;
+    // Where rasterised sprites are kept between starts (a folder, the data folder's
+    // RasterCache::FOLDER_NAME); empty: every start rasterises them all.
+    std::filesystem::path rasterCache;
 };
 
 // The desktop backend on SDL2: a 540x960 portrait window (resizable, high-DPI), SVG sprites
@@ -99,6 +103,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     RendererChoice renderers_;
     std::unique_ptr<FontCache> fonts_;
+    std::unique_ptr<RasterCache> rasters_;
     std::unique_ptr<DrawListPainter> painter_;
     std::unique_ptr<EventTranslator> events_;
     std::unique_ptr<MixerVoices> voices_;
