@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/sdl/ColorBytes.h"
-#include "platform/sdl/RasterCache.h"
 #include "platform/sdl/RoundedRectMask.h"
 #include "platform/sdl/SvgRasteriser.h"
 #include "platform/text/CodePoints.h"
@@ -450,10 +449,7 @@ std::string DrawListPainter::spriteKey(const std::string& file, int width, int h
 
 Picture DrawListPainter::spriteTexture(const std::string& file, int width, int height, Color* color) {
     std::string key = spriteKey(file, width, height);
-    auto raster = [&] {
-        auto svg = [&] { return SvgRasteriser::rasterise(file, width, height); };
-        return rasters_ ? rasters_->get(file, width, height, svg) : svg();
-    };
+    auto raster = [&] { return SvgRasteriser::rasterise(file, width, height, rasters_); };
     auto failed = [&] { warn_("cannot draw the sprite " + file + ": " + SDL_GetError()); };
     return coloured(key, color, raster, failed);
 }

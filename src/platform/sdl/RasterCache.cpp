@@ -45,15 +45,16 @@ bool readSize(std::string_view text, int& width, int& height, size_t& used) {
 
 }  // namespace
 
-RasterCache::RasterCache(fs::path folder, std::string program, uintmax_t budgetBytes)
-    : folder_(std::move(folder)), program_(KeptAnswer::oneLine(std::move(program))), budget_(budgetBytes) {}
+RasterCache::RasterCache(fs::path folder, Program program, uintmax_t budgetBytes)
+    : folder_(std::move(folder)), program_(std::move(program)), budget_(budgetBytes) {}
 
 std::string RasterCache::currentProgram() {
     const SDL_version* image = IMG_Linked_Version();
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     return "SDL_image " + std::to_string(image->major) + "." + std::to_string(image->minor) + "." +
-           std::to_string(image->patch) + "; " + (ec ? "unknown" : exe.string() + "=" + KeptAnswer::stamp(exe));
+           std::to_string(image->patch) + "; " +
+           (ec ? "unknown" : exe.string() + "=" + KeptAnswer::stamp(exe));
 }
 
 SDL_Surface* RasterCache::get(const std::string& file, int width, int height, const Rasterise& rasterise) {
@@ -77,8 +78,10 @@ SDL_Surface* RasterCache::get(const std::string& file, int width, int height, co
 }
 
 RasterCache::Entry RasterCache::entryOf(const std::string& file, const std::string& svg, int width,
-                                        int height) const {
-    std::string head = std::string(VERSION) + "\n" + program_ + "\n" + KeptAnswer::oneLine(file) + "\n" +
+                                        int height) {
+    // Not at the start: asking SDL_image its version would load it before anything is drawn.
+    if (programName_.empty()) programName_ = KeptAnswer::oneLine(program_());
+    std::string head = std::string(VERSION) + "\n" + programName_ + "\n" + KeptAnswer::oneLine(file) + "\n" +
                        std::to_string(svg.size()) + " " + hex(hash(svg, FNV_OFFSET)) + " " +
                        std::to_string(width) + "x" + std::to_string(height) + "\n";
     return {folder_ / (hex(hash(head, FNV_OFFSET)) + SUFFIX), std::move(head)};

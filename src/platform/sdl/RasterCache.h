@@ -20,8 +20,10 @@ public:
     static constexpr uintmax_t BUDGET_BYTES = uintmax_t{48} << 20;
     using Rasterise = std::function<SDL_Surface*()>;
 
-    // program: what else the pixels depend on (see currentProgram).
-    RasterCache(std::filesystem::path folder, std::string program, uintmax_t budgetBytes = BUDGET_BYTES);
+    using Program = std::function<std::string()>;
+
+    // program tells what else the pixels depend on (see currentProgram), asked on first use.
+    RasterCache(std::filesystem::path folder, Program program, uintmax_t budgetBytes = BUDGET_BYTES);
 
     // The picture of the SVG file at width x height, the caller's to free: the kept one, or the one
     // rasterise makes, then kept. Null when rasterise fails.
@@ -34,7 +36,7 @@ private:
         std::filesystem::path path;
         std::string head;  // the identity, which the file starts with
     };
-    Entry entryOf(const std::string& file, const std::string& svg, int width, int height) const;
+    Entry entryOf(const std::string& file, const std::string& svg, int width, int height);
     static SDL_Surface* read(const Entry& entry, uintmax_t maxBytes);
     void write(const Entry& entry, SDL_Surface* picture);
     void prune(const std::filesystem::path& kept);
@@ -42,7 +44,8 @@ private:
     static uint64_t hash(std::string_view bytes, uint64_t seed);
 
     std::filesystem::path folder_;
-    std::string program_;
+    Program program_;
+    std::string programName_;
     uintmax_t budget_;
 };
 

@@ -73,14 +73,14 @@ SdlBackend::SdlBackend(SdlBackendOptions options)
     sdlStarted_ = true;
     // What does not need the renderer first, while the probe finds out which one to make.
     if (options.audio) voices_ = std::make_unique<MixerVoices>(warn_);
+    if (!options.rasterCache.empty())
+        rasters_ = std::make_unique<RasterCache>(options.rasterCache, &RasterCache::currentProgram);
     openWindow();
     auto faces = findFonts(options.fontAnswer);
     if (faces) fontFamily_ = faces->family;
     if (!faces) warn_("no font covering Japanese found, texts are not drawn");
     fonts_ = std::make_unique<FontCache>(std::move(faces), warn_);
     createRenderer();
-    if (!options.rasterCache.empty())
-        rasters_ = std::make_unique<RasterCache>(options.rasterCache, RasterCache::currentProgram());
     painter_ = std::make_unique<DrawListPainter>(renderer_, *fonts_, warn_, rasters_.get());
     events_ = std::make_unique<EventTranslator>(window_, renderer_);
     // Offscreen is a headless run: its clipboard is its own, never the desktop's.
@@ -112,7 +112,7 @@ void SdlBackend::openWindow() {
     window_ = SDL_CreateWindow("Marlo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SCREEN_WIDTH,
                                SCREEN_HEIGHT, flags);
     if (!window_) fail("cannot open the window");
-    if (!offscreen_) windowControl_ = std::make_unique<SdlWindow>(window_);
+    if (!offscreen_) windowControl_ = std::make_unique<SdlWindow>(window_, rasters_.get());
 }
 
 void SdlBackend::createRenderer() {

@@ -52,7 +52,7 @@ void SdlWindow::setTitle(const std::string& title) {
 }
 
 bool SdlWindow::setIcon(const std::string& file) {
-    SDL_Surface* icon = SvgRasteriser::rasterise(file, ICON_SIZE, ICON_SIZE);
+    SDL_Surface* icon = SvgRasteriser::rasterise(file, ICON_SIZE, ICON_SIZE, icons_);
     if (!icon) return false;
     SDL_SetWindowIcon(window_, icon);
     SDL_FreeSurface(icon);

@@ -5,10 +5,13 @@ struct SDL_Window;
 
 namespace platform {
 
+class RasterCache;
+
 // The SDL window as the app places it; the backend owns the SDL_Window.
 class SdlWindow : public Window {
 public:
-    explicit SdlWindow(SDL_Window* window) : window_(window) {}
+    // With icons, the icon rasterised by an earlier start is read back from there.
+    explicit SdlWindow(SDL_Window* window, RasterCache* icons = nullptr) : window_(window), icons_(icons) {}
 
     std::vector<Rect> usableDisplayAreas() const override;
     Rect placement() const override;
@@ -22,6 +25,7 @@ public:
 
 private:
     SDL_Window* window_;
+    RasterCache* icons_;
 };
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 
 #include "platform/sdl/ImageLibrary.h"
 
+#include "platform/sdl/RasterCache.h"
+
 namespace platform {
 
 // SDL_image keeps the aspect ratio, so this scales by the width first and by the height if that
@@ -22,6 +24,11 @@ SDL_Surface* SvgRasteriser::rasterise(const std::string& file, int width, int he
     }
     SDL_RWclose(source);
     return surface;
+}
+
+SDL_Surface* SvgRasteriser::rasterise(const std::string& file, int width, int height, RasterCache* kept) {
+    if (!kept) return rasterise(file, width, height);
+    return kept->get(file, width, height, [&] { return rasterise(file, width, height); });
 }
 
 }  // namespace platform

@@ -18,7 +18,12 @@ namespace {
 namespace fs = std::filesystem;
 using platform::RasterCache;
 
-const char* const DISC = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50" viewBox="0 0 100 50">
+RasterCache::Program named(std::string program) {
+    return [program] { return program; };
+}
+
+const char* const DISC =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50" viewBox="0 0 100 50">
   <ellipse cx="50" cy="25" rx="50" ry="25" fill="#ff8040" fill-opacity="0.5"/>
 </svg>
 )";
@@ -54,7 +59,8 @@ protected:
     }
     std::vector<fs::path> kept() const {
         std::vector<fs::path> files;
-        for (const auto& item : fs::directory_iterator(folder)) files.push_back(item.path());
+        for (const auto& item : fs::directory_iterator(folder))
+            files.push_back(item.path());
         return files;
     }
 
@@ -69,10 +75,10 @@ protected:
 
 // A second start reads the picture back, the same bytes the rasteriser gave, without rasterising.
 TEST_F(RasterCacheTest, AKeptPictureComesBackWithTheRasterisersBytes) {
-    RasterCache first(folder, "program 1");
+    RasterCache first(folder, named("program 1"));
     const std::vector<uint8_t> made = get(first, 64, 32, svg);
     ASSERT_EQ(rasterised, 1);
-    RasterCache next(folder, "program 1");
+    RasterCache next(folder, named("program 1"));
     EXPECT_EQ(get(next, 64, 32, svg), made);
     EXPECT_EQ(rasterised, 1) << "read back, not rasterised";
     EXPECT_EQ(made, rowsOf(platform::SvgRasteriser::rasterise(svg.string(), 64, 32)));
@@ -100,14 +106,14 @@ TEST_F(RasterCacheTest, AChangedFileSizeOrProgramIsRasterisedAgain) {
         int width = 64;
         std::string program = "program 1";
         // A picture no rasteriser makes, so that reading it back would show.
-        RasterCache before(folder, program);
+        RasterCache before(folder, named(program));
         SDL_FreeSurface(before.get(svg.string(), width, 32, [] {
             SDL_Surface* mark = SDL_CreateRGBSurfaceWithFormat(0, 64, 32, 32, SDL_PIXELFORMAT_RGBA32);
             SDL_FillRect(mark, nullptr, 0x11223344);
             return mark;
         }));
         c.change(width, program);
-        RasterCache after(folder, program);
+        RasterCache after(folder, named(program));
         const std::vector<uint8_t> now = get(after, width, 32, svg);
         EXPECT_EQ(rasterised, 1) << c.what;
         EXPECT_EQ(now, rowsOf(platform::SvgRasteriser::rasterise(svg.string(), width, 32))) << c.what;
@@ -124,16 +130,15 @@ TEST_F(RasterCacheTest, ADamagedFileIsIgnoredAndWrittenAgain) {
         {"cut short", [](std::string& bytes) { bytes.resize(bytes.size() - 100); }},
         {"a pixel's byte flipped", [](std::string& bytes) { bytes[bytes.size() - 200] ^= 0x10; }},
         {"the checksum flipped", [](std::string& bytes) { bytes.back() ^= 0x01; }},
-        {"a size that does not fit", [](std::string& bytes) {
-             bytes.replace(bytes.rfind("64 32\n"), 6, "32 64\n");
-         }},
+        {"a size that does not fit",
+         [](std::string& bytes) { bytes.replace(bytes.rfind("64 32\n"), 6, "32 64\n"); }},
         {"another kind of file", [](std::string& bytes) { bytes[0] = 'X'; }},
         {"empty", [](std::string& bytes) { bytes.clear(); }},
     };
     for (const Case& c : cases) {
         SetUp();
         rasterised = 0;
-        RasterCache cache(folder, "program 1");
+        RasterCache cache(folder, named("program 1"));
         const std::vector<uint8_t> made = get(cache, 64, 32, svg);
         ASSERT_EQ(kept().size(), 1u);
         const fs::path file = kept().front();
@@ -154,12 +159,13 @@ TEST_F(RasterCacheTest, ADamagedFileIsIgnoredAndWrittenAgain) {
 // Over the budget the least recently used pictures go, however long ago they were made.
 TEST_F(RasterCacheTest, TheFolderStaysWithinItsBudgetDroppingTheLeastRecentlyUsed) {
     const uintmax_t onePicture = 64 * 32 * 4 + 400;
-    RasterCache cache(folder, "program 1", 2 * onePicture);
+    RasterCache cache(folder, named("program 1"), 2 * onePicture);
     const auto past = fs::file_time_type::clock::now() - std::chrono::hours(1);
     get(cache, 64, 32, svg);
     const fs::path a = kept().front();
     get(cache, 64, 30, svg);
-    for (const fs::path& f : kept()) fs::last_write_time(f, past);
+    for (const fs::path& f : kept())
+        fs::last_write_time(f, past);
     get(cache, 64, 32, svg);  // used again: now the most recent
     EXPECT_EQ(rasterised, 2);
     get(cache, 64, 28, svg);
@@ -172,12 +178,12 @@ TEST_F(RasterCacheTest, TheFolderStaysWithinItsBudgetDroppingTheLeastRecentlyUse
 
 // Nothing to rasterise keeps nothing; a folder that cannot be made still gives the picture.
 TEST_F(RasterCacheTest, AFailedRasteriseOrAnUnwritableFolderOnlyCostsTheKeeping) {
-    RasterCache cache(folder, "program 1");
+    RasterCache cache(folder, named("program 1"));
     EXPECT_TRUE(get(cache, 64, 32, dir / "missing.svg").empty());
     EXPECT_FALSE(fs::exists(folder) && !fs::is_empty(folder));
 
     std::ofstream(dir / "not-a-folder") << "a file where the folder would be";
-    RasterCache blocked(dir / "not-a-folder", "program 1");
+    RasterCache blocked(dir / "not-a-folder", named("program 1"));
     rasterised = 0;
     EXPECT_EQ(get(blocked, 64, 32, svg), rowsOf(platform::SvgRasteriser::rasterise(svg.string(), 64, 32)));
     EXPECT_EQ(get(blocked, 64, 32, svg).size(), 64u * 32u * 4u + 1u);
