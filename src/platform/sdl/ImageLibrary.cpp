@@ -4,7 +4,7 @@ namespace platform {
 
 const ImageLibrary* ImageLibrary::load() {
     return SharedLibrary::once<ImageLibrary>(
-        "libSDL2_image-2.0.so.0",
+        FILE,
         [](SharedLibrary& library, ImageLibrary& table) { MARLO_IMAGE_ENTRY_POINTS(MARLO_BIND_ENTRY_POINT) },
         // The pictures are SVG, which needs no decoder; a PNG that cannot be written says so.
         [](const ImageLibrary& image) {

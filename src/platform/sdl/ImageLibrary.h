@@ -15,6 +15,7 @@ namespace platform {
 // SDL_image, loaded when the first picture is drawn or written: linked, its decoders for formats
 // the game never reads cost every start.
 struct ImageLibrary {
+    static constexpr const char* FILE = "libSDL2_image-2.0.so.0";
     // The library, loaded and started once; null when it cannot be loaded.
     static const ImageLibrary* load();
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <charconv>
@@ -12,6 +13,7 @@
 
 #include "platform/core/BoundedFile.h"
 #include "platform/core/KeptAnswer.h"
+#include "platform/sdl/ImageLibrary.h"
 
 namespace platform {
 
@@ -43,18 +45,25 @@ bool readSize(std::string_view text, int& width, int& height, size_t& used) {
     return width > 0 && height > 0 && width <= MAX_SIDE && height <= MAX_SIDE;
 }
 
+// The SDL_image a rasterising would load, by its file beside SDL's own (the loader finds both in
+// one system folder): a start that reads every sprite back never loads it.
+std::string imageLibraryStamp() {
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&SDL_Init), &info) == 0 || !info.dli_fname) return "unknown";
+    return KeptAnswer::stamp(fs::path(info.dli_fname).parent_path() / ImageLibrary::FILE);
+}
+
 }  // namespace
 
 RasterCache::RasterCache(fs::path folder, Program program, uintmax_t budgetBytes)
     : folder_(std::move(folder)), program_(std::move(program)), budget_(budgetBytes) {}
 
 std::string RasterCache::currentProgram() {
-    const SDL_version* image = IMG_Linked_Version();
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return "SDL_image " + std::to_string(image->major) + "." + std::to_string(image->minor) + "." +
-           std::to_string(image->patch) + "; " +
-           (ec ? "unknown" : exe.string() + "=" + KeptAnswer::stamp(exe));
+    return "SDL_image " + std::to_string(SDL_IMAGE_MAJOR_VERSION) + "." +
+           std::to_string(SDL_IMAGE_MINOR_VERSION) + "." + std::to_string(SDL_IMAGE_PATCHLEVEL) + "=" +
+           imageLibraryStamp() + "; " + (ec ? "unknown" : exe.string() + "=" + KeptAnswer::stamp(exe));
 }
 
 SDL_Surface* RasterCache::get(const std::string& file, int width, int height, const Rasterise& rasterise) {
@@ -79,7 +88,7 @@ SDL_Surface* RasterCache::get(const std::string& file, int width, int height, co
 
 RasterCache::Entry RasterCache::entryOf(const std::string& file, const std::string& svg, int width,
                                         int height) {
-    // Not at the start: asking SDL_image its version would load it before anything is drawn.
+    // Asked when first needed: the start has other work before its first picture.
     if (programName_.empty()) programName_ = KeptAnswer::oneLine(program_());
     std::string head = std::string(VERSION) + "\n" + programName_ + "\n" + KeptAnswer::oneLine(file) + "\n" +
                        std::to_string(svg.size()) + " " + hex(hash(svg, FNV_OFFSET)) + " " +
