@@ -422,8 +422,12 @@ void DrawListPainter::blit(const Picture& picture, SDL_FRect box, const DrawItem
     SDL_SetTextureAlphaMod(texture, ColorBytes::of(color.a));
     if (software_ && item.rotation == 0 && flip == 0 && copyAsIs(picture, box, color.a >= 1)) return;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // The texture may hold part of the picture: drawn where that part lies, turned about the
+    // same point.
+    SDL_FRect at = picture.heldIn(box, flip);
+    SDL_FPoint turn{pivot.x - (at.x - box.x), pivot.y - (at.y - box.y)};
     // SDL turns clockwise; the list's angles are counter-clockwise.
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &box, -item.rotation, &pivot,
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &at, -item.rotation, &turn,
                       static_cast<SDL_RendererFlip>(flip));
 }
 
@@ -440,7 +444,8 @@ bool DrawListPainter::copyAsIs(const Picture& picture, const SDL_FRect& box, boo
                             picture.opaque && solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_Rect at{static_cast<int>(std::lround(box.x)) + part.x, static_cast<int>(std::lround(box.y)) + part.y,
                 part.w, part.h};
-    return SDL_RenderCopy(renderer_, picture.texture, &part, &at) == 0;
+    SDL_Rect source{part.x - picture.held.x, part.y - picture.held.y, part.w, part.h};
+    return SDL_RenderCopy(renderer_, picture.texture, &source, &at) == 0;
 }
 
 std::string DrawListPainter::spriteKey(const std::string& file, int width, int height) {
@@ -479,13 +484,16 @@ Picture DrawListPainter::maskTexture(const std::string& key, int width, int heig
 template <class Make, class Failed>
 Picture DrawListPainter::coloured(const std::string& key, Color* color, Make make, Failed failed) {
     if (Picture baked = color ? bakedTexture(key, *color, make) : Picture{}) return baked;
-    return cache_.get(key, [&]() -> Picture {
+    // A mesh (no colour given) maps its points over the whole picture; a picture blitted whole
+    // may keep only the part that shows.
+    bool blitted = color != nullptr;
+    return cache_.get(blitted ? key : "whole|" + key, [&]() -> Picture {
         SDL_Surface* surface = make();
         if (!surface) {
             failed();
             return {};
         }
-        return fromSurface(surface);
+        return fromSurface(surface, blitted);
     });
 }
 
@@ -507,7 +515,7 @@ Picture DrawListPainter::bakedTexture(const std::string& key, Color& color, Make
         }
         // The picture without the colour is no longer drawn.
         cache_.erase(key);
-        return fromSurface(surface);
+        return fromSurface(surface, true);
     });
     if (baked) color = {1, 1, 1, color.a};
     return baked;
@@ -540,12 +548,23 @@ Picture DrawListPainter::textTexture(const std::string& text, float fontSize, bo
         key, &color, [&] { return renderText(text, fontSize, bold, align); }, [] {});
 }
 
-Picture DrawListPainter::fromSurface(SDL_Surface* made) {
+Picture DrawListPainter::fromSurface(SDL_Surface* made, bool cut) {
     SDL_Surface* surface = rgba(made);
     if (!surface) return {};
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    Picture picture = texture ? Picture::of(texture, *surface) : Picture{};
+    Picture picture = Picture::of(nullptr, *surface);
+    if (cut) picture.held = picture.partToHold();
+    const SDL_Rect& held = picture.held;
+    // The held part in place, sharing the surface's pixels.
+    SDL_Surface* part =
+        held.w == surface->w && held.h == surface->h
+            ? surface
+            : SDL_CreateRGBSurfaceWithFormatFrom(
+                  static_cast<uint8_t*>(surface->pixels) + held.y * surface->pitch + held.x * 4, held.w,
+                  held.h, 32, surface->pitch, SDL_PIXELFORMAT_RGBA32);
+    SDL_Texture* texture = part ? SDL_CreateTextureFromSurface(renderer_, part) : nullptr;
+    if (part && part != surface) SDL_FreeSurface(part);
     SDL_FreeSurface(surface);
+    picture.texture = texture;
     if (!texture) return {};
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);

@@ -80,8 +80,9 @@ private:
                         Color& color);
     SDL_Surface* renderText(const std::string& text, float fontSize, bool bold, DrawItem::Align align);
     static std::string textKey(const std::string& text, float fontSize, bool bold, int align);
-    // Takes the surface; the texture in the renderer and what its pixels let it skip.
-    Picture fromSurface(SDL_Surface* surface);
+    // Takes the surface; the texture in the renderer and what its pixels let it skip. Cut, the
+    // texture may keep only the part that is not transparent.
+    Picture fromSurface(SDL_Surface* surface, bool cut);
     int clampSize(float pixels) const;
 
     SDL_Renderer* renderer_;
