@@ -22,6 +22,7 @@
 #include "platform/sdl/RendererChoice.h"
 #include "platform/sdl/SdlClipboard.h"
 #include "platform/sdl/SdlSystem.h"
+#include "platform/sdl/WaitingVoices.h"
 
 namespace platform {
 
@@ -71,8 +72,11 @@ SdlBackend::SdlBackend(SdlBackendOptions options)
     if (!offscreen_) renderers_.startProbe(options.rendererAnswer);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) fail("cannot start SDL video");
     sdlStarted_ = true;
-    // What does not need the renderer first, while the probe finds out which one to make.
-    if (options.audio) voices_ = std::make_unique<MixerVoices>(warn_);
+    // What does not need the renderer first, while the probe finds out which one to make. The
+    // window's audio waits for its first frame: loading SDL_mixer and opening the device take
+    // longer than drawing it.
+    if (options.audio && offscreen_) voices_ = std::make_unique<MixerVoices>(warn_);
+    if (options.audio && !offscreen_) waiting_ = std::make_unique<WaitingVoices>();
     if (!options.rasterCache.empty())
         rasters_ = std::make_unique<RasterCache>(options.rasterCache, &RasterCache::currentProgram);
     openWindow();
@@ -134,6 +138,7 @@ void SdlBackend::release() {
     windowControl_.reset();
     clipboard_.reset();
     voices_.reset();
+    waiting_.reset();
     events_.reset();
     painter_.reset();
     rasters_.reset();
@@ -178,11 +183,20 @@ bool SdlBackend::render(const DrawList& list) {
     if (painter_->software()) {
         SDL_RenderFlush(renderer_);
         PageCanvas::put(SDL_GetWindowSurface(window_), painter_->painted());
+        openWaitingAudio();
         return true;
     }
 #endif
     SDL_RenderPresent(renderer_);
+    openWaitingAudio();
     return true;
+}
+
+void SdlBackend::openWaitingAudio() {
+    if (!waiting_) return;
+    voices_ = std::make_unique<MixerVoices>(warn_);
+    waiting_->replay(*voices_);
+    waiting_.reset();
 }
 
 SDL_Surface* SdlBackend::drawToSurface(const DrawList& list, std::string& error) {
@@ -253,14 +267,17 @@ bool SdlBackend::canDraw(const std::string& text, bool bold) {
 
 void SdlBackend::playVoice(int voice, const std::string& file, float volume, bool loop) {
     if (voices_) voices_->play(voice, file, volume, loop);
+    if (waiting_) waiting_->play(voice, file, volume, loop);
 }
 
 void SdlBackend::setVoiceVolume(int voice, float volume) {
     if (voices_) voices_->setVolume(voice, volume);
+    if (waiting_) waiting_->setVolume(voice, volume);
 }
 
 void SdlBackend::stopVoice(int voice) {
     if (voices_) voices_->stop(voice);
+    if (waiting_) waiting_->stop(voice);
 }
 
 void SdlBackend::setTextInput(bool on) {

@@ -22,12 +22,14 @@ class EventTranslator;
 class FontCache;
 class MixerVoices;
 class RasterCache;
+class WaitingVoices;
 class SdlClipboard;
 
 struct SdlBackendOptions {
     // No window: SDL's offscreen video and dummy audio, a 540x960 screen drawn only for screenshots.
     bool offscreen = false;
-    // Sound through SDL_mixer. Without it no audio device is opened and voices play nothing.
+    // Sound through SDL_mixer. Without it no audio device is opened and voices play nothing. A
+    // window opens it once its first frame is shown.
     bool audio = true;
     // Where the window's renderer choice is kept between starts (the data folder's
     // RendererAnswerFile::FILE_NAME); empty: every start waits for the probe.
@@ -77,6 +79,7 @@ public:
     Window* window() override { return windowControl_.get(); }
 
     bool offscreen() const { return offscreen_; }
+    // The window's only once its first frame is shown.
     bool audioOpen() const;
     // The font family texts are drawn in; empty when none was found.
     const std::string& fontFamily() const { return fontFamily_; }
@@ -87,6 +90,8 @@ public:
 private:
     void openWindow();
     void createRenderer();
+    // After the window's first frame: the audio device, and what the game played meanwhile.
+    void openWaitingAudio();
     // The faces an earlier start kept, while they still stand; else fontconfig's, kept for the next.
     static std::optional<FontLocator::Found> findFonts(const std::filesystem::path& answerFile);
     void release();
@@ -107,6 +112,7 @@ private:
     std::unique_ptr<DrawListPainter> painter_;
     std::unique_ptr<EventTranslator> events_;
     std::unique_ptr<MixerVoices> voices_;
+    std::unique_ptr<WaitingVoices> waiting_;  // the window's voices until its first frame
     std::unique_ptr<sdk::Clipboard> clipboard_;
     std::unique_ptr<SdlWindow> windowControl_;
 };
