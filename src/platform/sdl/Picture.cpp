@@ -9,23 +9,40 @@ namespace {
 
 // Below this a cut texture saves too little to be worth a second shape of picture.
 constexpr int64_t LEAST_SAVED_BYTES = 64 * 1024;
+constexpr int ALPHA = 3;
+
+// Whether every pixel of the row is fully opaque; a plain loop the compiler vectorises.
+bool rowOpaque(const uint8_t* row, int width) {
+    unsigned all = 255;
+    for (int x = 0; x < width; ++x)
+        all &= row[x * 4 + ALPHA];
+    return all == 255;
+}
 
 }  // namespace
 
+// Row by row from both ends, so a picture's transparent margins are all that is searched, and
+// whether it is opaque only until a pixel says it is not.
 Picture Picture::of(SDL_Texture* texture, const SDL_Surface& rgba) {
     Picture p{texture, rgba.w, rgba.h, {}, true, {0, 0, rgba.w, rgba.h}};
-    int left = rgba.w, right = -1, top = rgba.h, bottom = -1;
+    int left = rgba.w, right = -1, top = -1, bottom = -1;
     for (int y = 0; y < rgba.h; ++y) {
         const auto* row = static_cast<const uint8_t*>(rgba.pixels) + y * rgba.pitch;
-        for (int x = 0; x < rgba.w; ++x) {
-            uint8_t alpha = row[x * 4 + 3];
-            p.opaque = p.opaque && alpha == 255;
-            if (alpha == 0) continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
+        int first = 0;
+        while (first < rgba.w && row[first * 4 + ALPHA] == 0)
+            ++first;
+        if (first == rgba.w) {
+            p.opaque = false;
+            continue;
         }
+        int last = rgba.w - 1;
+        while (row[last * 4 + ALPHA] == 0)
+            --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        if (top < 0) top = y;
+        bottom = y;
+        p.opaque = p.opaque && rowOpaque(row, rgba.w);
     }
     if (right >= left) p.content = {left, top, right - left + 1, bottom - top + 1};
     return p;

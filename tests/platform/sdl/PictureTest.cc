@@ -113,4 +113,48 @@ TEST_F(OffscreenBackendTest, ASpriteKeptInPartIsDrawnAsItWouldBeKeptWhole) {
     }
 }
 
+// A 6x4 picture from rows of letters: '.' transparent, 'o' opaque, 'h' half through.
+SDL_Surface* drawn(const std::vector<std::string>& rows) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 6, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x) {
+            auto* pixel = static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+            char c = rows[y][x];
+            pixel[0] = pixel[1] = pixel[2] = 200;
+            pixel[3] = c == 'o' ? 255 : c == 'h' ? 128 : 0;
+        }
+    return s;
+}
+
+// The box of what is not fully transparent, and whether nothing lets the background through.
+TEST(PictureTest, MeasuresTheVisibleBoxAndWhetherItIsOpaque) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> rows;
+        SDL_Rect content;
+        bool opaque;
+    } cases[] = {
+        {"all opaque", {"oooooo", "oooooo", "oooooo", "oooooo"}, {0, 0, 6, 4}, true},
+        {"one hole inside", {"oooooo", "oo.ooo", "oooooo", "oooooo"}, {0, 0, 6, 4}, false},
+        {"half through", {"oooooo", "oooooo", "ooooho", "oooooo"}, {0, 0, 6, 4}, false},
+        {"a box inside", {"......", ".oo...", "..h...", "......"}, {1, 1, 2, 2}, false},
+        {"lone corners", {".....h", "......", "......", "h....."}, {0, 0, 6, 4}, false},
+        {"one pixel", {"......", "......", "....o.", "......"}, {4, 2, 1, 1}, false},
+        {"a gap between rows", {".o....", "......", "......", "...o.."}, {1, 0, 3, 4}, false},
+        {"nothing", {"......", "......", "......", "......"}, {0, 0, 0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SDL_Surface* s = drawn(c.rows);
+        platform::Picture p = platform::Picture::of(nullptr, *s);
+        SDL_FreeSurface(s);
+        EXPECT_EQ(p.width, 6) << c.what;
+        EXPECT_EQ(p.height, 4) << c.what;
+        EXPECT_EQ(p.content.x, c.content.x) << c.what;
+        EXPECT_EQ(p.content.y, c.content.y) << c.what;
+        EXPECT_EQ(p.content.w, c.content.w) << c.what;
+        EXPECT_EQ(p.content.h, c.content.h) << c.what;
+        EXPECT_EQ(p.opaque, c.opaque) << c.what;
+    }
+}
+
 }  // namespace
