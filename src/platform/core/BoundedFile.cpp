@@ -83,10 +83,19 @@ std::optional<std::string> readAll(int fd, std::size_t sizeHint, std::size_t max
 
 BoundedFile::Read BoundedFile::read(const std::filesystem::path& file, std::size_t maxBytes, Links links) {
     Read result;
-    Fd fd(openForReading(file, links, result.refused));
-    if (fd.get() < 0) return result;
+    std::size_t size = 0;
+    Fd fd(open(file, maxBytes, links, result, size));
+    // The size may change while it is read; the cap holds all the same.
+    if (fd.get() >= 0) result.bytes = readAll(fd.get(), size, maxBytes, result);
+    return result;
+}
+
+int BoundedFile::open(const std::filesystem::path& file, std::size_t maxBytes, Links links, Read& result,
+                      std::size_t& size) {
+    int fd = openForReading(file, links, result.refused);
+    if (fd < 0) return fd;
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) {
+    if (::fstat(fd, &st) != 0) {
         result.refused = std::string("it cannot be examined: ") + std::strerror(errno);
     } else if (!S_ISREG(st.st_mode)) {
         result.refused = isWhat(kindOf(st.st_mode));
@@ -94,10 +103,11 @@ BoundedFile::Read BoundedFile::read(const std::filesystem::path& file, std::size
         result.refused = "it is larger than " + std::to_string(maxBytes) + " bytes";
         result.tooLarge = true;
     } else {
-        // The size may change while it is read; the cap holds all the same.
-        result.bytes = readAll(fd.get(), static_cast<std::size_t>(st.st_size), maxBytes, result);
+        size = static_cast<std::size_t>(st.st_size);
+        return fd;
     }
-    return result;
+    ::close(fd);
+    return -1;
 }
 
 std::FILE* BoundedFile::openToWrite(const std::filesystem::path& file, Write mode, std::string& refused) {

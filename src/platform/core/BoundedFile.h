@@ -21,6 +21,10 @@ public:
     };
 
     static Read read(const std::filesystem::path& file, std::size_t maxBytes, Links links);
+    // The file opened as read opens it, for a caller that reads it in its own way: a descriptor (the
+    // caller's to close) and the size; -1 with the reason in result otherwise.
+    static int open(const std::filesystem::path& file, std::size_t maxBytes, Links links, Read& result,
+                    std::size_t& size);
     enum class Write { Append, Replace };
     // A file the game keeps writing in a folder others can reach (its log, its unsent hits): only
     // a regular file or a new one, never through a link, without blocking on a pipe. None, with

@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <fstream>
@@ -26,12 +28,36 @@ constexpr const char* SUFFIX = ".raster";
 // No sprite's SVG comes near this; a bigger file is rasterised every time.
 constexpr std::size_t MAX_SVG_BYTES = 4 << 20;
 constexpr int MAX_SIDE = 16384;
+// "16384 16384\n" and then some.
+constexpr size_t MAX_SIZE_LINE = 24;
 constexpr uint64_t FNV_OFFSET = 0xcbf29ce484222325ull, FNV_PRIME = 0x100000001b3ull;
 
 std::string hex(uint64_t value) {
     char text[17];
     auto end = std::to_chars(text, text + 16, value, 16).ptr;
     return std::string(16 - static_cast<size_t>(end - text), '0') + std::string(text, end);
+}
+
+// Closed when it goes.
+struct Descriptor {
+    int fd;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+// Exactly size bytes at offset, or false.
+bool readAt(int fd, void* into, size_t size, size_t offset) {
+    auto* bytes = static_cast<char*>(into);
+    while (size > 0) {
+        ssize_t n = ::pread(fd, bytes, size, static_cast<off_t>(offset));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes += n;
+        offset += static_cast<size_t>(n);
+        size -= static_cast<size_t>(n);
+    }
+    return true;
 }
 
 // "W H\n" at the start of text, the picture's own size (the rasteriser keeps the SVG's aspect).
@@ -98,24 +124,29 @@ RasterCache::Entry RasterCache::entryOf(const std::string& file, const std::stri
 
 // The identity, the picture's size, its RGBA rows, and a checksum of them.
 SDL_Surface* RasterCache::read(const Entry& entry, uintmax_t maxBytes) {
-    auto bytes = BoundedFile::read(entry.path, maxBytes, BoundedFile::Links::Refuse).bytes;
-    if (!bytes || bytes->rfind(entry.head, 0) != 0) return nullptr;
-    std::string_view rest = std::string_view(*bytes).substr(entry.head.size());
+    BoundedFile::Read refused;
+    size_t total = 0;
+    const Descriptor fd{BoundedFile::open(entry.path, maxBytes, BoundedFile::Links::Refuse, refused, total)};
+    if (fd.fd < 0) return nullptr;
+    std::string start(std::min(total, entry.head.size() + MAX_SIZE_LINE), '\0');
+    if (!readAt(fd.fd, start.data(), start.size(), 0) || start.rfind(entry.head, 0) != 0) return nullptr;
+    const std::string_view rest = std::string_view(start).substr(entry.head.size());
     int width = 0, height = 0;
     size_t used = 0;
     if (!readSize(rest, width, height, used)) return nullptr;
     const size_t row = static_cast<size_t>(width) * 4, size = row * static_cast<size_t>(height);
-    if (rest.size() != used + size + sizeof(uint64_t)) return nullptr;
-    std::string_view pixels = rest.substr(used, size);
-    uint64_t sum = 0;
-    std::memcpy(&sum, rest.data() + used + size, sizeof sum);
-    if (sum != checksum(rest.substr(0, used), pixels)) return nullptr;
+    const size_t at = entry.head.size() + used;
+    if (total != at + size + sizeof(uint64_t)) return nullptr;
     SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!picture) return nullptr;
-    for (int y = 0; y < height; ++y)
-        std::memcpy(static_cast<char*>(picture->pixels) + static_cast<ptrdiff_t>(y) * picture->pitch,
-                    pixels.data() + static_cast<size_t>(y) * row, row);
-    return picture;
+    // Straight into the surface, whose rows of four bytes a pixel lie end to end.
+    uint64_t sum = 0;
+    const bool whole = static_cast<size_t>(picture->pitch) == row &&
+                       readAt(fd.fd, picture->pixels, size, at) && readAt(fd.fd, &sum, sizeof sum, at + size);
+    if (whole && sum == checksum(rest.substr(0, used), {static_cast<const char*>(picture->pixels), size}))
+        return picture;
+    SDL_FreeSurface(picture);
+    return nullptr;
 }
 
 // Best effort: a folder that cannot be written only costs the next start the rasterising. The
