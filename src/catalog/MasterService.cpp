@@ -14,7 +14,8 @@ void MasterService::awake() {
     }
     context().scene().keepAcrossScenes(object());
     try {
-        itemMaster = JsonNode(sellable(_load(ITEM_MASTER), context().log()));
+        itemMaster_ = JsonNode(sellable(_load(ITEM_MASTER), context().log()));
+        _indexItems();
         shopMenuMaster = JsonNode(_load(SHOP_MENU_MASTER));
         supplyMaster = JsonNode(_load(SUPPLY_MASTER));
     } catch (const MasterError& e) {
@@ -97,8 +98,8 @@ nlohmann::json MasterService::sellable(const nlohmann::json& items, platform::Lo
 std::vector<JsonNode> MasterService::getItemMasterListFromType(TYPE type,
                                                                const std::string& deco_type) const {
     std::vector<JsonNode> out;
-    for (size_t i = 0; i < itemMaster.count(); ++i) {
-        JsonNode record = itemMaster[i];
+    for (size_t i = 0; i < itemMaster_.count(); ++i) {
+        JsonNode record = itemMaster_[i];
         if (record["type"].asInt() == static_cast<int>(type) && record["deco_type"].asString() == deco_type)
             out.push_back(record);
     }
@@ -106,7 +107,14 @@ std::vector<JsonNode> MasterService::getItemMasterListFromType(TYPE type,
 }
 
 JsonNode MasterService::getItemMaster(int master_id) const {
-    return _firstWhere(itemMaster, "master_id", master_id);
+    auto it = itemIndex_.find(master_id);
+    return it == itemIndex_.end() ? JsonNode() : itemMaster_[it->second];
+}
+
+// The id as a lookup reads it (a number or a text of digits); the first record of an id wins.
+void MasterService::_indexItems() {
+    for (size_t i = 0; i < itemMaster_.count(); ++i)
+        itemIndex_.try_emplace(itemMaster_[i]["master_id"].asInt(), i);
 }
 
 JsonNode MasterService::getSupplyMaster(int number) const {

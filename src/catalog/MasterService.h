@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "catalog/JsonNode.h"
@@ -29,7 +30,6 @@ public:
     // How deep a master may nest: a list of records, each a few values deep.
     static constexpr int MAX_DEPTH = 8;
 
-    JsonNode itemMaster;
     JsonNode shopMenuMaster;
     JsonNode supplyMaster;
 
@@ -43,7 +43,7 @@ public:
     void requireLoaded() const;
 
     JsonNode getMenuMasterList() const { return shopMenuMaster; }
-    JsonNode getItemMasterList() const { return itemMaster; }
+    JsonNode getItemMasterList() const { return itemMaster_; }
     JsonNode getSupplyMasterList() const { return supplyMaster; }
     // The records of that type and exactly that category, in file order.
     std::vector<JsonNode> getItemMasterListFromType(TYPE type, const std::string& deco_type) const;
@@ -61,6 +61,10 @@ private:
     bool _anotherInstance() const;
     nlohmann::json _load(const std::string& resourcePath) const;
     static JsonNode _firstWhere(const JsonNode& list, const std::string& field, int value);
+    void _indexItems();
 
+    JsonNode itemMaster_;
+    // Each id's first record by its place in the list: the tank looks one up per placed item.
+    std::unordered_map<int, size_t> itemIndex_;
     std::string loadFailure_;
 };

@@ -50,6 +50,22 @@ TEST_F(MasterServiceTest, ItemLookupsTakeTheFirstMatchInFileOrder) {
     EXPECT_EQ(m.getMenuMasterList()[0]["english_name"].asString(), "X");
 }
 
+// The lookup goes through an index made at load: it must read ids as every other field is read.
+TEST_F(MasterServiceTest, ItemIdsAreReadAsTheRecordsAreWhetherTextOrNumber) {
+    writeMasters(R"([
+      {"master_id": "11", "name": "id as text", "price": 1, "max_count": 1},
+      {"master_id": 12.0, "name": "id with a point", "price": 1, "max_count": 1},
+      {"master_id": 11, "name": "later eleven", "price": 1, "max_count": 1},
+      {"master_id": "13x", "name": "no id", "price": 1, "max_count": 1},
+      {"name": "none either", "price": 1, "max_count": 1}
+    ])");
+    MasterService& m = run.scene().create("MasterService").add<MasterService>();
+    EXPECT_EQ(m.getItemMaster(11)["name"].asString(), "id as text");
+    EXPECT_EQ(m.getItemMaster(12)["name"].asString(), "id with a point");
+    EXPECT_TRUE(m.getItemMaster(13).isNone());
+    EXPECT_EQ(m.getItemMaster(0)["name"].asString(), "no id");
+}
+
 TEST_F(MasterServiceTest, ListsByTypeMatchTheTypeAndTheExactCategory) {
     MasterService& m = service();
     std::vector<JsonNode> found = m.getItemMasterListFromType(TYPE::DECORATION, "x");
