@@ -112,12 +112,30 @@ void Scene::TypeList::offer(Component& c) {
 }
 
 void Scene::registerComponent(Component& c) {
-    components_.push_back(&c);
+    Membership& kind = memberships_[&typeid(c)];
+    components_.push_back({&c, &kind});
     unstarted_.push_back(&c);
     startsDue_ = true;
     if (c.updates_) updating_.push_back(&c);
-    for (auto& [type, list] : byType_)
-        list.offer(c);
+    catchUp(kind, c);
+    for (TypeList* list : kind.lists)
+        list->offer(c);
+}
+
+// A tank of thousands of decorations would otherwise try every list on every component: each
+// class is tried once on each list.
+void Scene::catchUp(Membership& kind, Component& c) const {
+    for (; kind.checked < typeLists_.size(); ++kind.checked) {
+        if (typeLists_[kind.checked]->cast(c)) kind.lists.push_back(typeLists_[kind.checked]);
+    }
+}
+
+// The newest list is the last one tried, so a component that joins it has it last.
+void Scene::fillNewest(TypeList& list) const {
+    for (const Registered& r : components_) {
+        catchUp(*r.kind, *r.component);
+        if (!r.kind->lists.empty() && r.kind->lists.back() == &list) list.offer(*r.component);
+    }
 }
 
 bool Scene::usable(const Component& c) const {
@@ -150,7 +168,7 @@ void Scene::runUpdates() {
 void Scene::sendPause(bool paused) {
     size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+        Component* c = components_[i].component;
         if (!c->destroyed_ && c->awoken_)
             Fault::guard(*c, "onApplicationPause", [&] { c->onApplicationPause(paused); });
     }
@@ -159,7 +177,7 @@ void Scene::sendPause(bool paused) {
 void Scene::flushDestroyed() {
     if (pendingFree_.empty()) return;
     auto destroyed = [](Component* c) { return c->destroyed_; };
-    std::erase_if(components_, destroyed);
+    std::erase_if(components_, [](const Registered& r) { return r.component->destroyed_; });
     std::erase_if(unstarted_, destroyed);
     std::erase_if(updating_, destroyed);
     for (auto& [type, list] : byType_)

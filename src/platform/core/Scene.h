@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -100,16 +101,30 @@ private:
         Typed items;
         void offer(Component& c);
     };
+    // The lists a component of one class joins, found once per class: lists are only ever
+    // added, so the first `checked` of typeLists_ have been tried.
+    struct Membership {
+        size_t checked = 0;
+        std::vector<TypeList*> lists;
+    };
+    // A component beside its class's lists, so filling a new list reads no component that
+    // does not join it.
+    struct Registered {
+        Component* component;
+        Membership* kind;
+    };
     template <class T>
     const Typed& ofType() const {
         auto [it, added] = byType_.try_emplace(std::type_index(typeid(T)));
         if (added) {
             it->second.cast = [](Component& c) -> void* { return dynamic_cast<T*>(&c); };
-            for (Component* c : components_)
-                it->second.offer(*c);
+            typeLists_.push_back(&it->second);
+            fillNewest(it->second);
         }
         return it->second.items;
     }
+    void catchUp(Membership& kind, Component& c) const;
+    void fillNewest(TypeList& list) const;
     bool usable(const Component& c) const;
     void registerComponent(Component& c);
     void markDestroyed(SceneObject& obj);
@@ -120,12 +135,16 @@ private:
     std::shared_ptr<Generations> generations_;
     std::vector<uint32_t> freeSlots_;
     std::vector<SceneObject*> order_;
-    std::vector<Component*> components_;
+    std::vector<Registered> components_;
     // Of those, the ones not started yet, and the ones with an update of their own.
     std::vector<Component*> unstarted_;
     std::vector<Component*> updating_;
     // Filled for a type when it is first asked for; the lists are stable across rehashing.
     mutable std::unordered_map<std::type_index, TypeList> byType_;
+    mutable std::vector<TypeList*> typeLists_;
+    // By the address of the class's type_info: a class seen under two addresses only costs
+    // a second look.
+    mutable std::unordered_map<const std::type_info*, Membership> memberships_;
     std::vector<uint32_t> pendingFree_;
     std::vector<uint32_t> kept_;
     SceneObject* prototypes_ = nullptr;
