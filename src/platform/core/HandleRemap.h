@@ -1,5 +1,7 @@
 #pragma once
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -13,11 +15,11 @@ public:
     // Points one handle at the copy of its target, if its target was copied.
     using Retarget = void (*)(void* handle, const HandleRemap& remap);
 
-    void add(const SceneObject& original, SceneObject& copy) { objects_[&original] = &copy; }
-    void add(const Component& original, Component& copy) { components_[&original] = &copy; }
+    void add(const SceneObject& original, SceneObject& copy) { objects_.add(&original, &copy); }
+    void add(const Component& original, Component& copy) { components_.add(&original, &copy); }
     // The copy of an original; none when it was not copied.
-    SceneObject* copyOf(const SceneObject* original) const;
-    Component* copyOf(const Component* original) const;
+    SceneObject* copyOf(const SceneObject* original) const { return objects_.find(original); }
+    Component* copyOf(const Component* original) const { return components_.find(original); }
 
     // A handle took its value from another while the copy was being built; it goes away.
     void note(void* handle, Retarget retarget) { handles_[handle] = retarget; }
@@ -26,8 +28,22 @@ public:
     void retargetAll();
 
 private:
-    std::unordered_map<const SceneObject*, SceneObject*> objects_;
-    std::unordered_map<const Component*, Component*> components_;
+    // Pairs in the order they were added, sorted by original on the first look-up (they come
+    // once the copy stands): a copy of one small object costs no hash table. The latest pair
+    // of an original wins.
+    template <class T>
+    class Pairs {
+    public:
+        void add(const T* original, T* copy);
+        T* find(const T* original) const;
+
+    private:
+        mutable std::vector<std::pair<const T*, T*>> list_;
+        mutable bool sorted_ = true;
+    };
+
+    Pairs<SceneObject> objects_;
+    Pairs<Component> components_;
     std::unordered_map<void*, Retarget> handles_;
 };
 

@@ -65,6 +65,7 @@ void ObjectCopier::fill(const SceneObject& original, SceneObject& copy) {
 }
 
 void ObjectCopier::copyComponents(const SceneObject& original, SceneObject& copy) {
+    copy.components_.reserve(copy.components_.size() + original.components_.size());
     for (const auto& owned : original.components_) {
         const Component& c = *owned;
         if (c.destroyed_) continue;

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -55,7 +56,7 @@ public:
     template <class T>
     T* get() const {
         for (auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+            if (auto* t = as<T>(*c); t && !c->destroyed_) return t;
         }
         return nullptr;
     }
@@ -73,7 +74,7 @@ public:
     std::vector<T*> getAll() const {
         std::vector<T*> out;
         for (auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+            if (auto* t = as<T>(*c); t && !c->destroyed_) out.push_back(t);
         }
         return out;
     }
@@ -91,6 +92,16 @@ public:
 private:
     friend class Scene;
     friend class ObjectCopier;
+    // Most look-ups ask for a component's own class, which a type comparison settles; a final
+    // class is never a base of another, so nothing else can be one.
+    template <class T>
+    static T* as(Component& c) {
+        if constexpr (std::is_base_of_v<Component, T>) {
+            if (typeid(c) == typeid(T)) return static_cast<T*>(&c);
+            if constexpr (std::is_final_v<T>) return nullptr;
+        }
+        return dynamic_cast<T*>(&c);
+    }
     // A type that inherits a call names it as Component's member; one whose override cannot be
     // seen from here (not public) counts as overriding.
     template <class T>
