@@ -262,14 +262,19 @@ void LayoutManager::_takeOut(int master_id) {
 }
 
 std::vector<LayoutManager::Decoration> LayoutManager::_decorationsInOrder() {
-    std::vector<Decoration> out;
+    // Each order read once: a tank of thousands would chase every renderer at every comparison.
+    std::vector<std::pair<int, Decoration>> keyed;
     for (ObjectData& data : objectList) {
         if (!_isDecoration(data)) continue;
-        if (auto* decoration = data.gameObject->get<LayoutObject>()) out.emplace_back(&data, decoration);
+        if (auto* decoration = data.gameObject->get<LayoutObject>())
+            keyed.push_back({decoration->sortingOrder(), {&data, decoration}});
     }
-    std::stable_sort(out.begin(), out.end(), [](const Decoration& a, const Decoration& b) {
-        return a.second->sortingOrder() < b.second->sortingOrder();
-    });
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Decoration> out;
+    out.reserve(keyed.size());
+    for (const auto& [order, decoration] : keyed)
+        out.push_back(decoration);
     return out;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/core/Component.h"
+#include "platform/core/Fresh.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
 
@@ -42,6 +43,7 @@ public:
     void onDestroy() override;
 
 private:
+    friend class Physics2D;
     // Deeper hierarchies are worked out every time.
     static constexpr size_t KEPT_DEPTH = 8;
     struct Seen {
@@ -57,6 +59,8 @@ private:
     mutable std::array<Seen, KEPT_DEPTH> seen_{};
     mutable size_t seenDepth_ = 0;  // 0: nothing kept
     mutable Vector2 seenSize_, seenOffset_;
+    // Its joining order in the physics; 0 until it joins (a copy joins on its own).
+    Fresh<uint64_t> physicsId_;
 };
 
 }  // namespace platform

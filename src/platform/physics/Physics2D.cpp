@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <utility>
 
 #include "platform/core/Fault.h"
 #include "platform/core/Ref.h"
@@ -50,18 +51,17 @@ bool finite(const Rect& r) {
 }  // namespace
 
 void Physics2D::add(BoxCollider2D& collider) {
-    ids_[&collider] = nextId_;
+    *collider.physicsId_ = nextId_;
     colliders_.push_back({&collider, nextId_++});
 }
 
 // The entry is cleared in place and the list compacted once half of it has left, so a scene
 // of thousands of colliders ends in linear time and the joining order is kept.
 void Physics2D::remove(BoxCollider2D& collider) {
-    auto known = ids_.find(&collider);
-    if (known == ids_.end()) return;
+    uint64_t id = std::exchange(*collider.physicsId_, 0);
+    if (id == 0) return;
     auto byId = [](const Entry& e, uint64_t id) { return e.id < id; };
-    std::lower_bound(colliders_.begin(), colliders_.end(), known->second, byId)->collider = nullptr;
-    ids_.erase(known);
+    std::lower_bound(colliders_.begin(), colliders_.end(), id, byId)->collider = nullptr;
     if (++left_ * 2 > colliders_.size()) compact();
     std::erase_if(contacts_, [&](const Contact& c) { return c.first == &collider || c.second == &collider; });
 }

@@ -2,7 +2,6 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -68,9 +67,8 @@ private:
     void findContacts();
     void compact();
 
-    std::vector<Entry> colliders_;  // by id
-    // Each collider's id, so leaving costs a search by id, not a pass over all colliders.
-    std::unordered_map<const BoxCollider2D*, uint64_t> ids_;
+    // By id; a collider carries its id, so leaving costs a search by id, not a pass over all.
+    std::vector<Entry> colliders_;
     size_t left_ = 0;                // entries of colliders that have left
     std::vector<Contact> contacts_;  // by key
     uint64_t nextId_ = 1;

@@ -155,6 +155,25 @@ TEST_F(Physics2DTest, CollidersLeavingInAnyOrderKeepTheRestInOrder) {
     }
 }
 
+// A copy joins on its own: the original leaving takes nothing of the copy with it, and back.
+TEST_F(Physics2DTest, ACopiedColliderJoinsAndLeavesOnItsOwn) {
+    for (bool originalFirst : {true, false}) {
+        SCOPED_TRACE(originalFirst);
+        BoxCollider2D& original = box("original", {0, 0, 0});
+        SceneObject& copied = t.ctx().instantiate(original.object());
+        BoxCollider2D* copy = copied.get<BoxCollider2D>();
+        ASSERT_NE(copy, nullptr);
+        t.frames(1);
+        EXPECT_EQ(physics().overlapPoint({0, 0}), copy);
+        scene().destroy(originalFirst ? original.object() : copied);
+        t.frames(1);
+        EXPECT_EQ(physics().overlapPoint({0, 0}), originalFirst ? copy : &original);
+        scene().destroy(originalFirst ? copied : original.object());
+        t.frames(1);
+        EXPECT_EQ(physics().overlapPoint({0, 0}), nullptr);
+    }
+}
+
 TEST_F(Physics2DTest, TriggerContactBeginsOnceAndEndsWhenApart) {
     BoxCollider2D& food = box("food", {0, 3, 0}, {0.2f, 0.2f}, true);
     BoxCollider2D& animal = box("Animal", {0, 0, 0});
