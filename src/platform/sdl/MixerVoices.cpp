@@ -12,6 +12,10 @@ namespace {
 constexpr int INITIAL_CHANNELS = 32;
 // Voices are small numbers; a huge one is a bug, not a reason to allocate thousands of channels.
 constexpr int MAX_CHANNELS = 256;
+// Every sound the game ships is mono, and chunks are kept decoded in the device's format: a
+// stereo device would hold each twice over (a music loop of 45 s: 7.7 MB instead of 3.9) for
+// the same sound in both speakers.
+constexpr int OUTPUT_CHANNELS = 1;
 
 int mixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -32,7 +36,7 @@ MixerVoices::MixerVoices(Warn warn) : warn_(std::move(warn)), mix_(MixerLibrary:
     mix_->init(MIX_INIT_OGG);
     // Failing, the subsystem is left for the end: stopping it can take a tenth of a second,
     // which a start must not wait for.
-    if (mix_->openAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (mix_->openAudio(44100, AUDIO_S16SYS, OUTPUT_CHANNELS, 1024) != 0) {
         warn_(std::string("cannot open audio, the game is silent: ") + SDL_GetError());
         return;
     }

@@ -102,6 +102,24 @@ TEST_F(OffscreenAudioTest, VoicesPlayOnTheirChannels) {
     EXPECT_TRUE(warnings.empty()) << warnings.front();
 }
 
+// Every sound the game ships is mono, and the mixer keeps each decoded in its own format: one
+// channel, so a long music loop is not held twice over.
+TEST_F(OffscreenAudioTest, SoundsAreKeptDecodedInOneChannel) {
+    ASSERT_TRUE(backend->audioOpen()) << (warnings.empty() ? "" : warnings.front());
+    std::string tone = scratch("tone.wav");
+    writeTone(tone);
+    backend->playVoice(5, tone, 1.0f, true);
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    ASSERT_EQ(Mix_QuerySpec(&rate, &format, &channels), 1);
+    EXPECT_EQ(channels, 1);
+    Mix_Chunk* chunk = Mix_GetChunk(5);
+    ASSERT_NE(chunk, nullptr);
+    // A tenth of a second of 16-bit samples at the mixer's rate.
+    EXPECT_NEAR(static_cast<double>(chunk->alen), 0.1 * rate * 2, 16);
+    backend->stopVoice(5);
+}
+
 TEST_F(OffscreenAudioTest, BadSoundsWarnAndPlayNothing) {
     backend->playVoice(2, scratch("none.wav"), 1, false);
     backend->playVoice(2, scratch("none.wav"), 1, false);
