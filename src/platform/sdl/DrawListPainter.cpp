@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/sdl/ColorBytes.h"
+#include "platform/sdl/MeshRows.h"
 #include "platform/sdl/RoundedRectMask.h"
 #include "platform/sdl/SvgRasteriser.h"
 #include "platform/text/CodePoints.h"
@@ -62,6 +63,7 @@ DrawListPainter::DrawListPainter(SDL_Renderer* renderer, FontCache& fonts, Warn 
       warn_(std::move(warn)),
       rasters_(rasters),
       cache_(KEEP_FRAMES),
+      rowPainter_(renderer),
       maxTextureSize_(MAX_RASTER) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
@@ -80,6 +82,7 @@ bool DrawListPainter::paint(const DrawList& list, int width, int height, bool to
     if (!software_ && !dirty_.regions().empty()) whole = true;
     painted_ = whole ? std::vector<SDL_Rect>{screen} : dirty_.regions();
     std::vector<bool> drawn(list.items.size(), false);
+    bakedNew_ = false;
     for (const SDL_Rect& region : painted_)
         paintRegion(list, region, screen, whole ? nullptr : &boxes, drawn);
     // What was not drawn again is still on screen: its textures are kept as in use.
@@ -87,6 +90,12 @@ bool DrawListPainter::paint(const DrawList& list, int width, int height, bool to
     for (size_t i = 0; i < list.items.size(); ++i)
         if (!drawn[i]) drawItem(list.items[i]);
     drawing_ = true;
+    // A colour baked in blends a shade apart from its modulation, which what was not drawn
+    // again still shows.
+    if (bakedNew_ && !whole) {
+        painted_ = {screen};
+        paintRegion(list, screen, screen, nullptr, drawn);
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
     cache_.endFrame();
     tints_.endFrame(++frame_);
@@ -169,7 +178,7 @@ void DrawListPainter::drawSprite(const DrawItem& item) {
     int w = clampSize(item.dest.width), h = clampSize(item.dest.height);
     if (w <= 0 || h <= 0 || item.file.empty()) return;
     if (!item.vertices.empty()) {
-        if (Picture picture = spriteTexture(item.file, w, h, nullptr)) drawMesh(picture.texture, item);
+        drawMesh(item, w, h);
         return;
     }
     Color color = item.color;
@@ -177,16 +186,33 @@ void DrawListPainter::drawSprite(const DrawItem& item) {
         blit(picture, {item.dest.x, item.dest.y, item.dest.width, item.dest.height}, item, color);
 }
 
-void DrawListPainter::drawMesh(SDL_Texture* texture, const DrawItem& item) {
-    if (!drawing_) return;
+// On a software renderer, a mesh of level rows is copied row by row (MeshRowPainter); any other
+// goes to SDL's triangle filler.
+void DrawListPainter::drawMesh(const DrawItem& item, int width, int height) {
+    Color color = item.color;
+    if (software_ && MeshRows::level(item)) {
+        Picture picture = spritePixels(item.file, width, height, &color);
+        if (picture && drawing_ &&
+            !rowPainter_.draw(*picture.pixels, MeshRows::of(item, width, height), bytes(color)))
+            warn_("cannot draw the deformed sprite " + item.file + ": " + SDL_GetError());
+        return;
+    }
+    Picture picture = spriteTexture(item.file, width, height, nullptr);
+    if (picture && drawing_) drawTriangles(picture.texture, item, bytes(color));
+}
+
+SDL_Color DrawListPainter::bytes(const Color& color) {
+    return {ColorBytes::of(color.r), ColorBytes::of(color.g), ColorBytes::of(color.b),
+            ColorBytes::of(color.a)};
+}
+
+void DrawListPainter::drawTriangles(SDL_Texture* texture, const DrawItem& item, SDL_Color tint) {
     // The tint goes on the vertices; the texture itself is drawn untinted.
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
-    SDL_Color tint{ColorBytes::of(item.color.r), ColorBytes::of(item.color.g), ColorBytes::of(item.color.b),
-                   ColorBytes::of(item.color.a)};
     const DrawItem* mesh = &item;
     DrawItem strips;
-    if (software_ && rowsAreLines(item)) {
+    if (software_ && MeshRows::rowsAreLines(item)) {
         strips = rowStrips(item);
         mesh = &strips;
     }
@@ -199,30 +225,10 @@ void DrawListPainter::drawMesh(SDL_Texture* texture, const DrawItem& item) {
         warn_("cannot draw the deformed sprite " + item.file + ": " + SDL_GetError());
 }
 
-// Whether every row of a grid mesh lies evenly along a line, as when a sway or a wobble moves
-// each row as a whole: then one strip of two triangles per row draws it within a twentieth of a
-// pixel. SDL's software renderer blends each triangle through a temporary surface of its own.
-bool DrawListPainter::rowsAreLines(const DrawItem& item) {
-    constexpr float NEAR_PIXELS = 0.05f, NEAR_UV = 1e-5f;
-    const int columns = item.meshColumns;
-    if (columns < 2 || item.vertices.size() % static_cast<size_t>(columns + 1) != 0) return false;
-    auto near = [](Vector2 a, Vector2 b, float d) {
-        return std::fabs(a.x - b.x) <= d && std::fabs(a.y - b.y) <= d;
-    };
-    for (size_t start = 0; start < item.vertices.size(); start += static_cast<size_t>(columns + 1)) {
-        const DrawItem::Vertex &first = item.vertices[start], &last = item.vertices[start + columns];
-        for (int c = 1; c < columns; ++c) {
-            float f = static_cast<float>(c) / static_cast<float>(columns);
-            const DrawItem::Vertex& v = item.vertices[start + static_cast<size_t>(c)];
-            if (!near(v.position, first.position + (last.position - first.position) * f, NEAR_PIXELS) ||
-                !near(v.uv, first.uv + (last.uv - first.uv) * f, NEAR_UV))
-                return false;
-        }
-    }
-    return true;
-}
-
-// The mesh with only the first and last point of each row.
+// The mesh with only the first and last point of each row: a grid whose rows are lines but not
+// level (turned, say) is drawn as one strip of two triangles per row, within a twentieth of a
+// pixel of its cells. SDL's software renderer blends each triangle through a temporary surface
+// of its own.
 DrawItem DrawListPainter::rowStrips(const DrawItem& item) {
     DrawItem strips;
     const size_t width = static_cast<size_t>(item.meshColumns) + 1, rows = item.vertices.size() / width;
@@ -459,6 +465,14 @@ Picture DrawListPainter::spriteTexture(const std::string& file, int width, int h
     return coloured(key, color, raster, failed);
 }
 
+// The picture's pixels alone, for the rows of a deformed sprite: they are resampled here, never
+// drawn as they are.
+Picture DrawListPainter::spritePixels(const std::string& file, int width, int height, Color* color) {
+    auto raster = [&] { return SvgRasteriser::rasterise(file, width, height, rasters_); };
+    auto failed = [&] { warn_("cannot draw the sprite " + file + ": " + SDL_GetError()); };
+    return coloured("pixels|" + spriteKey(file, width, height), color, raster, failed, true);
+}
+
 template <class Mask>
 Picture DrawListPainter::maskTexture(const std::string& key, int width, int height, Mask mask, Color& color) {
     auto surface = [&]() -> SDL_Surface* {
@@ -482,8 +496,9 @@ Picture DrawListPainter::maskTexture(const std::string& key, int width, int heig
 // modulates a texture pixel by pixel in plain C, several times slower than it draws a plain one.
 // The bake multiplies as that modulation does. Without a colour to bake, the plain picture.
 template <class Make, class Failed>
-Picture DrawListPainter::coloured(const std::string& key, Color* color, Make make, Failed failed) {
-    if (Picture baked = color ? bakedTexture(key, *color, make) : Picture{}) return baked;
+Picture DrawListPainter::coloured(const std::string& key, Color* color, Make make, Failed failed,
+                                  bool asPixels) {
+    if (Picture baked = color ? bakedTexture(key, *color, make, asPixels) : Picture{}) return baked;
     // A mesh (no colour given) maps its points over the whole picture; a picture blitted whole
     // may keep only the part that shows.
     bool blitted = color != nullptr;
@@ -493,12 +508,12 @@ Picture DrawListPainter::coloured(const std::string& key, Color* color, Make mak
             failed();
             return {};
         }
-        return fromSurface(surface, blitted);
+        return asPixels ? pixelsOf(surface) : fromSurface(surface, blitted);
     });
 }
 
 template <class Make>
-Picture DrawListPainter::bakedTexture(const std::string& key, Color& color, Make& make) {
+Picture DrawListPainter::bakedTexture(const std::string& key, Color& color, Make& make, bool asPixels) {
     if (!software_) return {};
     // The alpha stays a modulation: baked in, it would be blended by another path, a shade apart.
     const uint8_t tint[3] = {ColorBytes::of(color.r), ColorBytes::of(color.g), ColorBytes::of(color.b)};
@@ -515,7 +530,8 @@ Picture DrawListPainter::bakedTexture(const std::string& key, Color& color, Make
         }
         // The picture without the colour is no longer drawn.
         cache_.erase(key);
-        return fromSurface(surface, true);
+        bakedNew_ = true;
+        return asPixels ? pixelsOf(surface) : fromSurface(surface, true);
     });
     if (baked) color = {1, 1, 1, color.a};
     return baked;
@@ -568,6 +584,14 @@ Picture DrawListPainter::fromSurface(SDL_Surface* made, bool cut) {
     if (!texture) return {};
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return picture;
+}
+
+Picture DrawListPainter::pixelsOf(SDL_Surface* made) {
+    SDL_Surface* surface = rgba(made);
+    if (!surface) return {};
+    Picture picture = Picture::of(nullptr, *surface);
+    picture.pixels = surface;
     return picture;
 }
 

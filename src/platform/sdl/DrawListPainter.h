@@ -8,6 +8,7 @@
 #include "platform/backend/DrawList.h"
 #include "platform/sdl/DirtyRegions.h"
 #include "platform/sdl/FontCache.h"
+#include "platform/sdl/MeshRowPainter.h"
 #include "platform/sdl/TextSizeCache.h"
 #include "platform/sdl/TextureCache.h"
 #include "platform/sdl/TintBaker.h"
@@ -41,7 +42,10 @@ public:
     float textWidth(const std::string& text, float fontSize, bool bold);
     bool canDraw(const std::string& text, bool bold);
     // The renderer lost its textures (a graphics device reset).
-    void forgetTextures() { cache_.clear(); }
+    void forgetTextures() {
+        cache_.clear();
+        rowPainter_.forget();
+    }
     size_t cachedTextures() const { return cache_.size(); }
 
 private:
@@ -49,8 +53,9 @@ private:
                      const std::vector<DirtyRegions::Box>* boxes, std::vector<bool>& drawn);
     void drawItem(const DrawItem& item);
     void drawSprite(const DrawItem& item);
-    void drawMesh(SDL_Texture* texture, const DrawItem& item);
-    static bool rowsAreLines(const DrawItem& item);
+    void drawMesh(const DrawItem& item, int width, int height);
+    void drawTriangles(SDL_Texture* texture, const DrawItem& item, SDL_Color tint);
+    static SDL_Color bytes(const Color& color);
     static DrawItem rowStrips(const DrawItem& item);
     void drawRect(const DrawItem& item);
     bool fillsPlainly(const DrawItem& item) const;
@@ -69,11 +74,12 @@ private:
 
     // The textures of each kind; a colour given may be baked in (and then turns white).
     Picture spriteTexture(const std::string& file, int width, int height, Color* color);
+    Picture spritePixels(const std::string& file, int width, int height, Color* color);
     static std::string spriteKey(const std::string& file, int width, int height);
     template <class Make, class Failed>
-    Picture coloured(const std::string& key, Color* color, Make make, Failed failed);
+    Picture coloured(const std::string& key, Color* color, Make make, Failed failed, bool asPixels = false);
     template <class Make>
-    Picture bakedTexture(const std::string& key, Color& color, Make& make);
+    Picture bakedTexture(const std::string& key, Color& color, Make& make, bool asPixels);
     template <class Mask>
     Picture maskTexture(const std::string& key, int width, int height, Mask mask, Color& color);
     Picture textTexture(const std::string& text, float fontSize, bool bold, DrawItem::Align align,
@@ -83,6 +89,8 @@ private:
     // Takes the surface; the texture in the renderer and what its pixels let it skip. Cut, the
     // texture may keep only the part that is not transparent.
     Picture fromSurface(SDL_Surface* surface, bool cut);
+    // Takes the surface and keeps it as the picture's pixels.
+    static Picture pixelsOf(SDL_Surface* surface);
     int clampSize(float pixels) const;
 
     SDL_Renderer* renderer_;
@@ -92,10 +100,13 @@ private:
     TextureCache cache_;
     TextSizeCache sizes_;
     TintBaker tints_;
+    MeshRowPainter rowPainter_;
     DirtyRegions dirty_;
     std::vector<SDL_Rect> painted_;
     // Off while only keeping the textures of what stays on screen in use.
     bool drawing_ = true;
+    // A picture got its colour baked in during this paint.
+    bool bakedNew_ = false;
     uint64_t frame_ = 0;
     bool software_ = false;
     int maxTextureSize_;

@@ -12,8 +12,11 @@ struct Picture {
     SDL_Rect content{};
     bool opaque = false;
     SDL_Rect held{};
+    // The pixels themselves (RGBA32), kept instead of a texture for a picture the painter
+    // resamples on its own; owned like the texture.
+    SDL_Surface* pixels = nullptr;
 
-    explicit operator bool() const { return texture != nullptr; }
+    explicit operator bool() const { return texture != nullptr || pixels != nullptr; }
     // Measures an RGBA32 surface, all of which the texture holds.
     static Picture of(SDL_Texture* texture, const SDL_Surface& rgba);
     // The part worth keeping in a texture: the content and a transparent pixel around it (what

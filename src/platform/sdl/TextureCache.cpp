@@ -2,6 +2,15 @@
 
 namespace platform {
 
+namespace {
+
+void release(const Picture& picture) {
+    if (picture.texture) SDL_DestroyTexture(picture.texture);
+    if (picture.pixels) SDL_FreeSurface(picture.pixels);
+}
+
+}  // namespace
+
 const Picture* TextureCache::find(const std::string& key) {
     auto it = entries_.find(key);
     if (it == entries_.end()) return nullptr;
@@ -17,14 +26,14 @@ Picture TextureCache::insert(const std::string& key, const Picture& picture) {
 void TextureCache::erase(const std::string& key) {
     auto it = entries_.find(key);
     if (it == entries_.end()) return;
-    if (it->second.picture.texture) SDL_DestroyTexture(it->second.picture.texture);
+    release(it->second.picture);
     entries_.erase(it);
 }
 
 void TextureCache::endFrame() {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame_ - it->second.lastUsed >= keepFrames_) {
-            if (it->second.picture.texture) SDL_DestroyTexture(it->second.picture.texture);
+            release(it->second.picture);
             it = entries_.erase(it);
         } else {
             ++it;
@@ -35,7 +44,7 @@ void TextureCache::endFrame() {
 
 void TextureCache::clear() {
     for (auto& [key, entry] : entries_)
-        if (entry.picture.texture) SDL_DestroyTexture(entry.picture.texture);
+        release(entry.picture);
     entries_.clear();
 }
 

@@ -66,8 +66,8 @@ TEST_F(OffscreenBackendTest, DrawingWhatChangedLeavesWhatDrawingEverythingLeaves
 }
 
 // Something small moving over still deformed sprites redraws only around itself, cutting through
-// them: each mesh (drawn as strips, as cells, tinted and faded, at fractions of a pixel) gives the
-// same pixels in parts as whole.
+// them: each mesh (bent, squashed, mirrored, as cells, tinted and faded, at fractions of a pixel)
+// gives the same pixels in parts as whole.
 TEST_F(OffscreenBackendTest, AStillMeshDrawnInPartsLeavesWhatDrawingItWholeLeaves) {
     std::string file = scratch("plant.svg");
     std::ofstream(file)
@@ -77,13 +77,18 @@ TEST_F(OffscreenBackendTest, AStillMeshDrawnInPartsLeavesWhatDrawingItWholeLeave
     DrawItem cells = drawitems::bent(file, {70.5f, 20.2f, 40, 80}, 8, 12, 9, false);
     DrawItem faded = drawitems::bent(file, {120.7f, 40.4f, 48, 96}, 8, 12, -11);
     faded.color = {1, 0.7f, 0.8f, 0.6f};
+    DrawItem squashed = drawitems::squashed(file, {150.4f, 60.3f, 40, 80}, 0.13f, 0.07f);
+    DrawItem mirrored = drawitems::squashed(file, {-10.2f, 70.7f, 40, 80}, -0.09f, 0.04f);
+    for (DrawItem::Vertex& v : mirrored.vertices)
+        v.uv.x = 1 - v.uv.x;
+    mirrored.color = {0.7f, 0.7f, 0.7f, 1};
     platform::FontCache fonts(std::nullopt);
     SurfacePainter partial(fonts), whole(fonts);
     for (int frame = 0; frame < 40; ++frame) {
         DrawList list;
         list.clearColor = {0.1f, 0.3f, 0.5f};
         list.viewport = {0, 0, 200, 150};
-        list.items = {strips, cells, faded};
+        list.items = {strips, cells, faded, squashed, mirrored};
         float x = 10 + static_cast<float>(frame) * 4.3f, y = 25 + static_cast<float>(frame % 9) * 9.1f;
         list.items.push_back(rect({x, y, 9, 7}, {1, 0.9f, 0.3f, 1}));
         partial.paint(list, true);
@@ -92,10 +97,10 @@ TEST_F(OffscreenBackendTest, AStillMeshDrawnInPartsLeavesWhatDrawingItWholeLeave
     }
 }
 
-// A grid mesh whose rows lie on lines is drawn as one strip per row: close to the triangles of
-// every cell (the strips interpolate the picture across the whole row), and a grid whose rows
-// bend still draws every cell.
-TEST_F(OffscreenBackendTest, AnEvenGridIsDrawnAsRowStripsCloseToItsCells) {
+// A grid mesh of level rows is copied row by row, a grid whose rows are tilted lines as one strip
+// per row: either close to the triangles of every cell, and a grid whose rows bend still draws
+// every cell.
+TEST_F(OffscreenBackendTest, AGridOfLevelOrStraightRowsIsDrawnCloseToItsCells) {
     std::string file = scratch("plant.svg");
     std::ofstream(file)
         << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="80" viewBox="0 0 40 80">
@@ -110,26 +115,32 @@ TEST_F(OffscreenBackendTest, AnEvenGridIsDrawnAsRowStripsCloseToItsCells) {
         painter.paint(list, false);
         return painter.pixels();
     };
-    DrawItem grid = drawitems::bent(file, {60, 40, 40, 80}, 8, 12, 14);
-    DrawItem cells = grid;
-    cells.meshColumns = 0;  // the same triangles, not known as a grid
-    auto strips = paint(grid), every = paint(cells);
-    ASSERT_EQ(strips.size(), every.size());
-    size_t apart = 0, total = 0;
-    for (size_t i = 0; i < strips.size(); ++i) {
-        int d = std::abs(int(strips[i]) - int(every[i]));
-        total += static_cast<size_t>(d);
-        apart += d > 48 ? 1 : 0;
+    const platform::Rect box{60, 40, 40, 80};
+    DrawItem tilted = drawitems::grid(file, box, 8, 12, [&](platform::Vector2 uv) {
+        return platform::Vector2{box.x + box.width * uv.x, box.y + box.height * uv.y + 6 * uv.x};
+    });
+    for (const DrawItem& grid :
+         {drawitems::bent(file, box, 8, 12, 14), drawitems::squashed(file, box, 0.12f, 0.06f), tilted}) {
+        DrawItem cells = grid;
+        cells.meshColumns = 0;  // the same triangles, not known as a grid
+        auto rows = paint(grid), every = paint(cells);
+        ASSERT_EQ(rows.size(), every.size());
+        size_t apart = 0, total = 0;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            int d = std::abs(int(rows[i]) - int(every[i]));
+            total += static_cast<size_t>(d);
+            apart += d > 48 ? 1 : 0;
+        }
+        // The tolerance: on average under half a level per channel, and under 0.5 % of the
+        // channels more than 48 levels apart (edge pixels that a cell's diagonal gives to the
+        // other side).
+        EXPECT_LT(static_cast<double>(total) / static_cast<double>(rows.size()), 0.5);
+        EXPECT_LT(apart, rows.size() / 200);
+        EXPECT_NE(rows, every) << "not drawn as cells";
+        EXPECT_NE(rows, paint(drawitems::sprite(file, box))) << "the mesh is deformed";
     }
-    // The tolerance: on average under half a level per channel, and under 0.5 % of the channels
-    // more than 48 levels apart (edge pixels that a cell's diagonal gives to the other side; the
-    // drawing measured 0.22 and 0.2 %).
-    EXPECT_LT(static_cast<double>(total) / static_cast<double>(strips.size()), 0.5);
-    EXPECT_LT(apart, strips.size() / 200);
-    EXPECT_NE(strips, every) << "drawn as strips";
-    EXPECT_NE(strips, paint(drawitems::sprite(file, {60, 40, 40, 80}))) << "the mesh is bent";
 
-    DrawItem crooked = drawitems::bent(file, {60, 40, 40, 80}, 8, 12, 14, false);
+    DrawItem crooked = drawitems::bent(file, box, 8, 12, 14, false);
     DrawItem crookedCells = crooked;
     crookedCells.meshColumns = 0;
     EXPECT_EQ(paint(crooked), paint(crookedCells));
