@@ -192,8 +192,10 @@ void DrawListPainter::drawMesh(const DrawItem& item, int width, int height) {
     Color color = item.color;
     if (software_ && MeshRows::level(item)) {
         Picture picture = spritePixels(item.file, width, height, &color);
-        if (picture && drawing_ &&
-            !rowPainter_.draw(*picture.pixels, MeshRows::of(item, width, height), bytes(color)))
+        if (!picture || !drawing_) return;
+        // The raster may be larger than asked for, to keep the picture's shape.
+        const SDL_Surface& pixels = *picture.pixels;
+        if (!rowPainter_.draw(pixels, MeshRows::of(item, pixels.w, pixels.h), bytes(color)))
             warn_("cannot draw the deformed sprite " + item.file + ": " + SDL_GetError());
         return;
     }

@@ -16,7 +16,8 @@ int firstFrom(float x) {
 
 }  // namespace
 
-bool MeshRowPainter::draw(const SDL_Surface& picture, const std::vector<MeshRows::Row>& rows, SDL_Color tint) {
+bool MeshRowPainter::draw(const SDL_Surface& picture, const std::vector<MeshRows::Row>& rows,
+                          SDL_Color tint) {
     SDL_Rect at = box(rows);
     if (at.w <= 0 || at.h <= 0) return true;
     if (!reserve(at.w, at.h)) return false;
@@ -66,7 +67,8 @@ bool MeshRowPainter::reserve(int width, int height) {
     forget();
     width_ = std::max(width, width_);
     height_ = std::max(height, height_);
-    scratch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width_, height_);
+    scratch_ =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width_, height_);
     return scratch_ != nullptr;
 }
 
@@ -82,7 +84,8 @@ void MeshRowPainter::fill(uint32_t* out, int left, int count, const SDL_Surface&
     if (read > 0 && std::fabs(span - read) < 1) {
         int shift = static_cast<int>(std::floor(0.5 + row.uLeft * width - row.left + (read - span) / 2));
         int from = std::clamp(left + shift, 0, width), to = std::clamp(left + count + shift, 0, width);
-        if (to > from) std::memcpy(out + (from - shift - left), in + from, static_cast<size_t>(to - from) * 4);
+        if (to > from)
+            std::memcpy(out + (from - shift - left), in + from, static_cast<size_t>(to - from) * 4);
         return;
     }
     // Fixed point with 16 bits of fraction: exact enough across any row, and each pixel's read

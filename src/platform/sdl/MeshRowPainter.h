@@ -28,7 +28,8 @@ public:
 private:
     SDL_Rect box(const std::vector<MeshRows::Row>& rows) const;
     bool reserve(int width, int height);
-    static void fill(uint32_t* out, int left, int count, const SDL_Surface& picture, const MeshRows::Row& row);
+    static void fill(uint32_t* out, int left, int count, const SDL_Surface& picture,
+                     const MeshRows::Row& row);
 
     SDL_Renderer* renderer_;
     SDL_Texture* scratch_ = nullptr;

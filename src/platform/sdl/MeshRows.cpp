@@ -67,7 +67,8 @@ std::vector<MeshRows::Row> MeshRows::of(const DrawItem& item, int width, int hei
     size_t at = 0;
     for (int y = top; y < end; ++y) {
         float centre = static_cast<float>(y) + 0.5f;
-        while (at + 2 < lines.size() && lines[at + 1].y <= centre) ++at;
+        while (at + 2 < lines.size() && lines[at + 1].y <= centre)
+            ++at;
         rows.push_back(between(lines[at], lines[at + 1], y, height));
     }
     return rows;
@@ -79,8 +80,12 @@ MeshRows::Row MeshRows::between(const Line& a, const Line& b, int y, int height)
     float t = span > 0 ? (static_cast<float>(y) + 0.5f - a.y) / span : 0;
     auto mix = [t](float p, float q) { return p + (q - p) * t; };
     int source = static_cast<int>(std::floor(mix(a.v, b.v) * static_cast<float>(height)));
-    return {y, std::clamp(source, 0, height - 1), mix(a.left, b.left), mix(a.right, b.right),
-            mix(a.uLeft, b.uLeft), mix(a.uRight, b.uRight)};
+    return {y,
+            std::clamp(source, 0, height - 1),
+            mix(a.left, b.left),
+            mix(a.right, b.right),
+            mix(a.uLeft, b.uLeft),
+            mix(a.uRight, b.uRight)};
 }
 
 }  // namespace platform

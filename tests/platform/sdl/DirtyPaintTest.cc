@@ -98,8 +98,8 @@ TEST_F(OffscreenBackendTest, AStillMeshDrawnInPartsLeavesWhatDrawingItWholeLeave
 }
 
 // A grid mesh of level rows is copied row by row, a grid whose rows are tilted lines as one strip
-// per row: either close to the triangles of every cell, and a grid whose rows bend still draws
-// every cell.
+// per row: either close to the triangles of every cell, whatever the shape of its box, and a grid
+// whose rows bend still draws every cell.
 TEST_F(OffscreenBackendTest, AGridOfLevelOrStraightRowsIsDrawnCloseToItsCells) {
     std::string file = scratch("plant.svg");
     std::ofstream(file)
@@ -119,8 +119,10 @@ TEST_F(OffscreenBackendTest, AGridOfLevelOrStraightRowsIsDrawnCloseToItsCells) {
     DrawItem tilted = drawitems::grid(file, box, 8, 12, [&](platform::Vector2 uv) {
         return platform::Vector2{box.x + box.width * uv.x, box.y + box.height * uv.y + 6 * uv.x};
     });
-    for (const DrawItem& grid :
-         {drawitems::bent(file, box, 8, 12, 14), drawitems::squashed(file, box, 0.12f, 0.06f), tilted}) {
+    // Squeezed into a box of another shape, the picture is rasterised larger than the box.
+    DrawItem squeezed = drawitems::bent(file, {60, 40, 40, 50}, 8, 12, 9);
+    for (const DrawItem& grid : {drawitems::bent(file, box, 8, 12, 14),
+                                 drawitems::squashed(file, box, 0.12f, 0.06f), tilted, squeezed}) {
         DrawItem cells = grid;
         cells.meshColumns = 0;  // the same triangles, not known as a grid
         auto rows = paint(grid), every = paint(cells);

@@ -39,16 +39,36 @@ std::vector<RowCase> cases() {
     });
     return {
         {"plain", plain, 20, 80, [](int y) { return y - 20; }, {20, 0, 10, 50, 0, 1}, {99, 79, 10, 50, 0, 1}},
-        {"moved by fractions", moved, 20, 80, [](int y) { return y - 20; }, {20, 0, 13.5f, 53.5f, 0, 1},
+        {"moved by fractions",
+         moved,
+         20,
+         80,
+         [](int y) { return y - 20; },
+         {20, 0, 13.5f, 53.5f, 0, 1},
          {99, 79, 13.5f, 53.5f, 0, 1}},
-        {"mirrored", mirrored, 20, 80, [](int y) { return y - 20; }, {20, 0, 10, 50, 1, 0}, {99, 79, 10, 50, 1, 0}},
-        {"upside down", upsideDown, 20, 80, [](int y) { return 99 - y; }, {20, 79, 10, 50, 0, 1},
+        {"mirrored",
+         mirrored,
+         20,
+         80,
+         [](int y) { return y - 20; },
+         {20, 0, 10, 50, 1, 0},
+         {99, 79, 10, 50, 1, 0}},
+        {"upside down",
+         upsideDown,
+         20,
+         80,
+         [](int y) { return 99 - y; },
+         {20, 79, 10, 50, 0, 1},
          {99, 0, 10, 50, 0, 1}},
         // A fifth shorter from the bottom up: every fifth picture row is left out; the bottom
         // row twice as wide as the picture.
-        {"squashed", drawitems::squashed("p.svg", BOX, 1, 0.2f), 36, 64,
+        {"squashed",
+         drawitems::squashed("p.svg", BOX, 1, 0.2f),
+         36,
+         64,
          [](int y) { return static_cast<int>((static_cast<float>(y) + 0.5f - 36) * 1.25f); },
-         {36, 0, 10, 50, 0, 1}, {99, 79, -10, 70, 0, 1}},
+         {36, 0, 10, 50, 0, 1},
+         {99, 79, -10, 70, 0, 1}},
     };
 }
 
