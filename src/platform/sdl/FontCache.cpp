@@ -5,7 +5,13 @@
 
 namespace platform {
 
+namespace {
+// Any size: each text sets its own.
+constexpr int AHEAD_SIZE = 16;
+}  // namespace
+
 FontCache::~FontCache() {
+    awaitAhead();
     for (File* f : {&regular_, &bold_})
         if (f->font) ttf_->closeFont(f->font);
 }
@@ -20,7 +26,26 @@ bool FontCache::loadLibrary() {
     return false;
 }
 
+void FontCache::openAhead() {
+#ifndef __EMSCRIPTEN__
+    if (!faces_ || ahead_.joinable()) return;
+    // Without the warnings: the log is the main thread's. A library that did not load is
+    // reported by the first get().
+    ahead_ = std::thread([this] {
+        ttf_ = TtfLibrary::load();
+        if (!ttf_) return;
+        open(regular_, faces_->regular, AHEAD_SIZE);
+        if (faces_->bold) open(bold_, *faces_->bold, AHEAD_SIZE);
+    });
+#endif
+}
+
+void FontCache::awaitAhead() {
+    if (ahead_.joinable()) ahead_.join();
+}
+
 TTF_Font* FontCache::get(float pixelSize, bool bold) {
+    awaitAhead();
     if (!faces_ || !loadLibrary()) return nullptr;
     int size = std::max(1, static_cast<int>(std::lround(pixelSize)));
     bool boldFile = bold && faces_->bold;
@@ -48,7 +73,8 @@ TTF_Font* FontCache::open(File& file, const FontLocator::Face& face, int pixelSi
     return file.font;
 }
 
-int FontCache::openFiles() const {
+int FontCache::openFiles() {
+    awaitAhead();
     return (regular_.font ? 1 : 0) + (bold_.font ? 1 : 0);
 }
 

@@ -2,6 +2,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/TtfLibrary.h"
@@ -21,13 +22,16 @@ public:
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
 
+    // Loads SDL_ttf and opens the font files on a thread of their own, while the caller starts the
+    // rest; the first get() waits for it. Not in a page, which has no threads.
+    void openAhead();
     // The font at a pixel size and weight, valid until the next call; null when there is no
     // font or it can't be opened.
     TTF_Font* get(float pixelSize, bool bold);
     // What draws and measures the fonts get() gave.
     const TtfLibrary& ttf() const { return *ttf_; }
     // Font files open now.
-    int openFiles() const;
+    int openFiles();
 
 private:
     struct File {
@@ -38,11 +42,13 @@ private:
     };
     bool loadLibrary();
     TTF_Font* open(File& file, const FontLocator::Face& face, int pixelSize);
+    void awaitAhead();
 
     std::optional<FontLocator::Found> faces_;
     Warn warn_;
     const TtfLibrary* ttf_ = nullptr;
     File regular_, bold_;
+    std::thread ahead_;
 };
 
 }  // namespace platform

@@ -70,6 +70,13 @@ SdlBackend::SdlBackend(SdlBackendOptions options)
     : offscreen_(options.offscreen), warn_(options.warn ? std::move(options.warn) : warnToStderr) {
     setHints(offscreen_);
     if (!offscreen_) renderers_.startProbe(options.rendererAnswer);
+    auto faces = findFonts(options.fontAnswer);
+    if (faces) fontFamily_ = faces->family;
+    if (!faces) warn_("no font covering Japanese found, texts are not drawn");
+    fonts_ = std::make_unique<FontCache>(std::move(faces), warn_);
+    // The window's first frame has text: its fonts open while SDL starts (after the probe's fork,
+    // which must not copy a thread in the middle of loading a library).
+    if (!offscreen_) fonts_->openAhead();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) fail("cannot start SDL video");
     sdlStarted_ = true;
     // What does not need the renderer first, while the probe finds out which one to make. The
@@ -80,10 +87,6 @@ SdlBackend::SdlBackend(SdlBackendOptions options)
     if (!options.rasterCache.empty())
         rasters_ = std::make_unique<RasterCache>(options.rasterCache, &RasterCache::currentProgram);
     openWindow();
-    auto faces = findFonts(options.fontAnswer);
-    if (faces) fontFamily_ = faces->family;
-    if (!faces) warn_("no font covering Japanese found, texts are not drawn");
-    fonts_ = std::make_unique<FontCache>(std::move(faces), warn_);
     createRenderer();
     painter_ = std::make_unique<DrawListPainter>(renderer_, *fonts_, warn_, rasters_.get());
     events_ = std::make_unique<EventTranslator>(window_, renderer_);
