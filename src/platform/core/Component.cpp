@@ -43,8 +43,19 @@ bool Component::hearsContactWith(const std::string& tag) const {
 
 void Component::deliver(const Notification& n) {
     if (destroyed_) return;
-    auto it = handlers_.find(n.name);
-    if (it != handlers_.end()) it->second(*this, n);
+    if (const Handler* h = handlerOf(n.name)) (*h)(*this, n);
+}
+
+Component::Handler& Component::handler(NotificationName name) {
+    for (auto& [handled, h] : handlers_)
+        if (handled == name.text()) return h;
+    return handlers_.emplace_back(name.str(), Handler()).second;
+}
+
+const Component::Handler* Component::handlerOf(const std::string& name) const {
+    for (const auto& [handled, h] : handlers_)
+        if (handled == name) return &h;
+    return nullptr;
 }
 
 void Component::observeOnDefaultCenter(NotificationName name) {

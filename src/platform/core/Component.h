@@ -2,7 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/notify/Notification.h"
@@ -64,9 +64,7 @@ public:
     template <class C>
     void handles(NotificationName name, void (C::*fn)(const Notification&)) {
         // Called on the component it is delivered to, so a copied table calls the copy.
-        handlers_[name.str()] = [fn](Component& self, const Notification& n) {
-            (static_cast<C&>(self).*fn)(n);
-        };
+        handler(name) = [fn](Component& self, const Notification& n) { (static_cast<C&>(self).*fn)(n); };
     }
     // Handles the name and observes it on the default centre.
     template <class C>
@@ -74,7 +72,7 @@ public:
         handles(name, fn);
         observeOnDefaultCenter(name);
     }
-    bool handlesName(const std::string& name) const { return handlers_.count(name) > 0; }
+    bool handlesName(const std::string& name) const { return handlerOf(name) != nullptr; }
     void deliver(const Notification& n);
 
     // Starts a routine owned by this component: it runs at once up to its first wait and
@@ -101,7 +99,11 @@ private:
     friend class ObjectCopier;
     using Copy = std::unique_ptr<Component> (*)(const Component& original);
 
+    using Handler = std::function<void(Component&, const Notification&)>;
+
     void observeOnDefaultCenter(NotificationName name);
+    Handler& handler(NotificationName name);
+    const Handler* handlerOf(const std::string& name) const;
 
     template <class T>
     static std::unique_ptr<Component> copyAs(const Component& original) {
@@ -120,7 +122,8 @@ private:
     bool updates_ = true;
     bool hearsContacts_ = false;
     std::vector<std::string> contactTags_;
-    std::unordered_map<std::string, std::function<void(Component&, const Notification&)>> handlers_;
+    // By name; a component handles a name or two, and thousands of decorations each keep theirs.
+    std::vector<std::pair<std::string, Handler>> handlers_;
 };
 
 }  // namespace platform

@@ -17,28 +17,33 @@ NotificationCenter& NotificationCenter::defaultCenter() {
 }
 
 void NotificationCenter::addObserver(Component& observer, NotificationName notification) {
-    const std::string name = notification.str();
-    if (name.empty()) {
+    if (notification.text().empty()) {
         context().log().error("Null name specified for notification in AddObserver.");
         return;
     }
+    Observers& observers = _observersOf(notification);
     Ref<Component> ref(&observer);
-    auto [known, first] = _registered(name).try_emplace(&observer, ref);
+    auto [known, first] = _byAddress(observers).try_emplace(&observer, ref);
     // A destroyed observer's address may hold a new component now.
     if (!first) {
         if (known->second == ref) return;
         known->second = ref;
     }
-    observers_[name].push_back(ref);
+    observers.list.push_back(ref);
+}
+
+NotificationCenter::Observers& NotificationCenter::_observersOf(NotificationName name) {
+    auto it = observers_.find(name.text());
+    if (it == observers_.end()) it = observers_.try_emplace(name.str()).first;
+    return it->second;
 }
 
 // Rebuilt from the list when empty: a copy of the centre starts without it.
-NotificationCenter::Registered& NotificationCenter::_registered(const std::string& name) {
-    Registered& registered = (*registered_)[name];
+NotificationCenter::Registered& NotificationCenter::_byAddress(Observers& observers) {
+    Registered& registered = *observers.byAddress;
     if (!registered.empty()) return registered;
-    if (auto it = observers_.find(name); it != observers_.end())
-        for (const Ref<Component>& r : it->second)
-            if (r) registered[r.get()] = r;
+    for (const Ref<Component>& r : observers.list)
+        if (r) registered[r.get()] = r;
     return registered;
 }
 
@@ -56,7 +61,8 @@ void NotificationCenter::postNotification(Component* sender, NotificationName no
     }
     Notification n{sender, name, std::move(data)};
     bool sawDead = false;
-    auto& list = it->second;
+    Observers& observers = it->second;
+    auto& list = observers.list;
     for (size_t i = 0; i < list.size(); ++i) {
         Component* observer = list[i].get();
         if (!observer) {
@@ -72,7 +78,7 @@ void NotificationCenter::postNotification(Component* sender, NotificationName no
     }
     if (!sawDead) return;
     std::erase_if(list, [](const Ref<Component>& r) { return !r; });
-    std::erase_if((*registered_)[name], [](const auto& entry) { return !entry.second; });
+    std::erase_if(*observers.byAddress, [](const auto& entry) { return !entry.second; });
 }
 
 void NotificationCenter::_unheard(const std::string& name) {
@@ -88,8 +94,8 @@ void NotificationCenter::onDestroy() {
 }
 
 size_t NotificationCenter::observerCount(NotificationName name) const {
-    auto it = observers_.find(name.str());
-    return it == observers_.end() ? 0 : it->second.size();
+    auto it = observers_.find(name.text());
+    return it == observers_.end() ? 0 : it->second.list.size();
 }
 
 }  // namespace platform

@@ -1,7 +1,9 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -34,13 +36,22 @@ public:
 
 private:
     using Registered = std::unordered_map<const Component*, Ref<Component>>;
+    struct Observers {
+        std::vector<Ref<Component>> list;  // in registration order
+        // The same by address, so a tank of decorations registers in linear time.
+        Fresh<Registered> byAddress;
+    };
+    // Names are looked up by their text, with no string made for the look-up.
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    };
 
     void _unheard(const std::string& name);
-    Registered& _registered(const std::string& name);
+    Observers& _observersOf(NotificationName name);
+    static Registered& _byAddress(Observers& observers);
 
-    std::unordered_map<std::string, std::vector<Ref<Component>>> observers_;
-    // Each name's observers by address, so a tank of decorations registers in linear time.
-    Fresh<std::unordered_map<std::string, Registered>> registered_;
+    std::unordered_map<std::string, Observers, TextHash, std::equal_to<>> observers_;
     std::map<std::string, int> unheard_;  // posts of each name without observers
 };
 

@@ -56,6 +56,31 @@ TEST_F(NotificationCenterTest, DeliversInRegistrationOrderToEveryHandlingCompone
     EXPECT_EQ(center().observerCount(GROW), 2u);
 }
 
+// Each name reaches its own handler; handling a name again replaces its handler, in the
+// component and in a copy of it.
+struct TwoNames : Component {
+    std::string last;
+    void onGrow(const Notification&) { g_seen.push_back(last + "grow"); }
+    void onOnce(const Notification&) { g_seen.push_back(last + "once"); }
+    void onOnceAgain(const Notification&) { g_seen.push_back(last + "once again"); }
+    void awake() override {
+        observe(GROW, &TwoNames::onGrow);
+        observe(ONCE, &TwoNames::onOnce);
+        observe(ONCE, &TwoNames::onOnceAgain);
+    }
+};
+
+TEST_F(NotificationCenterTest, EachNameHasOneHandlerTheLastGiven) {
+    SceneObject& obj = t.ctx().scene().create("o");
+    obj.add<TwoNames>();
+    t.ctx().instantiate(obj).get<TwoNames>()->last = "copy ";
+    center().postNotification(nullptr, ONCE);
+    center().postNotification(nullptr, GROW);
+    EXPECT_EQ(g_seen, (std::vector<std::string>{"once again", "copy once again", "grow", "copy grow"}));
+    EXPECT_TRUE(obj.get<TwoNames>()->handlesName("onGrow"));
+    EXPECT_FALSE(obj.get<TwoNames>()->handlesName("onNobody"));
+}
+
 TEST_F(NotificationCenterTest, DestroyedObserversAreSkippedThenPruned) {
     SceneObject& gone = t.ctx().scene().create("gone");
     SceneObject& stays = t.ctx().scene().create("stays");
