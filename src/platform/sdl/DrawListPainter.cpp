@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/sdl/ColorBytes.h"
+#include "platform/sdl/FadedPicture.h"
 #include "platform/sdl/MeshRows.h"
 #include "platform/sdl/RoundedRectMask.h"
 #include "platform/sdl/SvgRasteriser.h"
@@ -182,8 +183,41 @@ void DrawListPainter::drawSprite(const DrawItem& item) {
         return;
     }
     Color color = item.color;
-    if (Picture picture = spriteTexture(item.file, w, h, &color))
-        blit(picture, {item.dest.x, item.dest.y, item.dest.width, item.dest.height}, item, color);
+    Picture picture =
+        fades(item, w, h) ? fadedTexture(item.file, w, h, color) : spriteTexture(item.file, w, h, &color);
+    if (picture) blit(picture, {item.dest.x, item.dest.y, item.dest.width, item.dest.height}, item, color);
+}
+
+// On a software renderer, an untinted picture drawn faded is drawn from a copy faded in place
+// (FadedPicture), and once faded keeps that copy at full alpha too.
+bool DrawListPainter::fades(const DrawItem& item, int width, int height) {
+    const Color& c = item.color;
+    if (!software_ || ColorBytes::of(c.r) != 255 || ColorBytes::of(c.g) != 255 || ColorBytes::of(c.b) != 255)
+        return false;
+    return ColorBytes::of(c.a) < 255 || cache_.has(fadedKey(item.file, width, height));
+}
+
+std::string DrawListPainter::fadedKey(const std::string& file, int width, int height) {
+    return "faded|" + spriteKey(file, width, height);
+}
+
+// The colour left to draw it with is white.
+Picture DrawListPainter::fadedTexture(const std::string& file, int width, int height, Color& color) {
+    Picture picture = cache_.get(fadedKey(file, width, height), [&] {
+        Picture made =
+            FadedPicture::make(renderer_, rgba(SvgRasteriser::rasterise(file, width, height, rasters_)));
+        if (!made) warn_("cannot draw the sprite " + file + ": " + SDL_GetError());
+        return made;
+    });
+    if (!picture || !drawing_) return picture;
+    uint8_t alpha = ColorBytes::of(color.a);
+    if (!FadedPicture::fade(picture, alpha)) {
+        warn_("cannot fade the sprite " + file + ": " + SDL_GetError());
+        return {};
+    }
+    picture.opaque = picture.opaque && alpha == 255;
+    color = Color::white();
+    return picture;
 }
 
 // On a software renderer, a mesh of level rows is copied row by row (MeshRowPainter); any other

@@ -53,6 +53,9 @@ private:
                      const std::vector<DirtyRegions::Box>* boxes, std::vector<bool>& drawn);
     void drawItem(const DrawItem& item);
     void drawSprite(const DrawItem& item);
+    bool fades(const DrawItem& item, int width, int height);
+    static std::string fadedKey(const std::string& file, int width, int height);
+    Picture fadedTexture(const std::string& file, int width, int height, Color& color);
     void drawMesh(const DrawItem& item, int width, int height);
     void drawTriangles(SDL_Texture* texture, const DrawItem& item, SDL_Color tint);
     static SDL_Color bytes(const Color& color);

@@ -12,8 +12,8 @@ struct Picture {
     SDL_Rect content{};
     bool opaque = false;
     SDL_Rect held{};
-    // The pixels themselves (RGBA32), kept instead of a texture for a picture the painter
-    // resamples on its own; owned like the texture.
+    // Pixels kept beside the texture, owned like it: the picture itself (RGBA32, and no texture)
+    // for one the painter resamples on its own, or a faded picture's own alpha (FadedPicture).
     SDL_Surface* pixels = nullptr;
 
     explicit operator bool() const { return texture != nullptr || pixels != nullptr; }

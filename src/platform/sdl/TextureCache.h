@@ -24,6 +24,8 @@ public:
         if (const Picture* found = find(key)) return *found;
         return insert(key, make());
     }
+    // Whether a picture is kept under the key (without counting as a use).
+    bool has(const std::string& key) const { return entries_.count(key) != 0; }
     void erase(const std::string& key);
     // Frees what was not used in the last keepFrames frames.
     void endFrame();

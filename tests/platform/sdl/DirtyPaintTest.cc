@@ -167,4 +167,63 @@ TEST_F(OffscreenBackendTest, AColourChangeBelowAByteDrawsNothingNew) {
     EXPECT_TRUE(painter.paint(panel(0.5f + 1.5f / 255, {0.1f + 1.5f / 255, 0.3f, 0.5f}), true));
 }
 
+// Light-like pictures: mostly see-through colours over the whole box, and a solid part.
+const char* GLOW = R"(<svg xmlns="http://www.w3.org/2000/svg" width="80" height="60" viewBox="0 0 80 60">
+  <rect x="0" y="0" width="80" height="60" fill="#fff4c0" fill-opacity="0.3"/>
+  <circle cx="40" cy="30" r="18" fill="#ffffff" fill-opacity="0.7"/><rect x="5" y="5" width="10" height="10" fill="#d04060"/></svg>)";
+
+DrawList glowing(const std::vector<DrawItem>& items) {
+    DrawList list;
+    list.clearColor = {0.1f, 0.3f, 0.5f};
+    list.viewport = {0, 0, 200, 150};
+    list.items.push_back(rect({0, 0, 200, 150}, {0.2f, 0.5f, 0.4f, 1}));
+    list.items.insert(list.items.end(), items.begin(), items.end());
+    return list;
+}
+
+// A picture drawn faded comes from a copy with the fade in its alpha: within a level of what
+// modulating its alpha draws, faded again from its own alpha each time (not from the last fade).
+TEST_F(OffscreenBackendTest, AFadedPictureIsDrawnWithinALevelOfItsModulatedAlpha) {
+    std::string file = scratch("glow.svg");
+    std::ofstream(file) << GLOW;
+    platform::FontCache fonts(std::nullopt);
+    SurfacePainter painter(fonts), modulating(fonts);
+    const platform::Rect box{30.4f, 20.6f, 80, 60};
+    auto faded = [&](float alpha) {
+        painter.paint(glowing({sprite(file, box, {1, 1, 1, alpha})}), false);
+        return painter.pixels();
+    };
+    std::vector<uint8_t> half = faded(0.55f);
+    // A colour a level short of white is modulated, alpha and all.
+    modulating.paint(glowing({sprite(file, box, {1, 1, 254.0f / 255, 0.55f})}), false);
+    std::vector<uint8_t> reference = modulating.pixels();
+    ASSERT_EQ(half.size(), reference.size());
+    int most = 0;
+    for (size_t i = 0; i < half.size(); ++i)
+        most = std::max(most, std::abs(int(half[i]) - int(reference[i])));
+    EXPECT_LE(most, 2);
+    EXPECT_NE(half, faded(1)) << "the fade shows";
+    faded(0.8f);
+    EXPECT_EQ(faded(0.55f), half);
+}
+
+// Frame after frame, a picture whose fade steps, and one picture drawn at two fades at once, give
+// the same pixels drawn in parts as whole.
+TEST_F(OffscreenBackendTest, FadingPicturesDrawnInPartsLeaveWhatDrawingThemWholeLeaves) {
+    std::string file = scratch("glow.svg");
+    std::ofstream(file) << GLOW;
+    platform::FontCache fonts(std::nullopt);
+    SurfacePainter partial(fonts), whole(fonts);
+    for (int frame = 0; frame < 40; ++frame) {
+        float breath = 1 - 0.05f * static_cast<float>(frame / 4 % 8);  // steps down and back to 1
+        float x = 5 + static_cast<float>(frame) * 4.7f;
+        DrawList list = glowing({sprite(file, {20.3f, 10.5f, 80, 60}, {1, 1, 1, breath}),
+                                 sprite(file, {90.5f, 70.2f, 80, 60}, {1, 1, 1, 0.5f}),
+                                 rect({x, 40, 9, 9}, {1, 0.9f, 0.3f, 1})});
+        partial.paint(list, true);
+        whole.paint(list, false);
+        ASSERT_EQ(partial.pixels(), whole.pixels()) << "frame " << frame;
+    }
+}
+
 }  // namespace
