@@ -74,11 +74,11 @@ SdlBackend::SdlBackend(SdlBackendOptions options)
     if (faces) fontFamily_ = faces->family;
     if (!faces) warn_("no font covering Japanese found, texts are not drawn");
     fonts_ = std::make_unique<FontCache>(std::move(faces), warn_);
-    // The window's first frame has text: its fonts open while SDL starts (after the probe's fork,
-    // which must not copy a thread in the middle of loading a library).
-    if (!offscreen_) fonts_->openAhead();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) fail("cannot start SDL video");
     sdlStarted_ = true;
+    // The window's first frame has text: its fonts open while the window and the game are made.
+    // Not earlier: SDL loads its own libraries as it starts, one library at a time.
+    if (!offscreen_) fonts_->openAhead();
     // What does not need the renderer first, while the probe finds out which one to make. The
     // window's audio waits for its first frame: loading SDL_mixer and opening the device take
     // longer than drawing it.
