@@ -180,10 +180,17 @@ void RasterCache::write(const Entry& entry, SDL_Surface* picture) {
         fs::remove(part, ec);
         return;
     }
-    prune(entry.path);
+    // The folder is counted once a run, then kept count of: a start that rasterises everything
+    // must not list it again for each picture.
+    const uintmax_t written = entry.head.size() + size.size() + pixels.size() + sizeof sum;
+    if (kept_ && *kept_ + written <= budget_)
+        *kept_ += written;
+    else
+        prune(entry.path);
 }
 
-// Least recently used first, until the folder is within the budget; the picture just kept stays.
+// Over the budget, least recently used first, until a quarter of it is free (so the next few
+// pictures fit without another count); the picture just kept stays.
 void RasterCache::prune(const fs::path& kept) {
     struct Kept {
         fs::path path;
@@ -201,11 +208,13 @@ void RasterCache::prune(const fs::path& kept) {
         files.push_back(std::move(k));
     }
     std::sort(files.begin(), files.end(), [](const Kept& a, const Kept& b) { return a.used < b.used; });
+    const uintmax_t target = total > budget_ ? budget_ / 4 * 3 : total;
     for (const Kept& k : files) {
-        if (total <= budget_) break;
+        if (total <= target) break;
         if (k.path == kept) continue;
         if (fs::remove(k.path, ec)) total -= k.size;
     }
+    kept_ = total;
 }
 
 // Of the size line too: a picture of the same bytes in another shape is no picture of ours.

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,7 @@ private:
     Program program_;
     std::string programName_;
     uintmax_t budget_;
+    std::optional<uintmax_t> kept_;  // bytes in the folder, once counted
 };
 
 }  // namespace platform

@@ -156,10 +156,12 @@ TEST_F(RasterCacheTest, ADamagedFileIsIgnoredAndWrittenAgain) {
     }
 }
 
-// Over the budget the least recently used pictures go, however long ago they were made.
+// Over the budget the least recently used pictures go, however long ago they were made, until a
+// quarter of it is free.
 TEST_F(RasterCacheTest, TheFolderStaysWithinItsBudgetDroppingTheLeastRecentlyUsed) {
-    const uintmax_t onePicture = 64 * 32 * 4 + 400;
-    RasterCache cache(folder, named("program 1"), 2 * onePicture);
+    // Two pictures fit in three quarters of it, three not in the whole.
+    const uintmax_t onePicture = 64 * 32 * 4 + 200;
+    RasterCache cache(folder, named("program 1"), onePicture * 28 / 10);
     const auto past = fs::file_time_type::clock::now() - std::chrono::hours(1);
     get(cache, 64, 32, svg);
     const fs::path a = kept().front();
