@@ -8,7 +8,6 @@
 #include "platform/sdl/FadedPicture.h"
 #include "platform/sdl/MeshRows.h"
 #include "platform/sdl/RoundedRectMask.h"
-#include "platform/sdl/SvgRasteriser.h"
 #include "platform/text/CodePoints.h"
 
 namespace platform {
@@ -62,7 +61,7 @@ DrawListPainter::DrawListPainter(SDL_Renderer* renderer, FontCache& fonts, Warn 
     : renderer_(renderer),
       fonts_(fonts),
       warn_(std::move(warn)),
-      rasters_(rasters),
+      ahead_(rasters),
       cache_(KEEP_FRAMES),
       rowPainter_(renderer),
       maxTextureSize_(MAX_RASTER) {
@@ -84,6 +83,8 @@ bool DrawListPainter::paint(const DrawList& list, int width, int height, bool to
     painted_ = whole ? std::vector<SDL_Rect>{screen} : dirty_.regions();
     std::vector<bool> drawn(list.items.size(), false);
     bakedNew_ = false;
+    // The first paint has every sprite to make: all at once.
+    if (frame_ == 0) ahead_.make(spritesOf(list));
     for (const SDL_Rect& region : painted_)
         paintRegion(list, region, screen, whole ? nullptr : &boxes, drawn);
     // What was not drawn again is still on screen: its textures are kept as in use.
@@ -98,6 +99,7 @@ bool DrawListPainter::paint(const DrawList& list, int width, int height, bool to
         paintRegion(list, screen, screen, nullptr, drawn);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    ahead_.clear();
     cache_.endFrame();
     tints_.endFrame(++frame_);
     return !painted_.empty();
@@ -173,6 +175,16 @@ bool DrawListPainter::canDraw(const std::string& text, bool bold) {
         if (!CodePoints::invisible(c) && !fonts_.ttf().glyphIsProvided(font, c)) return false;
     }
     return true;
+}
+
+std::vector<RasterBatch::Sprite> DrawListPainter::spritesOf(const DrawList& list) const {
+    std::vector<RasterBatch::Sprite> sprites;
+    for (const DrawItem& item : list.items) {
+        int w = clampSize(item.dest.width), h = clampSize(item.dest.height);
+        if (item.kind == DrawItem::Kind::Sprite && item.color.a > 0 && w > 0 && h > 0 && !item.file.empty())
+            sprites.push_back({item.file, w, h});
+    }
+    return sprites;
 }
 
 void DrawListPainter::drawSprite(const DrawItem& item) {
@@ -496,7 +508,7 @@ std::string DrawListPainter::spriteKey(const std::string& file, int width, int h
 
 Picture DrawListPainter::spriteTexture(const std::string& file, int width, int height, Color* color) {
     std::string key = spriteKey(file, width, height);
-    auto raster = [&] { return SvgRasteriser::rasterise(file, width, height, rasters_); };
+    auto raster = [&] { return ahead_.take(file, width, height); };
     auto failed = [&] { warn_("cannot draw the sprite " + file + ": " + SDL_GetError()); };
     return coloured(key, color, raster, failed);
 }
@@ -504,7 +516,7 @@ Picture DrawListPainter::spriteTexture(const std::string& file, int width, int h
 // The picture's pixels alone, for the rows of a deformed sprite: they are resampled here, never
 // drawn as they are.
 Picture DrawListPainter::spritePixels(const std::string& file, int width, int height, Color* color) {
-    auto raster = [&] { return SvgRasteriser::rasterise(file, width, height, rasters_); };
+    auto raster = [&] { return ahead_.take(file, width, height); };
     auto failed = [&] { warn_("cannot draw the sprite " + file + ": " + SDL_GetError()); };
     return coloured("pixels|" + spriteKey(file, width, height), color, raster, failed, true);
 }

@@ -9,6 +9,7 @@
 #include "platform/sdl/DirtyRegions.h"
 #include "platform/sdl/FontCache.h"
 #include "platform/sdl/MeshRowPainter.h"
+#include "platform/sdl/RasterBatch.h"
 #include "platform/sdl/TextSizeCache.h"
 #include "platform/sdl/TextureCache.h"
 #include "platform/sdl/TintBaker.h"
@@ -52,6 +53,7 @@ private:
     void paintRegion(const DrawList& list, const SDL_Rect& region, const SDL_Rect& screen,
                      const std::vector<DirtyRegions::Box>* boxes, std::vector<bool>& drawn);
     void drawItem(const DrawItem& item);
+    std::vector<RasterBatch::Sprite> spritesOf(const DrawList& list) const;
     void drawSprite(const DrawItem& item);
     bool fades(const DrawItem& item, int width, int height);
     static std::string fadedKey(const std::string& file, int width, int height);
@@ -99,7 +101,7 @@ private:
     SDL_Renderer* renderer_;
     FontCache& fonts_;
     Warn warn_;
-    RasterCache* rasters_;
+    RasterBatch ahead_;
     TextureCache cache_;
     TextSizeCache sizes_;
     TintBaker tints_;

@@ -28,20 +28,28 @@ bool FontCache::loadLibrary() {
 
 void FontCache::openAhead() {
 #ifndef __EMSCRIPTEN__
-    if (!faces_ || ahead_.joinable()) return;
+    if (!faces_ || ahead_) return;
     // Without the warnings: the log is the main thread's. A library that did not load is
-    // reported by the first get().
-    ahead_ = std::thread([this] {
-        ttf_ = TtfLibrary::load();
-        if (!ttf_) return;
-        open(regular_, faces_->regular, AHEAD_SIZE);
-        if (faces_->bold) open(bold_, *faces_->bold, AHEAD_SIZE);
-    });
+    // reported by the first get(). SDL's own thread: SDL frees its error text only for those.
+    ahead_ = SDL_CreateThread(
+        [](void* cache) {
+            static_cast<FontCache*>(cache)->openFaces(AHEAD_SIZE);
+            return 0;
+        },
+        "fonts", this);
 #endif
 }
 
+void FontCache::openFaces(int pixelSize) {
+    ttf_ = TtfLibrary::load();
+    if (!ttf_) return;
+    open(regular_, faces_->regular, pixelSize);
+    if (faces_->bold) open(bold_, *faces_->bold, pixelSize);
+}
+
 void FontCache::awaitAhead() {
-    if (ahead_.joinable()) ahead_.join();
+    if (ahead_) SDL_WaitThread(ahead_, nullptr);
+    ahead_ = nullptr;
 }
 
 TTF_Font* FontCache::get(float pixelSize, bool bold) {

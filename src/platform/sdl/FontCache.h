@@ -2,7 +2,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/TtfLibrary.h"
@@ -43,12 +42,13 @@ private:
     bool loadLibrary();
     TTF_Font* open(File& file, const FontLocator::Face& face, int pixelSize);
     void awaitAhead();
+    void openFaces(int pixelSize);
 
     std::optional<FontLocator::Found> faces_;
     Warn warn_;
     const TtfLibrary* ttf_ = nullptr;
     File regular_, bold_;
-    std::thread ahead_;
+    SDL_Thread* ahead_ = nullptr;
 };
 
 }  // namespace platform

@@ -108,14 +108,17 @@ SDL_Surface* RasterCache::get(const std::string& file, int width, int height, co
         SDL_FreeSurface(made);
         made = converted;
     }
-    if (made) write(entry, made);
+    if (made) {
+        std::lock_guard<std::mutex> one(writing_);
+        write(entry, made);
+    }
     return made;
 }
 
 RasterCache::Entry RasterCache::entryOf(const std::string& file, const std::string& svg, int width,
                                         int height) {
     // Asked when first needed: the start has other work before its first picture.
-    if (programName_.empty()) programName_ = KeptAnswer::oneLine(program_());
+    std::call_once(named_, [this] { programName_ = KeptAnswer::oneLine(program_()); });
     std::string head = std::string(VERSION) + "\n" + programName_ + "\n" + KeptAnswer::oneLine(file) + "\n" +
                        std::to_string(svg.size()) + " " + hex(hash(svg, FNV_OFFSET)) + " " +
                        std::to_string(width) + "x" + std::to_string(height) + "\n";

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,7 +28,7 @@ public:
     RasterCache(std::filesystem::path folder, Program program, uintmax_t budgetBytes = BUDGET_BYTES);
 
     // The picture of the SVG file at width x height, the caller's to free: the kept one, or the one
-    // rasterise makes, then kept. Null when rasterise fails.
+    // rasterise makes, then kept. Null when rasterise fails. Callable from several threads at once.
     SDL_Surface* get(const std::string& file, int width, int height, const Rasterise& rasterise);
     // This executable and the SDL_image it rasterises with.
     static std::string currentProgram();
@@ -46,7 +47,9 @@ private:
 
     std::filesystem::path folder_;
     Program program_;
+    std::once_flag named_;
     std::string programName_;
+    std::mutex writing_;  // one write (and count of the folder) at a time
     uintmax_t budget_;
     std::optional<uintmax_t> kept_;  // bytes in the folder, once counted
 };

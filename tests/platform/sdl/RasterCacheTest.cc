@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "SurfaceRows.h"
 #include "platform/sdl/SvgRasteriser.h"
 
 namespace {
@@ -43,19 +44,7 @@ protected:
             ++rasterised;
             return platform::SvgRasteriser::rasterise(file.string(), width, height);
         });
-        return rowsOf(picture);
-    }
-    static std::vector<uint8_t> rowsOf(SDL_Surface* picture) {
-        std::vector<uint8_t> rows;
-        if (!picture) return rows;
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(picture);
-        const auto* bytes = static_cast<const uint8_t*>(rgba->pixels);
-        for (int y = 0; y < rgba->h; ++y)
-            rows.insert(rows.end(), bytes + y * rgba->pitch, bytes + y * rgba->pitch + rgba->w * 4);
-        rows.push_back(static_cast<uint8_t>(rgba->w));
-        SDL_FreeSurface(rgba);
-        return rows;
+        return surfaceRows(picture);
     }
     std::vector<fs::path> kept() const {
         std::vector<fs::path> files;
@@ -81,7 +70,7 @@ TEST_F(RasterCacheTest, AKeptPictureComesBackWithTheRasterisersBytes) {
     RasterCache next(folder, named("program 1"));
     EXPECT_EQ(get(next, 64, 32, svg), made);
     EXPECT_EQ(rasterised, 1) << "read back, not rasterised";
-    EXPECT_EQ(made, rowsOf(platform::SvgRasteriser::rasterise(svg.string(), 64, 32)));
+    EXPECT_EQ(made, surfaceRows(platform::SvgRasteriser::rasterise(svg.string(), 64, 32)));
     EXPECT_EQ(kept().size(), 1u);
 }
 
@@ -116,7 +105,7 @@ TEST_F(RasterCacheTest, AChangedFileSizeOrProgramIsRasterisedAgain) {
         RasterCache after(folder, named(program));
         const std::vector<uint8_t> now = get(after, width, 32, svg);
         EXPECT_EQ(rasterised, 1) << c.what;
-        EXPECT_EQ(now, rowsOf(platform::SvgRasteriser::rasterise(svg.string(), width, 32))) << c.what;
+        EXPECT_EQ(now, surfaceRows(platform::SvgRasteriser::rasterise(svg.string(), width, 32))) << c.what;
     }
 }
 
@@ -187,7 +176,8 @@ TEST_F(RasterCacheTest, AFailedRasteriseOrAnUnwritableFolderOnlyCostsTheKeeping)
     std::ofstream(dir / "not-a-folder") << "a file where the folder would be";
     RasterCache blocked(dir / "not-a-folder", named("program 1"));
     rasterised = 0;
-    EXPECT_EQ(get(blocked, 64, 32, svg), rowsOf(platform::SvgRasteriser::rasterise(svg.string(), 64, 32)));
+    EXPECT_EQ(get(blocked, 64, 32, svg),
+              surfaceRows(platform::SvgRasteriser::rasterise(svg.string(), 64, 32)));
     EXPECT_EQ(get(blocked, 64, 32, svg).size(), 64u * 32u * 4u + 1u);
     EXPECT_EQ(rasterised, 2);
 }
