@@ -216,8 +216,7 @@ std::string DrawListPainter::fadedKey(const std::string& file, int width, int he
 // The colour left to draw it with is white.
 Picture DrawListPainter::fadedTexture(const std::string& file, int width, int height, Color& color) {
     Picture picture = cache_.get(fadedKey(file, width, height), [&] {
-        Picture made =
-            FadedPicture::make(renderer_, rgba(SvgRasteriser::rasterise(file, width, height, rasters_)));
+        Picture made = FadedPicture::make(renderer_, rgba(ahead_.take(file, width, height)));
         if (!made) warn_("cannot draw the sprite " + file + ": " + SDL_GetError());
         return made;
     });

@@ -39,7 +39,8 @@ Picture FadedPicture::make(SDL_Renderer* renderer, SDL_Surface* surface) {
                                                         SDL_PIXELFORMAT_INDEX8);
     SDL_Texture* texture = alpha ? textureOf(renderer, *surface, picture.held) : nullptr;
     for (int y = 0; texture && y < part.h; ++y) {
-        const auto* in = static_cast<const uint8_t*>(surface->pixels) + (part.y + y) * surface->pitch + part.x * 4;
+        const auto* in =
+            static_cast<const uint8_t*>(surface->pixels) + (part.y + y) * surface->pitch + part.x * 4;
         auto* out = static_cast<uint8_t*>(alpha->pixels) + y * alpha->pitch;
         for (int x = 0; x < part.w; ++x)
             out[x] = in[x * 4 + 3];
