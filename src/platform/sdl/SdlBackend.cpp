@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "platform/device/Device.h"
@@ -123,12 +124,19 @@ void SdlBackend::openWindow() {
 }
 
 void SdlBackend::createRenderer() {
-    // Offscreen there is no GPU to ask.
-    if (offscreen_)
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    else
-        renderer_ = renderers_.create(window_);
+    renderer_ = offscreen_ ? offscreenRenderer() : renderers_.create(window_);
     if (!renderer_) fail("cannot create a renderer");
+}
+
+// Offscreen there is no GPU to ask and nothing is shown: pictures are drawn into textures of
+// their own. The screen the renderer stands on is zeroed pages that stay unmapped until drawn
+// on; the window's own surface would be cleared byte by byte, a tenth of a headless start.
+SDL_Renderer* SdlBackend::offscreenRenderer() {
+    screenPixels_.reset(std::calloc(size_t{SCREEN_WIDTH} * SCREEN_HEIGHT, 4));
+    if (!screenPixels_) return nullptr;
+    screen_ = SDL_CreateRGBSurfaceWithFormatFrom(screenPixels_.get(), SCREEN_WIDTH, SCREEN_HEIGHT, 32,
+                                                 SCREEN_WIDTH * 4, SDL_PIXELFORMAT_ARGB8888);
+    return screen_ ? SDL_CreateSoftwareRenderer(screen_) : nullptr;
 }
 
 void SdlBackend::fail(const std::string& what) {
@@ -147,8 +155,11 @@ void SdlBackend::release() {
     rasters_.reset();
     fonts_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (screen_) SDL_FreeSurface(screen_);
+    screenPixels_.reset();
     if (window_) SDL_DestroyWindow(window_);
     renderer_ = nullptr;
+    screen_ = nullptr;
     window_ = nullptr;
     if (sdlStarted_) SDL_Quit();
     sdlStarted_ = false;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -90,6 +91,7 @@ public:
 private:
     void openWindow();
     void createRenderer();
+    SDL_Renderer* offscreenRenderer();
     // After the window's first frame: the audio device, and what the game played meanwhile.
     void openWaitingAudio();
     // The faces an earlier start kept, while they still stand; else fontconfig's, kept for the next.
@@ -106,6 +108,9 @@ private:
     bool sdlStarted_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    // Offscreen, what the renderer draws on.
+    std::unique_ptr<void, void (*)(void*)> screenPixels_{nullptr, std::free};
+    SDL_Surface* screen_ = nullptr;
     RendererChoice renderers_;
     std::unique_ptr<FontCache> fonts_;
     std::unique_ptr<RasterCache> rasters_;
