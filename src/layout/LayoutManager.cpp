@@ -67,7 +67,9 @@ void LayoutManager::_buildTank() {
         if (platform::SceneObject* obj = data.gameObject.get()) context().scene().destroy(*obj);
     }
     objectList.clear();
-    for (const UserItem& item : userItemModel->getItemListActive()) {
+    const std::vector<UserItem> placed = userItemModel->getItemListActive();
+    objectList.reserve(placed.size());
+    for (const UserItem& item : placed) {
         if (typeOf(item) == TYPE::BGM) {
             AudioControlService::Instance().PlayBgmCrossFade(masterOf(item)["prefab_name"].asString());
             continue;

@@ -54,12 +54,24 @@ std::string Base64::encode(std::span<const uint8_t> bytes) {
     return out;
 }
 
+// Every group but the last has four characters of the alphabet and no pad, so any negative
+// value (a pad or a character outside it) refuses the text.
 std::optional<std::vector<uint8_t>> Base64::decode(std::string_view text) {
     if (text.size() % 4 != 0) return std::nullopt;
-    std::vector<uint8_t> out;
-    out.reserve(text.size() / 4 * 3);
-    for (size_t i = 0; i < text.size(); i += 4) {
-        if (!decodeGroup(text.substr(i, 4), i + 4 == text.size(), out)) return std::nullopt;
+    if (text.empty()) return std::vector<uint8_t>();
+    const size_t last = text.size() - 4;
+    std::vector<uint8_t> out(last / 4 * 3);
+    uint8_t* to = out.data();
+    for (size_t i = 0; i < last; i += 4) {
+        int a = VALUES[static_cast<uint8_t>(text[i])], b = VALUES[static_cast<uint8_t>(text[i + 1])];
+        int c = VALUES[static_cast<uint8_t>(text[i + 2])], d = VALUES[static_cast<uint8_t>(text[i + 3])];
+        if ((a | b | c | d) < 0) return std::nullopt;
+        uint32_t bits = (uint32_t(a) << 18) | (uint32_t(b) << 12) | (uint32_t(c) << 6) | uint32_t(d);
+        *to++ = static_cast<uint8_t>(bits >> 16);
+        *to++ = static_cast<uint8_t>(bits >> 8);
+        *to++ = static_cast<uint8_t>(bits);
     }
+    out.reserve(out.size() + 3);
+    if (!decodeGroup(text.substr(last, 4), true, out)) return std::nullopt;
     return out;
 }

@@ -209,7 +209,10 @@ UserItem NrbfReader::itemValues() {
 // Items follow the array in slot order; the first carries the record's metadata, the others
 // point back at it.
 std::vector<UserItem> NrbfReader::items(const std::vector<int32_t>& ids) {
+    // Each id was read from the list's array, so the sizes are the file's own.
     std::vector<UserItem> items;
+    items.reserve(ids.size());
+    ids_.reserve(ids_.size() + ids.size());
     for (size_t i = 0; i < ids.size(); ++i) {
         bool first = i == 0;
         expectRecord(first ? L::CLASS_WITH_MEMBERS_AND_TYPES : L::CLASS_WITH_ID, "the next item");

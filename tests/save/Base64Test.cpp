@@ -25,8 +25,9 @@ TEST(Base64Test, KnownVectorsBothWays) {
 }
 
 TEST(Base64Test, RejectsAnythingButCanonicalText) {
-    const char* bad[] = {
-        "Zg", "Zg=", "Zg=A", "Z===", "====", "Zh==", "Zm9=", "Zg==Zg==", "Zm9v\n", " Zm9v", "Zm9-", "Zm_v"};
+    const char* bad[] = {"Zg",           "Zg=",          "Zg=A",         "Z===",    "====", "Zh==",
+                         "Zm9=",         "Zg==Zg==",     "Zm9v\n",       " Zm9v",   "Zm9-", "Zm_v",
+                         "Zm9vZ-9vZm9v", "Zm9vZm=vZm9v", "Zm9vZm9=Zm9v", "_m9vZm9v"};
     for (const char* text : bad)
         EXPECT_FALSE(Base64::decode(text)) << text;
 }

@@ -48,13 +48,13 @@ void Component::deliver(const Notification& n) {
 
 Component::Handler& Component::handler(NotificationName name) {
     for (auto& [handled, h] : handlers_)
-        if (handled == name.text()) return h;
-    return handlers_.emplace_back(name.str(), Handler()).second;
+        if (handled == name) return h;
+    return handlers_.emplace_back(name, Handler()).second;
 }
 
 const Component::Handler* Component::handlerOf(const std::string& name) const {
     for (const auto& [handled, h] : handlers_)
-        if (handled == name) return &h;
+        if (handled.text() == name) return &h;
     return nullptr;
 }
 

@@ -122,8 +122,9 @@ private:
     bool updates_ = true;
     bool hearsContacts_ = false;
     std::vector<std::string> contactTags_;
-    // By name; a component handles a name or two, and thousands of decorations each keep theirs.
-    std::vector<std::pair<std::string, Handler>> handlers_;
+    // By name (names are constants); a component handles a name or two, and thousands of
+    // decorations each keep theirs.
+    std::vector<std::pair<NotificationName, Handler>> handlers_;
 };
 
 }  // namespace platform

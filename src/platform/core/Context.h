@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -113,7 +114,7 @@ public:
     }
 
     // Instantiates a template object by resource path.
-    SceneObject* instantiate(const std::string& resourcePath, SceneObject* parent = nullptr) {
+    SceneObject* instantiate(std::string_view resourcePath, SceneObject* parent = nullptr) {
         return templates_.instantiate(*this, resourcePath, parent);
     }
     // A whole copy of a scene object (see ObjectCopier), e.g. of a hidden row to fill a list.

@@ -11,16 +11,15 @@ void TemplateRegistry::add(const std::string& resourcePath, Builder builder) {
     entry = {std::move(builder), nullptr};
 }
 
-SceneObject* TemplateRegistry::instantiate(Context& ctx, const std::string& resourcePath,
-                                           SceneObject* parent) {
+SceneObject* TemplateRegistry::instantiate(Context& ctx, std::string_view resourcePath, SceneObject* parent) {
     SceneObject* loaded = load(ctx, resourcePath);
     return loaded ? &ObjectCopier::copy(*loaded, parent) : nullptr;
 }
 
-SceneObject* TemplateRegistry::load(Context& ctx, const std::string& resourcePath) {
+SceneObject* TemplateRegistry::load(Context& ctx, std::string_view resourcePath) {
     auto it = entries_.find(resourcePath);
     if (it == entries_.end()) {
-        ctx.log().error("template not found: " + resourcePath);
+        ctx.log().error("template not found: " + std::string(resourcePath));
         return nullptr;
     }
     return &prototype(ctx, it->second);

@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "platform/core/Ref.h"
 
@@ -22,10 +23,10 @@ public:
     void add(const std::string& resourcePath, Builder builder);
     bool has(const std::string& resourcePath) const { return entries_.count(resourcePath) > 0; }
     // A new instance; none (with an error in the log) for an unknown path.
-    SceneObject* instantiate(Context& ctx, const std::string& resourcePath, SceneObject* parent = nullptr);
+    SceneObject* instantiate(Context& ctx, std::string_view resourcePath, SceneObject* parent = nullptr);
     // The template itself, built on first use: what is changed on it carries into every later
     // instance. None (with an error in the log) for an unknown path.
-    SceneObject* load(Context& ctx, const std::string& resourcePath);
+    SceneObject* load(Context& ctx, std::string_view resourcePath);
 
 private:
     struct Entry {
@@ -34,7 +35,7 @@ private:
     };
     static SceneObject& prototype(Context& ctx, Entry& entry);
 
-    std::map<std::string, Entry> entries_;
+    std::map<std::string, Entry, std::less<>> entries_;
 };
 
 }  // namespace platform

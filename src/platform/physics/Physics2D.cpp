@@ -92,6 +92,7 @@ BoxCollider2D* Physics2D::overlapPoint(Vector2 point) const {
 // Each live collider's corners once, and what its object hears.
 void Physics2D::gatherBodies() {
     bodies_.clear();
+    bodies_.reserve(colliders_.size());
     heardTags_.clear();
     everyTagHeard_ = false;
     for (const Entry& e : colliders_) {
