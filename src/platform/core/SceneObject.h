@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -93,15 +94,27 @@ private:
     friend class Scene;
     friend class ObjectCopier;
     // Most look-ups ask for a component's own class, which a type comparison settles; a final
-    // class is never a base of another, so nothing else can be one.
+    // class is never a base of another, so nothing else can be one. The classes found not to
+    // be a T are remembered (a few, per thread): a failed cast walks the whole class tree, and
+    // a decoration's look-ups pass its renderer and collider every time.
     template <class T>
     static T* as(Component& c) {
         if constexpr (std::is_base_of_v<Component, T>) {
-            if (typeid(c) == typeid(T)) return static_cast<T*>(&c);
-            if constexpr (std::is_final_v<T>) return nullptr;
+            const std::type_info& type = typeid(c);
+            if (type == typeid(T)) return static_cast<T*>(&c);
+            if constexpr (std::is_final_v<T>) {
+                return nullptr;
+            } else {
+                thread_local std::vector<const std::type_info*> notT;
+                if (std::find(notT.begin(), notT.end(), &type) != notT.end()) return nullptr;
+                T* t = dynamic_cast<T*>(&c);
+                if (!t && notT.size() < NOT_A_KEPT) notT.push_back(&type);
+                return t;
+            }
         }
         return dynamic_cast<T*>(&c);
     }
+    static constexpr size_t NOT_A_KEPT = 8;
     // A type that inherits a call names it as Component's member; one whose override cannot be
     // seen from here (not public) counts as overriding.
     template <class T>

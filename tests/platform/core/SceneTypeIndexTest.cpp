@@ -47,6 +47,30 @@ TEST_F(SceneTypeIndexTest, FindsByTypeTakeEveryMatchWhetherAddedBeforeOrAfterThe
     EXPECT_EQ(scene().findAllOf<Derived>(), (std::vector<Derived*>{&d1, &d2, &d3}));
 }
 
+// An object's look-up remembers classes that are not what it asks for; asked again and again,
+// on objects of other mixes, it still gives the first component that is one.
+TEST_F(SceneTypeIndexTest, AnObjectsLookUpGivesItsFirstComponentOfTheClassEveryTime) {
+    SceneObject& mixed = scene().create("mixed");
+    mixed.add<Other>();
+    Derived& derived = mixed.add<Derived>();
+    Base& mixedBase = mixed.add<Base>();
+    SceneObject& plain = scene().create("plain");
+    plain.add<Other>();
+    Base& base = plain.add<Base>();
+    SceneObject& none = scene().create("none");
+    none.add<Other>();
+    none.add<Mixed>();
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(mixed.get<Base>(), &derived);
+        EXPECT_EQ(mixed.get<Derived>(), &derived);
+        EXPECT_EQ(plain.get<Base>(), &base);
+        EXPECT_EQ(plain.get<Derived>(), nullptr);
+        EXPECT_EQ(none.get<Base>(), nullptr);
+        EXPECT_EQ(none.getAll<Marked>().size(), 1u);
+        EXPECT_EQ(mixed.getAll<Base>(), (std::vector<Base*>{&derived, &mixedBase}));
+    }
+}
+
 TEST_F(SceneTypeIndexTest, AFindBySecondBaseGivesThatPartOfEachMatch) {
     Mixed& before = add<Mixed>();
     ASSERT_EQ(scene().findAllOf<Marked>().size(), 1u);
