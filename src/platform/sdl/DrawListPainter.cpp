@@ -484,19 +484,23 @@ void DrawListPainter::blit(const Picture& picture, SDL_FRect box, const DrawItem
                       static_cast<SDL_RendererFlip>(flip));
 }
 
-// A picture made for the box's size is copied pixel for pixel at the nearest whole pixel, only
-// the part that is not fully transparent, and without blending when nothing of it shows through:
-// the software renderer scales anything else by a slower path, and blends what it is told to.
+// A picture made for the box's size, or rasterised up to two pixels larger to keep its shape, is
+// copied pixel for pixel at the nearest whole pixel (the larger one centred on the box), only the
+// part that is not fully transparent, and without blending when nothing of it shows through: the
+// software renderer scales anything else by a slower path (through a temporary surface of the
+// whole picture when the box runs off the screen), and blends what it is told to.
 bool DrawListPainter::copyAsIs(const Picture& picture, const SDL_FRect& box, bool solid) {
-    if (std::fabs(box.w - static_cast<float>(picture.width)) >= 1 ||
-        std::fabs(box.h - static_cast<float>(picture.height)) >= 1)
-        return false;
+    const float wider = static_cast<float>(picture.width) - box.w,
+                taller = static_cast<float>(picture.height) - box.h;
+    if (wider <= -1 || wider >= 2 || taller <= -1 || taller >= 2) return false;
     const SDL_Rect& part = picture.content;
     if (part.w <= 0 || part.h <= 0) return true;
     SDL_SetTextureBlendMode(picture.texture,
                             picture.opaque && solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_Rect at{static_cast<int>(std::lround(box.x)) + part.x, static_cast<int>(std::lround(box.y)) + part.y,
-                part.w, part.h};
+    auto start = [](float at, float larger) {
+        return static_cast<int>(std::lround(larger >= 1 ? at - larger / 2 : at));
+    };
+    SDL_Rect at{start(box.x, wider) + part.x, start(box.y, taller) + part.y, part.w, part.h};
     SDL_Rect source{part.x - picture.held.x, part.y - picture.held.y, part.w, part.h};
     return SDL_RenderCopy(renderer_, picture.texture, &source, &at) == 0;
 }

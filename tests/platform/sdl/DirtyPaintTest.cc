@@ -226,4 +226,33 @@ TEST_F(OffscreenBackendTest, FadingPicturesDrawnInPartsLeaveWhatDrawingThemWhole
     }
 }
 
+// A picture rasterised a pixel or two larger than its box, to keep its shape, is copied as it is,
+// centred on the box: running off the screen and cut by what moves over it, it gives the same
+// pixels in parts as whole, and it fills its box.
+TEST_F(OffscreenBackendTest, APictureALittleLargerThanItsBoxDrawsTheSameInPartsAndFillsIt) {
+    std::string file = scratch("glow.svg");
+    std::ofstream(file) << GLOW;
+    platform::FontCache fonts(std::nullopt);
+    SurfacePainter partial(fonts), whole(fonts);
+    const platform::Rect box{-6.3f, 30.2f, 78.6f, 60};  // rasterised at 80 x 60
+    for (int frame = 0; frame < 20; ++frame) {
+        float x = static_cast<float>(frame) * 4.3f;
+        DrawList list = glowing({sprite(file, box), rect({x, 50, 9, 9}, {1, 0.9f, 0.3f, 1})});
+        partial.paint(list, true);
+        whole.paint(list, false);
+        ASSERT_EQ(partial.pixels(), whole.pixels()) << "frame " << frame;
+    }
+    // The solid square near the picture's top left corner (5 to 15 of 80 across and down) lands
+    // where the box puts it: columns -2 to 7, rows 35 to 44 (the far edges smoothed).
+    const std::vector<uint8_t> pixels = whole.pixels();
+    auto red = [&](int x, int y) { return pixels[static_cast<size_t>((y * SurfacePainter::W + x) * 4)]; };
+    EXPECT_EQ(red(0, 40), 0xd0);
+    EXPECT_EQ(red(7, 40), 0xd0);
+    EXPECT_EQ(red(3, 35), 0xd0);
+    EXPECT_EQ(red(3, 43), 0xd0);
+    EXPECT_NE(red(9, 40), 0xd0);
+    EXPECT_NE(red(3, 34), 0xd0);
+    EXPECT_NE(red(3, 45), 0xd0);
+}
+
 }  // namespace
