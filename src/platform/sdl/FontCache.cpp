@@ -5,10 +5,12 @@
 
 namespace platform {
 
+#ifndef __EMSCRIPTEN__
 namespace {
 // Any size: each text sets its own.
 constexpr int AHEAD_SIZE = 16;
 }  // namespace
+#endif
 
 FontCache::~FontCache() {
     awaitAhead();

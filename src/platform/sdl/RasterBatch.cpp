@@ -10,10 +10,12 @@
 
 namespace platform {
 
+#ifndef __EMSCRIPTEN__
 namespace {
 // The machine is shared with the rest of the desktop; a few threads take most of the gain.
 constexpr unsigned MAX_THREADS = 4;
 }  // namespace
+#endif
 
 std::string RasterBatch::key(const std::string& file, int width, int height) {
     return std::to_string(width) + "x" + std::to_string(height) + "|" + file;
