@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/core/OwnedFd.h"
+
 namespace platform {
 
 namespace {
@@ -24,20 +26,6 @@ std::string isWhat(const char* kind) {
     std::string what = kind;
     return what.rfind("not ", 0) == 0 ? what : "it is " + what;
 }
-
-class Fd {
-public:
-    explicit Fd(int fd) : fd_(fd) {}
-    ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 // Without blocking on a pipe; the caller refuses anything that is not a regular file anyway.
 int openForReading(const std::filesystem::path& file, BoundedFile::Links links, std::string& refused) {
@@ -84,7 +72,7 @@ std::optional<std::string> readAll(int fd, std::size_t sizeHint, std::size_t max
 BoundedFile::Read BoundedFile::read(const std::filesystem::path& file, std::size_t maxBytes, Links links) {
     Read result;
     std::size_t size = 0;
-    Fd fd(open(file, maxBytes, links, result, size));
+    OwnedFd fd(open(file, maxBytes, links, result, size));
     // The size may change while it is read; the cap holds all the same.
     if (fd.get() >= 0) result.bytes = readAll(fd.get(), size, maxBytes, result);
     return result;

@@ -15,6 +15,7 @@
 
 #include "platform/core/BoundedFile.h"
 #include "platform/core/KeptAnswer.h"
+#include "platform/core/OwnedFd.h"
 #include "platform/sdl/ImageLibrary.h"
 
 namespace platform {
@@ -37,14 +38,6 @@ std::string hex(uint64_t value) {
     auto end = std::to_chars(text, text + 16, value, 16).ptr;
     return std::string(16 - static_cast<size_t>(end - text), '0') + std::string(text, end);
 }
-
-// Closed when it goes.
-struct Descriptor {
-    int fd;
-    ~Descriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-};
 
 // Exactly size bytes at offset, or false.
 bool readAt(int fd, void* into, size_t size, size_t offset) {
@@ -129,10 +122,10 @@ RasterCache::Entry RasterCache::entryOf(const std::string& file, const std::stri
 SDL_Surface* RasterCache::read(const Entry& entry, uintmax_t maxBytes) {
     BoundedFile::Read refused;
     size_t total = 0;
-    const Descriptor fd{BoundedFile::open(entry.path, maxBytes, BoundedFile::Links::Refuse, refused, total)};
-    if (fd.fd < 0) return nullptr;
+    const OwnedFd fd{BoundedFile::open(entry.path, maxBytes, BoundedFile::Links::Refuse, refused, total)};
+    if (fd.get() < 0) return nullptr;
     std::string start(std::min(total, entry.head.size() + MAX_SIZE_LINE), '\0');
-    if (!readAt(fd.fd, start.data(), start.size(), 0) || start.rfind(entry.head, 0) != 0) return nullptr;
+    if (!readAt(fd.get(), start.data(), start.size(), 0) || start.rfind(entry.head, 0) != 0) return nullptr;
     const std::string_view rest = std::string_view(start).substr(entry.head.size());
     int width = 0, height = 0;
     size_t used = 0;
@@ -145,7 +138,8 @@ SDL_Surface* RasterCache::read(const Entry& entry, uintmax_t maxBytes) {
     // Straight into the surface, whose rows of four bytes a pixel lie end to end.
     uint64_t sum = 0;
     const bool whole = static_cast<size_t>(picture->pitch) == row &&
-                       readAt(fd.fd, picture->pixels, size, at) && readAt(fd.fd, &sum, sizeof sum, at + size);
+                       readAt(fd.get(), picture->pixels, size, at) &&
+                       readAt(fd.get(), &sum, sizeof sum, at + size);
     if (whole && sum == checksum(rest.substr(0, used), {static_cast<const char*>(picture->pixels), size}))
         return picture;
     SDL_FreeSurface(picture);
